@@ -1,0 +1,2 @@
+-- Schema
+CREATE TABLE ACCCODE (iSeq INTEGER);

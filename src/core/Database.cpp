@@ -1,0 +1,176 @@
+#include "core/Database.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <ibase.h>
+
+namespace {
+QAtomicInt connectionCounter;
+}
+
+QString DatabaseLocation::displayName() const
+{
+    return address.isEmpty() ? filePath : address + QLatin1Char(':') + filePath;
+}
+
+Database::Database()
+    : m_connectionName(QStringLiteral("tav-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+}
+
+Database::~Database()
+{
+    close();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool Database::open(const DatabaseLocation &location)
+{
+    close();
+    m_location = location;
+    QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
+        ? QSqlDatabase::database(m_connectionName, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
+    if (!db.isValid()) {
+        m_lastError = QStringLiteral("QIBASE driver not available");
+        return false;
+    }
+    db.setHostName(location.address);
+    db.setDatabaseName(location.filePath);
+    db.setUserName(location.user);
+    db.setPassword(location.password);
+    if (!db.open()) {
+        m_lastError = db.lastError().text();
+        return false;
+    }
+    m_lastError.clear();
+    return true;
+}
+
+void Database::close()
+{
+    if (QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+}
+
+bool Database::isOpen() const
+{
+    return QSqlDatabase::contains(m_connectionName)
+        && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+QSqlDatabase Database::handle() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+QStringList Database::splitStatements(const QString &script)
+{
+    QStringList statements;
+    QString current;
+    enum { Code, Quote, LineComment, BlockComment } state = Code;
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar c = script.at(i);
+        const QChar next = i + 1 < script.size() ? script.at(i + 1) : QChar();
+        switch (state) {
+        case Code:
+            if (c == QLatin1Char('\'')) {
+                state = Quote;
+                current += c;
+            } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+                state = LineComment;
+            } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+                state = BlockComment;
+                ++i;
+            } else if (c == QLatin1Char(';')) {
+                if (!current.trimmed().isEmpty())
+                    statements << current.trimmed();
+                current.clear();
+            } else {
+                current += c;
+            }
+            break;
+        case Quote:
+            current += c;
+            if (c == QLatin1Char('\''))
+                state = Code; // a doubled quote re-enters Quote at once
+            break;
+        case LineComment:
+            if (c == QLatin1Char('\n')) {
+                state = Code;
+                current += c;
+            }
+            break;
+        case BlockComment:
+            if (c == QLatin1Char('*') && next == QLatin1Char('/')) {
+                state = Code;
+                ++i;
+            }
+            break;
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current.trimmed();
+    return statements;
+}
+
+bool Database::runScript(const QString &script)
+{
+    QSqlDatabase db = handle();
+    for (const QString &statement : splitStatements(script)) {
+        if (!db.transaction()) {
+            m_lastError = db.lastError().text();
+            return false;
+        }
+        QSqlQuery query(db);
+        if (!query.exec(statement)) {
+            m_lastError = query.lastError().text() + QStringLiteral("\n") + statement;
+            query.clear();
+            db.rollback();
+            return false;
+        }
+        query.clear();
+        if (!db.commit()) {
+            m_lastError = db.lastError().text() + QStringLiteral("\n") + statement;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Database::createFile(const QString &path, QString *error)
+{
+    if (QFileInfo::exists(path)) {
+        if (error)
+            *error = QStringLiteral("The file %1 exists already; it is left as it is.").arg(path);
+        return false;
+    }
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    const QByteArray sql = QStringLiteral(
+        "CREATE DATABASE '%1' USER 'SYSDBA' PASSWORD 'plumtoast' "
+        "PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8").arg(quoted).toUtf8();
+
+    ISC_STATUS_ARRAY status {};
+    isc_db_handle dbHandle = 0;
+    isc_tr_handle trHandle = 0;
+    if (isc_dsql_execute_immediate(status, &dbHandle, &trHandle, 0, sql.constData(), 3, nullptr)) {
+        if (error) {
+            QString text;
+            const ISC_STATUS *vector = status;
+            char buffer[512];
+            while (fb_interpret(buffer, sizeof buffer, &vector))
+                text += QString::fromLocal8Bit(buffer) + QLatin1Char(' ');
+            *error = text.trimmed();
+        }
+        return false;
+    }
+    isc_detach_database(status, &dbHandle);
+    return true;
+}

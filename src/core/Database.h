@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Where the database is: an empty address opens the file through the embedded
+// engine of this process, any other address goes through that Firebird server.
+struct DatabaseLocation
+{
+    QString address;
+    QString filePath;
+    QString user = QStringLiteral("SYSDBA");
+    QString password = QStringLiteral("plumtoast");
+
+    // The connection string as shown in messages: "host:path" or "path".
+    QString displayName() const;
+};
+
+// The till's one connection to its Firebird database (QIBASE driver).
+class Database
+{
+public:
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    bool open(const DatabaseLocation &location);
+    void close();
+    bool isOpen() const;
+    QString lastError() const { return m_lastError; }
+    const DatabaseLocation &location() const { return m_location; }
+
+    QSqlDatabase handle() const;
+
+    // Runs a script of statements separated by ';' (comments "--" and "/* */"
+    // allowed), each in its own committed transaction. Stops at the first
+    // failing statement and returns false with lastError() set.
+    bool runScript(const QString &script);
+
+    // Creates an empty database file with UTF8 as its default character set.
+    // Fails when the file exists already.
+    static bool createFile(const QString &path, QString *error);
+
+    // Splits a script into statements; exposed for tests.
+    static QStringList splitStatements(const QString &script);
+
+private:
+    QString m_connectionName;
+    DatabaseLocation m_location;
+    QString m_lastError;
+};

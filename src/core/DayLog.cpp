@@ -1,0 +1,46 @@
+#include "core/DayLog.h"
+
+#include "core/Clock.h"
+
+#include <QDir>
+#include <QFile>
+
+DayLog::DayLog(QString homeFolder, const Clock &clock)
+    : m_homeFolder(std::move(homeFolder)), m_clock(clock)
+{
+}
+
+QString DayLog::filePath() const
+{
+    return m_homeFolder + QStringLiteral("/log/ErrLog")
+        + m_clock.now().date().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt");
+}
+
+bool DayLog::SetErrorLog(const QString &text) const
+{
+    return append(text, true);
+}
+
+void DayLog::SetProcessLog(const QString &flag, const QString &text) const
+{
+    if (flag == QLatin1String("1"))
+        append(text, false);
+}
+
+bool DayLog::append(const QString &text, bool createFolder) const
+{
+    const QString folder = m_homeFolder + QStringLiteral("/log");
+    if (createFolder) {
+        if (!QDir().mkpath(folder))
+            return false;
+    } else if (!QDir(folder).exists()) {
+        return false;
+    }
+    QFile file(filePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return false;
+    const QString line = m_clock.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        + QLatin1Char(' ') + text + QLatin1Char('\n');
+    const QByteArray bytes = line.toUtf8();
+    return file.write(bytes) == bytes.size();
+}

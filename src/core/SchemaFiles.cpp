@@ -1,0 +1,23 @@
+#include "core/SchemaFiles.h"
+
+#include <QFile>
+
+namespace {
+QString readResource(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+}
+
+QString SchemaFiles::schemaScript()
+{
+    return readResource(QStringLiteral(":/db/schema.sql"));
+}
+
+QString SchemaFiles::demoScript()
+{
+    return readResource(QStringLiteral(":/db/demo.sql"));
+}

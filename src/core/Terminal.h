@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/BusinessDay.h"
+#include "core/LoggedInUser.h"
+#include "core/Settings.h"
+
+class Clock;
+class Database;
+class DayLog;
+class Prompter;
+
+// Everything one running terminal knows: its settings, the logged-in user, the
+// business day, and the services it talks to. Passed to whoever needs it, so
+// there are no mutable globals and tests build exactly the terminal they need.
+struct Terminal
+{
+    Settings settings;
+    LoggedInUser user;
+    BusinessDay day;
+
+    Database *db = nullptr;
+    const Clock *clock = nullptr;
+    Prompter *prompter = nullptr;
+    DayLog *log = nullptr;
+};

@@ -1,0 +1,54 @@
+#include "TestDatabase.h"
+
+#include "core/SchemaFiles.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+TestDatabase::TestDatabase(bool withDemo) : m_db(std::make_unique<Database>())
+{
+    if (!Database::createFile(filePath(), &m_error))
+        return;
+    DatabaseLocation location;
+    location.filePath = filePath();
+    if (!m_db->open(location)) {
+        m_error = m_db->lastError();
+        return;
+    }
+    if (!m_db->runScript(SchemaFiles::schemaScript())
+        || (withDemo && !m_db->runScript(SchemaFiles::demoScript()))) {
+        m_error = m_db->lastError();
+        return;
+    }
+    m_ok = true;
+}
+
+void TestDatabase::exec(const QString &sql)
+{
+    QSqlDatabase h = handle();
+    ASSERT_TRUE(h.transaction());
+    QSqlQuery q(h);
+    const bool ok = q.exec(sql);
+    const QString err = q.lastError().text();
+    q.clear();
+    if (ok)
+        h.commit();
+    else
+        h.rollback();
+    ASSERT_TRUE(ok) << sql.toStdString() << ": " << err.toStdString();
+}
+
+QVariant TestDatabase::scalar(const QString &sql)
+{
+    QSqlDatabase h = handle();
+    h.transaction();
+    QSqlQuery q(h);
+    QVariant value;
+    if (q.exec(sql) && q.next())
+        value = q.value(0);
+    q.clear();
+    h.commit();
+    return value;
+}
