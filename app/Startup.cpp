@@ -1,0 +1,130 @@
+#include "Startup.h"
+
+#include "backoffice/StartupLogin.h"
+#include "core/DayLog.h"
+#include "core/IniFile.h"
+#include "core/Messages.h"
+#include "core/SettingsLoader.h"
+#include "core/VietnameseWords.h"
+#include "order/TfmMain.h"
+#include "ui/ScriptRunner.h"
+#include "ui/Style.h"
+#include "ui/SystemCommands.h"
+#include "ui/Tfrexit.h"
+#include "ui/WidgetPrompter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+
+Startup::Startup(QApplication &app) : m_app(app)
+{
+    m_terminal.clock = &m_clock;
+    m_terminal.db = &m_db;
+}
+
+Startup::~Startup() = default;
+
+QString Startup::homeFolder()
+{
+    const QString home = qEnvironmentVariable("POS_HOME");
+    const QString folder = home.isEmpty() ? QCoreApplication::applicationDirPath() : home;
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+QString Startup::databaseOpenErrorText()
+{
+    return QStringLiteral("Không thể kết nối với cơ sở dữ liệu..\rHãy chạy kiểm tra một lần nữa.");
+}
+
+int Startup::run()
+{
+    QApplication::setApplicationName(QStringLiteral("TAV_V"));
+    Style::apply(m_app);
+
+    Settings &settings = m_terminal.settings;
+    settings.PG_PATH = homeFolder();
+    m_log = std::make_unique<DayLog>(settings.PG_PATH, m_clock);
+    m_prompter = std::make_unique<WidgetPrompter>(&settings);
+    m_terminal.log = m_log.get();
+    m_terminal.prompter = m_prompter.get();
+    if (!m_system) {
+        m_ownSystem = std::make_unique<SystemCommands>();
+        m_system = m_ownSystem.get();
+    }
+
+    // The script drives every window from the event loop, so it starts before
+    // the first window that could wait for a touch.
+    if (!m_scriptFile.isEmpty()) {
+        QString error;
+        m_script = ScriptRunner::fromFile(m_scriptFile, &error);
+        if (!m_script) {
+            qCritical("%s", qPrintable(error));
+            return 2;
+        }
+        m_script->start();
+    }
+
+    if (!openDatabase()) {
+        PcmsMsg(m_terminal, databaseOpenErrorText(), MsgKind::Ok);
+        return 1;
+    }
+    registerFonts();
+    GetVietnam();
+
+    const IniFile settingsFile(settingsFilePath(settings.PG_PATH));
+    GetiniInfo(settings, settingsFile);
+
+    if (!loginAtStartup(m_terminal)) {
+        m_log->SetErrorLog(QStringLiteral("No staff member can log in."));
+        return 1;
+    }
+
+    readReceiptPortKeys(settings, settingsFile);
+    m_receiptPort.select(m_terminal);
+
+    m_main = std::make_unique<TfmMain>(m_terminal);
+    m_prompter->setMainWindow(m_main.get());
+    QObject::connect(m_main.get(), &TfmMain::exitRequested, m_main.get(), [this] { openExitDialog(); });
+    m_main->move(0, 0);
+    m_main->show();
+    m_main->activateWindow();
+
+    const int status = m_app.exec();
+    m_main.reset();
+    return m_script && m_script->isFinished() ? m_script->exitCode() : status;
+}
+
+bool Startup::openDatabase()
+{
+    const IniFile servers(serversFilePath(m_terminal.settings.PG_PATH));
+    const DatabaseLocation location = MakeAlias(m_terminal.settings, servers);
+    if (m_db.open(location))
+        return true;
+    m_log->SetErrorLog(QStringLiteral("Cannot open the database %1: %2")
+                           .arg(location.displayName(), m_db.lastError()));
+    return false;
+}
+
+void Startup::registerFonts()
+{
+    for (const char *name : {"BarcodeFont.ttf", "UVNLaXanh_R.TTF", "UVNHongHa_R.TTF", "FRE3OF9X.TTF"}) {
+        const QString path = m_terminal.settings.PG_PATH + QLatin1Char('/') + QLatin1String(name);
+        if (QFileInfo::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
+}
+
+void Startup::openExitDialog()
+{
+    Tfrexit dialog(*m_prompter, *m_system, m_main.get(), m_terminal.settings.PG_PATH);
+    dialog.setLogout([this] {
+        // A failed login keeps the previous user.
+        const LoggedInUser previous = m_terminal.user;
+        if (!loginAtStartup(m_terminal))
+            m_terminal.user = previous;
+        m_main->refreshHeader();
+    });
+    dialog.exec();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/ReceiptPort.h"
+#include "core/Terminal.h"
+
+#include <QString>
+
+#include <memory>
+
+class DayLog;
+class QApplication;
+class ScriptRunner;
+class SystemActions;
+class TfmMain;
+class WidgetPrompter;
+
+// Brings the till up in its fixed order (home folder, database, fonts,
+// settings, login, receipt port, main screen), runs it, and takes it down.
+class Startup
+{
+public:
+    explicit Startup(QApplication &app);
+    ~Startup();
+
+    // Takes the touches from a script file instead of the hand.
+    void setScriptFile(const QString &path) { m_scriptFile = path; }
+    // Replaces the machine's power commands (tests).
+    void setSystemActions(SystemActions *system) { m_system = system; }
+
+    // Runs the till to its end; returns the process exit status.
+    int run();
+
+    Terminal &terminal() { return m_terminal; }
+    TfmMain *mainScreen() const { return m_main.get(); }
+
+    static QString homeFolder();
+    static QString databaseOpenErrorText();
+
+private:
+    bool openDatabase();
+    void registerFonts();
+    void openExitDialog();
+
+    QApplication &m_app;
+    QString m_scriptFile;
+    SystemClock m_clock;
+    Database m_db;
+    Terminal m_terminal;
+    std::unique_ptr<DayLog> m_log;
+    std::unique_ptr<WidgetPrompter> m_prompter;
+    std::unique_ptr<SystemActions> m_ownSystem;
+    SystemActions *m_system = nullptr;
+    ReceiptPort m_receiptPort;
+    std::unique_ptr<ScriptRunner> m_script;
+    std::unique_ptr<TfmMain> m_main;
+};

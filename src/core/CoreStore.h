@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// The SQL of the core: running numbers over tables, bill numbers, the shared
+// order-number counter and the connection check.
+class CoreStore
+{
+public:
+    explicit CoreStore(QSqlDatabase db) : m_db(std::move(db)) {}
+
+    // MAX(column) + 1 over the table, 1 when the table is empty or its maximum
+    // is 0; -1 when the query fails (or a name is not a plain identifier).
+    int NextSeq(const QString &table, const QString &column);
+
+    // Next bill number of a terminal on a business date, continuing after the
+    // archived bills of that date; -1 when a query fails.
+    int MaxBillNo(const QString &saleDate, const QString &posNo);
+
+    // Takes the next order number of a business date from the shared counter in
+    // one short transaction, retried when another terminal got there first, so
+    // two terminals never receive the same number. The first number of a date
+    // is firstNumber and removes the counters of earlier dates; with rotation
+    // the number after rotateMax is firstNumber again. -1 on failure.
+    int takeOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax);
+
+    // True when a simple read of the account codes succeeds.
+    bool connectionAlive();
+
+    QString lastError() const { return m_lastError; }
+
+private:
+    enum class Attempt { Done, Retry, Failed };
+    Attempt tryTakeOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax,
+                               int *number);
+
+    QSqlDatabase m_db;
+    QString m_lastError;
+};
