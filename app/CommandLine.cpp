@@ -1,5 +1,19 @@
 #include "CommandLine.h"
 
+namespace {
+// Options QApplication reads itself, each followed by a value.
+const QStringList &qtOptionsWithValue()
+{
+    static const QStringList options {
+        QStringLiteral("-platform"), QStringLiteral("-platformpluginpath"), QStringLiteral("-platformtheme"),
+        QStringLiteral("-plugin"), QStringLiteral("-qwindowgeometry"), QStringLiteral("-qwindowicon"),
+        QStringLiteral("-qwindowtitle"), QStringLiteral("-display"), QStringLiteral("-geometry"),
+        QStringLiteral("-style"), QStringLiteral("-stylesheet"), QStringLiteral("-session"),
+    };
+    return options;
+}
+}
+
 CommandLine CommandLine::parse(const QStringList &arguments)
 {
     CommandLine line;
@@ -26,6 +40,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.mode = Mode::ShowUsage;
             return line;
+        } else if (qtOptionsWithValue().contains(argument)) {
+            ++i; // Qt's own option and its value
         } else if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
             line.mode = Mode::Invalid;
             line.problem = QStringLiteral("unexpected argument ") + argument;

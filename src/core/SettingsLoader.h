@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/Database.h"
+
+#include <QString>
+
+class IniFile;
+struct Settings;
+
+// Start-up loading of the settings record from the two files in the program
+// folder: the database-location file and the settings file. Missing files and
+// keys leave the defaults; nothing here shows a message.
+
+// The settings file: PG_PATH + "/ORBANA.ini" (section Settings::DB_Name).
+QString settingsFilePath(const QString &pgPath);
+// The database-location file: PG_PATH + "/Servers.ini" (section "POS").
+QString serversFilePath(const QString &pgPath);
+
+// Section of the database-location file.
+inline constexpr char ServersSection[] = "POS";
+// File name of the database inside its folder.
+inline constexpr char DatabaseFileName[] = "POS_STOCK_V3.FDB";
+
+// Reads the database folder DBPATH (default PG_PATH + "/DATABASE"), the host
+// `address` (default "127.0.0.1"; empty means the embedded engine) and the
+// login `user` / `password` into the record, and returns where to open the
+// database: DB_Path + "/POS_STOCK_V3.FDB" on that host.
+DatabaseLocation MakeAlias(Settings &settings, const IniFile &servers);
+
+// Where the database is according to the record (after MakeAlias).
+DatabaseLocation databaseLocation(const Settings &settings);
+
+// Reads the store and terminal keys of the settings file in start-up order and
+// forces the switches the running till always has on (driver printing,
+// business date from the clock, counter mode).
+void GetiniInfo(Settings &settings, const IniFile &settingsFile);
+
+// Reads the receipt port keys: RecLPT, port1..port4, RecPrnType and the
+// device path of each COM port (ComDevice1..4). Switches useRecPrn on when
+// the printer is on the parallel port or printing goes through the driver,
+// and takes the cut command of printer model 7.
+void readReceiptPortKeys(Settings &settings, const IniFile &settingsFile);

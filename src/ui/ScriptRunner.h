@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// Operates the running windows from a text script (clicks, key strokes, checks,
+// pauses, screenshots), one command a line, for demos and end-to-end runs.
+//
+// Every command runs from a timer of the event loop, never from a loop of its
+// own, and input is delivered only after the next command has been scheduled:
+// when a click opens a modal dialog (QDialog::exec), the following commands run
+// inside that dialog's event loop and can operate the dialog.
+//
+// Commands (the command word is not case-sensitive):
+//   click NAME        clicks the visible, enabled widget with that objectName
+//   press TEXT        clicks the visible, enabled button showing that caption
+//   type TEXT         types TEXT, character by character, into the focus widget
+//   key NAME          sends one named key (Enter, Escape, F1, ...) to the focus widget
+//   expect NAME TEXT  the visible widget NAME must show TEXT
+//   wait MS           pauses, keeping the event loop running
+//   screenshot FILE   saves the front window as a PNG file
+//   # ...             a comment; blank lines are skipped as well
+// Widgets are looked up in the active popup, the active modal window, the
+// active window and then every other visible window. A command that cannot be
+// carried out yet is retried; one that stays undone for timeoutMs fails.
+class ScriptRunner : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ScriptRunner(const QString &script, QObject *parent = nullptr);
+
+    // Reads a UTF-8 script file; nullptr (and *error set) when it cannot be read.
+    static std::unique_ptr<ScriptRunner> fromFile(const QString &path, QString *error = nullptr);
+
+    // How long a command may stay undone before the script fails (default 10 s).
+    int timeoutMs() const { return m_timeoutMs; }
+    void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+
+    // The pause between two tries of a command that cannot be done yet.
+    int retryIntervalMs() const { return m_retryIntervalMs; }
+    void setRetryIntervalMs(int ms) { m_retryIntervalMs = ms; }
+
+    // Whether the end of the script also ends the application with its exit code.
+    bool exitsApplication() const { return m_exitsApplication; }
+    void setExitsApplication(bool on) { m_exitsApplication = on; }
+
+    bool isRunning() const { return m_state == State::Running; }
+    bool isFinished() const { return m_state == State::Finished; }
+    int exitCode() const { return m_exitCode; }
+    // "script line N: <line>: <reason>" of the failed command, empty on success.
+    QString errorMessage() const { return m_errorMessage; }
+
+public slots:
+    // Starts the script from the event loop; does nothing when already started.
+    void start();
+
+signals:
+    // 0 when every command was carried out, 1 at the first one that was not.
+    void finished(int exitCode);
+
+private:
+    enum class State { Idle, Running, Finished };
+    enum class Outcome { Done, Retry, Fail };
+
+    struct Attempt
+    {
+        Outcome outcome = Outcome::Done;
+        QString reason;
+        int nextDelayMs = 0;
+        std::function<void()> input; // delivered after the next command is scheduled
+    };
+
+    // An input delivery that has not returned yet, with the modal window that
+    // was in front when it began.
+    struct PendingInput
+    {
+        QPointer<QWidget> frontBefore;
+    };
+
+    void runNext();
+    void schedule(int ms);
+    bool previousInputSettled() const;
+    Attempt attempt(const QString &line) const;
+    void finish(int exitCode, const QString &message);
+
+    Attempt click(const QString &name) const;
+    Attempt press(const QString &caption) const;
+    Attempt typeText(const QString &text) const;
+    Attempt key(const QString &keyName) const;
+    Attempt expect(const QString &arguments) const;
+    Attempt wait(const QString &ms) const;
+    Attempt screenshot(const QString &path) const;
+
+    QStringList m_lines;
+    int m_line = 0;
+    State m_state = State::Idle;
+    int m_exitCode = 0;
+    QString m_errorMessage;
+    int m_timeoutMs = 10000;
+    int m_retryIntervalMs = 50;
+    bool m_exitsApplication = true;
+    QElapsedTimer m_commandClock;
+    QList<PendingInput> m_pendingInputs;
+};

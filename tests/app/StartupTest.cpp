@@ -1,0 +1,197 @@
+#include "CommandLine.h"
+#include "DatabaseSetup.h"
+#include "Startup.h"
+#include "core/Database.h"
+#include "support/FirebirdServer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs the real executable with a home folder and a script; returns its exit code.
+int runTill(const QString &home, const QString &script, QString *output = nullptr)
+{
+    const QString scriptPath = home + QStringLiteral("/script.txt");
+    writeFile(scriptPath, script.toUtf8());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("POS_HOME"), home);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(TAV_BINARY), {QStringLiteral("--script"), scriptPath});
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    if (output)
+        *output = QString::fromUtf8(process.readAll());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// A home folder holding the demo shop on the embedded engine.
+void makeDemoHome(const QString &home)
+{
+    QString message;
+    ASSERT_TRUE(createTillDatabase(home + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB"), true, &message))
+        << message.toStdString();
+    writeFile(home + QStringLiteral("/Servers.ini"),
+              QStringLiteral("[POS]\nDBPATH=%1/DATABASE\naddress=\n").arg(home).toUtf8());
+}
+
+}
+
+TEST(CommandLineTest, ReadsTheTillsOptions)
+{
+    const struct { QStringList args; CommandLine::Mode mode; } cases[] = {
+        {{"tav"}, CommandLine::Mode::RunTill},
+        {{"tav", "--init-db", "x.fdb"}, CommandLine::Mode::InitDatabase},
+        {{"tav", "--init-db", "x.fdb", "--demo"}, CommandLine::Mode::InitDatabase},
+        {{"tav", "--script", "s.txt", "-platform", "offscreen"}, CommandLine::Mode::RunTill},
+        {{"tav", "--init-db"}, CommandLine::Mode::Invalid},
+        {{"tav", "--demo"}, CommandLine::Mode::Invalid},
+        {{"tav", "stray"}, CommandLine::Mode::Invalid},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(CommandLine::parse(c.args).mode, c.mode) << c.args.join(' ').toStdString();
+    const CommandLine line = CommandLine::parse({"tav", "--init-db", "x.fdb", "--demo"});
+    EXPECT_TRUE(line.withDemo);
+    EXPECT_EQ(line.databasePath, QStringLiteral("x.fdb"));
+}
+
+TEST(StartupTest, InitDbCreatesTheDemoShopAndNeverOverwrites)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/sub/POS_STOCK_V3.FDB");
+    QString message;
+    ASSERT_TRUE(createTillDatabase(path, true, &message)) << message.toStdString();
+    {
+        Database db;
+        DatabaseLocation location;
+        location.filePath = path;
+        ASSERT_TRUE(db.open(location));
+        QSqlQuery query(db.handle());
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM HSTAFF")) && query.next());
+        EXPECT_GT(query.value(0).toInt(), 0);
+    }
+    const QByteArray before = readFile(path);
+    EXPECT_FALSE(createTillDatabase(path, false, &message));
+    EXPECT_TRUE(message.contains(QStringLiteral("exists already")));
+    EXPECT_EQ(readFile(path), before);
+
+    QProcess process;
+    process.start(QStringLiteral(TAV_BINARY), {QStringLiteral("--init-db"), path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_NE(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardError().contains("exists already"));
+}
+
+TEST(StartupTest, UnreachableDatabaseShowsTheMessageAndEndsWithAnError)
+{
+    QTemporaryDir home;
+    qputenv("POS_HOME", home.path().toUtf8());
+    writeFile(home.path() + QStringLiteral("/Servers.ini"), "[POS]\nDBPATH=/nonexistent\naddress=\n");
+
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        // The message box is the modal window; read it and touch OK.
+        QTimer *poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            shown = box->findChild<QLabel *>(QStringLiteral("lMsg"))->text();
+            box->findChild<QPushButton *>(QStringLiteral("SpeedButton3"))->click();
+        });
+        poll->start(20);
+    });
+    Startup startup(*qApp);
+    EXPECT_EQ(startup.run(), 1);
+    qunsetenv("POS_HOME");
+
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Không thể kết nối với cơ sở dữ liệu..")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("Hãy chạy kiểm tra một lần nữa.")));
+    const QDir logs(home.path() + QStringLiteral("/log"));
+    const QStringList files = logs.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(QString::fromUtf8(readFile(logs.filePath(files[0])))
+                    .contains(QStringLiteral("Hãy chạy kiểm tra một lần nữa.")));
+}
+
+TEST(StartupTest, TillStartsOnTheDemoShopAndEndsFromTheExitDialog)
+{
+    QTemporaryDir home;
+    makeDemoHome(home.path());
+    const QString shot = home.path() + QStringLiteral("/main.png");
+    QString output;
+    const int status = runTill(home.path(),
+                               QStringLiteral("# start, look, leave\n"
+                                              "click SpeedButton28\n"
+                                              "click SpeedButton5\n"
+                                              "screenshot %1\n"
+                                              "click SpeedButton28\n"
+                                              "click SpeedButton4\n").arg(shot),
+                               &output);
+    EXPECT_EQ(status, 0) << output.toStdString();
+    EXPECT_GT(QFileInfo(shot).size(), 0);
+}
+
+TEST(StartupTest, ScriptFailureEndsTheTillWithTheLine)
+{
+    QTemporaryDir home;
+    makeDemoHome(home.path());
+    QString output;
+    EXPECT_NE(runTill(home.path(), QStringLiteral("expect lUserNm Nobody\n"), &output), 0);
+    EXPECT_TRUE(output.contains(QStringLiteral("expect lUserNm Nobody"))) << output.toStdString();
+}
+
+TEST(StartupTest, DatabaseOpensThroughAServerAddress)
+{
+    if (!FirebirdServer::isListening()) {
+        if (FirebirdServer::required())
+            FAIL() << "no Firebird server on 127.0.0.1:3050";
+        GTEST_SKIP() << "no Firebird server on 127.0.0.1:3050";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/POS_STOCK_V3.FDB");
+    QString message;
+    ASSERT_TRUE(createTillDatabase(path, true, &message)) << message.toStdString();
+    FirebirdServer::handOverToServer(path);
+
+    Database db;
+    DatabaseLocation location;
+    location.address = QStringLiteral("127.0.0.1");
+    location.filePath = path;
+    location.password = FirebirdServer::sysdbaPassword();
+    ASSERT_TRUE(db.open(location)) << db.lastError().toStdString();
+    QSqlQuery query(db.handle());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PROTOCOL IS NOT NULL")));
+    ASSERT_TRUE(query.next());
+    EXPECT_GE(query.value(0).toInt(), 1);
+}
