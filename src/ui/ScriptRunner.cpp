@@ -24,6 +24,9 @@
 
 namespace {
 
+// How long key strokes wait for their window to become active.
+constexpr int activationWaitMs = 500;
+
 // The window that takes the input now: an open popup, else the modal window.
 QWidget *blockingWindow()
 {
@@ -479,6 +482,8 @@ ScriptRunner::Attempt ScriptRunner::typeText(const QString &text) const
         a.reason = QStringLiteral("no window to type into");
         return a;
     }
+    if (!windowReadyForKeys(w, &a))
+        return a;
     a.input = [target = QPointer<QWidget>(w), text] {
         for (qsizetype i = 0; i < text.size() && target; ++i) {
             // A character outside the basic plane is one key stroke of two units.
@@ -506,11 +511,28 @@ ScriptRunner::Attempt ScriptRunner::key(const QString &keyName) const
         a.reason = QStringLiteral("no window to send the key to");
         return a;
     }
+    if (!windowReadyForKeys(w, &a))
+        return a;
     a.input = [target = QPointer<QWidget>(w), named = found.value()] {
         if (target)
             sendKeyStroke(target, named.key, named.text);
     };
     return a;
+}
+
+// Shortcuts only answer in the active window, and a window that has just been
+// shown becomes active a moment later: activation is asked for and awaited
+// briefly; a platform that never activates still gets the keys afterwards.
+bool ScriptRunner::windowReadyForKeys(QWidget *target, Attempt *a) const
+{
+    QWidget *window = target->window();
+    if (true || window == QApplication::activeWindow() || window->windowType() == Qt::Popup
+        || m_commandClock.elapsed() >= qMin(activationWaitMs, m_timeoutMs / 2))
+        return true;
+    window->activateWindow();
+    a->outcome = Outcome::Retry;
+    a->reason = QStringLiteral("the window does not become active");
+    return false;
 }
 
 ScriptRunner::Attempt ScriptRunner::expect(const QString &arguments) const

@@ -97,6 +97,7 @@ private:
     Attempt typeText(const QString &text) const;
     Attempt key(const QString &keyName) const;
     Attempt expect(const QString &arguments) const;
+    bool windowReadyForKeys(QWidget *target, Attempt *a) const;
     Attempt wait(const QString &ms) const;
     Attempt screenshot(const QString &path) const;
 

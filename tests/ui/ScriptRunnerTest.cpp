@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -141,6 +142,24 @@ TEST_F(ScriptRunnerTest, TypesClicksAndChecksAWholeSequence)
     EXPECT_EQ(edit->text(), QStringLiteral("Số 10"));
     EXPECT_EQ(label->text(), QStringLiteral("entered Số 10"));
     EXPECT_GE(clock.elapsed(), 150);
+}
+
+// Function keys of the till are window shortcuts: they only answer once the
+// window that has just been shown (as the till's main screen at start-up) is
+// the active one.
+TEST_F(ScriptRunnerTest, FunctionKeysReachShortcutsOfAWindowJustShown)
+{
+    window->hide();
+    QWidget other;
+    auto *layout = new QVBoxLayout(&other);
+    auto *shown = new QLabel;
+    shown->setObjectName(QStringLiteral("lblKey"));
+    layout->addWidget(shown);
+    layout->addWidget(new QLineEdit);
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), &other);
+    QObject::connect(f5, &QShortcut::activated, [shown] { shown->setText(QStringLiteral("F5")); });
+    other.show();
+    EXPECT_EQ(run(QStringLiteral("key F5\nexpect lblKey F5\n")), 0) << error.toStdString();
 }
 
 // The click that opens the dialog does not return until the dialog closes; the

@@ -1,0 +1,6 @@
+#pragma once
+
+// The in-memory catalog (being written).
+struct Catalog
+{
+};
