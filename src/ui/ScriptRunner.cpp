@@ -186,6 +186,8 @@ QString comparableText(QString text)
 QWidget *keyTarget()
 {
     QWidget *focus = QApplication::focusWidget();
+    if (focus && !focus->isVisible())
+        focus = nullptr;
     if (QWidget *modal = blockingWindow()) {
         if (focus && focus->window() == modal)
             return focus;
@@ -526,7 +528,7 @@ ScriptRunner::Attempt ScriptRunner::key(const QString &keyName) const
 bool ScriptRunner::windowReadyForKeys(QWidget *target, Attempt *a) const
 {
     QWidget *window = target->window();
-    if (true || window == QApplication::activeWindow() || window->windowType() == Qt::Popup
+    if (window == QApplication::activeWindow() || window->windowType() == Qt::Popup
         || m_commandClock.elapsed() >= qMin(activationWaitMs, m_timeoutMs / 2))
         return true;
     window->activateWindow();

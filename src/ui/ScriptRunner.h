@@ -18,7 +18,9 @@ class QWidget;
 // Every command runs from a timer of the event loop, never from a loop of its
 // own, and input is delivered only after the next command has been scheduled:
 // when a click opens a modal dialog (QDialog::exec), the following commands run
-// inside that dialog's event loop and can operate the dialog.
+// inside that dialog's event loop and can operate the dialog. An input whose
+// handler is still busy without having opened a modal window holds the next
+// command back until it returns.
 //
 // Commands (the command word is not case-sensitive):
 //   click NAME        clicks the visible, enabled widget with that objectName
