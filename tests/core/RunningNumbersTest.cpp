@@ -123,3 +123,25 @@ TEST_F(RunningNumbersTest, TwoConnectionsNeverReceiveTheSameOrderNumber)
     EXPECT_EQ(all.size(), 2 * perConnection);
     EXPECT_EQ(*std::max_element(all.begin(), all.end()), 2 * perConnection);
 }
+
+TEST_F(RunningNumbersTest, ConnectionCheckReconnectsAndReportsWhenItCannot)
+{
+    EXPECT_TRUE(DBConnChk(terminal));
+
+    // A lost connection is opened again, but the check still says it was lost.
+    t.db().close();
+    EXPECT_FALSE(DBConnChk(terminal));
+    EXPECT_TRUE(t.db().isOpen());
+    EXPECT_TRUE(prompter.texts.isEmpty());
+    EXPECT_TRUE(DBConnChk(terminal));
+
+    Database elsewhere;
+    DatabaseLocation missing;
+    missing.filePath = t.folder() + QStringLiteral("/gone.fdb");
+    elsewhere.open(missing);
+    terminal.db = &elsewhere;
+    EXPECT_FALSE(DBConnChk(terminal));
+    ASSERT_EQ(prompter.texts.size(), 1);
+    EXPECT_EQ(prompter.texts[0], QStringLiteral("서버와 연결되어 있지않습니다(DB).\r"
+                                                 "카운터 또는 서버를 점검(확인) 후 사용하십시요."));
+}
