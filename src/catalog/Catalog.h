@@ -1,6 +1,98 @@
 #pragma once
 
-// The in-memory catalog (being written).
+#include "catalog/CatalogRecords.h"
+#include "catalog/OneBased.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The in-memory catalog the order screen works from: menu groups, menu buttons,
+// products, sets, coupons, open prices, cancel reasons, gift kinds, payment
+// methods, product classes, staff and held-order slots. Every list is numbered
+// from 1 up to its fixed bound (index 0 unused). Groups, buttons, sets and
+// coupons sit at their own number from the database; the other lists are filled
+// in row order and end at the first empty entry.
+//
+// CatalogLoader fills it; the order screen reads the arrays directly. Product
+// lookups go through hash indexes that the loader builds, so finding a code
+// costs the same in a shop of 50 or 50,000 products. Code that writes a product
+// code into StockInfo must do it through appendStock() (or call
+// rebuildIndexes() afterwards), or the indexes go stale.
 struct Catalog
 {
+    // ---- Bounds --------------------------------------------------------------
+    static constexpr int GroupBound = 180;
+    static constexpr int ButtonBound = 250;
+    static constexpr int StockBound = 50000;
+    static constexpr int GubunCodeBound = 100;
+    static constexpr int SetBound = 100;
+    static constexpr int SetComponentBound = 50;
+    static constexpr int CouponBound = 20;
+    static constexpr int CouponStockGroups = 10;
+    static constexpr int CouponStockBound = 500;
+    static constexpr int OpenDangaBound = 20;
+    static constexpr int CancelBound = 100;
+    static constexpr int GiftCodeBound = 100;
+    static constexpr int PayGubunBound = 10;
+    static constexpr int UserBound = 100;
+    static constexpr int DelayBound = 11;
+    static constexpr int GaksuBound = 100;
+
+    // ---- Arrays ----------------------------------------------------------------
+    OneBased<TMenuGubun, GroupBound> MenuGubun;                          // by hMenuGubun.iSeq
+    OneBased<OneBased<TMenus, ButtonBound>, GroupBound> Menus;           // [group][MenuNo]
+    OneBased<TStock, StockBound> StockInfo;                              // row order
+    OneBased<TGubunCode, GubunCodeBound> fGubunCode;                     // row order
+    OneBased<TSet, SetBound> hSet;                                       // row order
+    OneBased<OneBased<TSetMenu, SetComponentBound>, SetBound> SetMenu;   // [set iSeq][component]
+    OneBased<TCoupon, CouponBound> Coupon;                               // by CHIP.iSeq
+    OneBased<OneBased<TCpStock, CouponStockBound>, CouponStockGroups> CPStock; // [coupon][product]
+    OneBased<TOpenDangaCode, OpenDangaBound> hOpenDanga;                 // row order
+    OneBased<TordCancel, CancelBound> hordCancel;                        // row order
+    OneBased<TGiftCode, GiftCodeBound> hGiftCode;                        // row order
+    OneBased<TPayGubun, PayGubunBound> fPayGubun;                        // row order
+    OneBased<TordUser, UserBound> hordUser;                              // row order, active staff
+    OneBased<TordUser, UserBound> AordUser;                              // row order, staff of kind "A"
+    OneBased<TiDelay, DelayBound> pDelay;                                // held-order slot
+    OneBased<TGaksu, GaksuBound> hGaksu;                                 // cleared, never filled
+
+    // Number of products in StockInfo (they fill positions 1..StockCount).
+    int StockCount = 0;
+
+    // ---- Product lookups (hash indexes) ------------------------------------------
+    // Position in StockInfo of the first product whose StockCode equals `code`
+    // exactly; 0 when none.
+    int findStock(const QString &code) const;
+    // Position of the first product whose StockCode or StockName2 equals `key`
+    // without regard to case (code entry, barcode scan); 0 when none.
+    int findStockByKey(const QString &key) const;
+    // The first button, in group order and then button order, among the first
+    // `firstButtons` buttons of each group, that holds `code`. Returns false
+    // when none; firstButtons is 25 for the kitchen printer lookup.
+    bool findButton(const QString &code, int *group, int *button, int firstButtons = ButtonBound) const;
+    // Every (group, button) holding `code`, in group order and then button order.
+    QList<QPair<int, int>> buttonsOf(const QString &code) const;
+    // True when some button of any group holds `code` with MenuGaksu 2 or 3.
+    bool hasSpecButton(const QString &code) const;
+
+    // Puts a product into the first empty StockInfo slot and indexes it.
+    // Returns its position, or 0 when all StockBound slots are taken.
+    int appendStock(const TStock &stock);
+
+    // ---- Whole-catalog operations ----------------------------------------------
+    // Empties every array and index (the state before a load).
+    void clearAll();
+    // Rebuilds the lookup indexes from the arrays as they stand.
+    void rebuildIndexes();
+
+private:
+    void indexStock(int position);
+
+    QHash<QString, int> m_stockByCode;   // exact code -> first position
+    QHash<QString, int> m_stockByKey;    // upper-cased code or second name -> first position
+    // code -> every button holding it, packed as group * 1000 + button, in
+    // group-major order
+    QHash<QString, QList<int>> m_buttonsByCode;
 };

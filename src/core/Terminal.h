@@ -4,6 +4,8 @@
 #include "core/LoggedInUser.h"
 #include "core/Settings.h"
 
+class ActionTable;
+struct Catalog;
 class Clock;
 class Database;
 class DayLog;
@@ -22,4 +24,6 @@ struct Terminal
     const Clock *clock = nullptr;
     Prompter *prompter = nullptr;
     DayLog *log = nullptr;
+    Catalog *catalog = nullptr;
+    ActionTable *actions = nullptr;
 };

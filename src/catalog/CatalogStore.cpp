@@ -1,0 +1,339 @@
+#include "catalog/CatalogStore.h"
+
+#include "core/Transaction.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+QString text(const QSqlQuery &q, int column)
+{
+    return q.value(column).toString();
+}
+
+QString trimmed(const QSqlQuery &q, int column)
+{
+    return q.value(column).toString().trimmed();
+}
+
+// A whole number from a numeric or text column; NULL, empty or not a number is 0.
+qint64 whole(const QSqlQuery &q, int column)
+{
+    const QVariant value = q.value(column);
+    if (value.isNull())
+        return 0;
+    bool ok = false;
+    const qint64 number = value.toString().trimmed().toLongLong(&ok);
+    return ok ? number : 0;
+}
+
+int integer(const QSqlQuery &q, int column)
+{
+    return int(whole(q, column));
+}
+
+// Runs the prepared query and hands each row to perRow until it returns false.
+template <typename PerRow>
+bool runRows(QSqlQuery &q, QString *error, PerRow perRow)
+{
+    if (!q.exec()) {
+        *error = q.lastError().text();
+        return false;
+    }
+    while (q.next()) {
+        if (!perRow())
+            break;
+    }
+    if (q.lastError().isValid()) {
+        *error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// Guest count and stop mark packed in a product's quantity: the last digit
+// counts guests, ten or more means the product is stopped.
+void unpackQty(qint64 qty, int *gaksu, bool *stopped)
+{
+    *gaksu = int(qty % 10);
+    *stopped = qty >= 10;
+}
+
+}
+
+bool CatalogStore::readGroups(const Rows<TMenuGubun> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT ISEQ, GUBUNNM, BACKCOLOR, FONTCOLOR FROM HMENUGUBUN ORDER BY ISEQ"));
+    return runRows(q, &m_lastError, [&] {
+        TMenuGubun g;
+        g.iSeq = integer(q, 0);
+        g.Name = text(q, 1);
+        g.BackColor = text(q, 2);
+        g.FontColor = text(q, 3);
+        return row(std::move(g));
+    });
+}
+
+bool CatalogStore::readButtons(const QString &stoppedWord, const Rows<TMenus> &row)
+{
+    // A product without a tax word is not stopped; only a missing product or
+    // the stop word removes the button.
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT a.ISEQ, a.MENUNO, a.STOCKCODE, b.STOCKNAME, b.SALEAMT, b.KITPRN, a.BACKCOLOR,"
+        " a.FONTCOLOR, b.SETCODE, b.VAT, b.NOWMAEIP, b.GUBUNCODE, b.QTY"
+        " FROM HMENU a LEFT OUTER JOIN HSTOCK b ON a.STOCKCODE = b.STOCKCODE"
+        " WHERE b.STOCKCODE IS NOT NULL AND COALESCE(b.VAT, '') <> :stopped"
+        " ORDER BY a.ISEQ, a.MENUNO"));
+    q.bindValue(QStringLiteral(":stopped"), stoppedWord);
+    return runRows(q, &m_lastError, [&] {
+        TMenus m;
+        m.iSeq = integer(q, 0);
+        m.MenuNo = integer(q, 1);
+        m.StockCode = trimmed(q, 2);
+        m.StockName = trimmed(q, 3);
+        m.Amount = whole(q, 4);
+        m.KitPrn = integer(q, 5);
+        m.BackColor = text(q, 6);
+        m.FontColor = text(q, 7);
+        m.SetCode = text(q, 8);
+        m.VatGB = trimmed(q, 9);
+        m.SaleRate = double(whole(q, 10));
+        m.GubunCode = text(q, 11);
+        unpackQty(whole(q, 12), &m.MenuGaksu, &m.Close);
+        return row(std::move(m));
+    });
+}
+
+bool CatalogStore::readGubunCodes(const Rows<TGubunCode> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT GUBUNCODE, GUBUNNAME, GUBUNNAME2 FROM HSTOCKGOO ORDER BY GUBUNCODE"));
+    return runRows(q, &m_lastError, [&] {
+        TGubunCode c;
+        c.Code = text(q, 0);
+        c.Name = text(q, 1);
+        c.Term = text(q, 2);
+        return row(std::move(c));
+    });
+}
+
+bool CatalogStore::readSets(const Rows<TSet> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT SETCODE, SETNAME, ISEQ1, ISEQ2, ISEQ3, ISEQ4, ISEQ5, ISEQ6, ISEQ7, ISEQ8, ISEQ9,"
+        " ISEQ10, GUBUN, CNT FROM HSET"));
+    return runRows(q, &m_lastError, [&] {
+        TSet s;
+        s.Code = text(q, 0);
+        s.MenuName = text(q, 1);
+        for (int k = 1; k <= 10; ++k)
+            s.iSeq[size_t(k)] = integer(q, 1 + k);
+        s.Gubun = text(q, 12);
+        s.Cnt = integer(q, 13);
+        return row(std::move(s));
+    });
+}
+
+bool CatalogStore::readProducts(const QString &stoppedWord, const Rows<TStock> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT STOCKCODE, STOCKNAME, SALEAMT, KITPRN, SETCODE, VAT, NOWMAEIP, GUBUNCODE, QTY,"
+        " STOCKNAME2 FROM HSTOCK WHERE COALESCE(VAT, '') <> :stopped"));
+    q.bindValue(QStringLiteral(":stopped"), stoppedWord);
+    return runRows(q, &m_lastError, [&] {
+        TStock s;
+        s.StockCode = trimmed(q, 0);
+        s.StockName = trimmed(q, 1);
+        s.Amount = whole(q, 2);
+        s.KitPrn = integer(q, 3);
+        s.SetCode = text(q, 4);
+        s.VatGB = trimmed(q, 5);
+        s.SaleRate = double(whole(q, 6));
+        s.GubunCode = text(q, 7);
+        unpackQty(whole(q, 8), &s.MenuGaksu, &s.Close);
+        s.StockName2 = trimmed(q, 9);
+        return row(std::move(s));
+    });
+}
+
+bool CatalogStore::readSetComponents(const Rows<TSetMenu> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT a.ISEQ, a.SETCODE, a.MENUNAME, b.KITPRN, a.INPUTQTY, a.INPUTAMT, b.VAT"
+        " FROM HSETMENU a LEFT OUTER JOIN HSTOCK b ON a.SETCODE = b.STOCKCODE"
+        " ORDER BY a.ISEQ, a.SETCODE"));
+    return runRows(q, &m_lastError, [&] {
+        TSetMenu m;
+        m.iSeq = integer(q, 0);
+        m.SetCode = text(q, 1);
+        m.SetName = text(q, 2);
+        m.KitPrn = integer(q, 3);
+        m.Qty = integer(q, 4);
+        m.Amount = whole(q, 5);
+        m.VatGB = text(q, 6);
+        return row(std::move(m));
+    });
+}
+
+bool CatalogStore::readCoupons(const QString &today, const Rows<TCoupon> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT ISEQ, CNAME, IMAGEPATH, GUBUN, RATE, DT1, DT2 FROM CHIP"
+        " WHERE (DT1 <= :today1 AND (DT2 = '' OR DT2 IS NULL))"
+        " OR (DT1 <= :today2 AND DT2 >= :today3)"
+        " OR (DT2 >= :today4 AND (DT1 = '' OR DT1 IS NULL))"
+        " OR GUBUN = '3' OR GUBUN = '5'"
+        " ORDER BY ISEQ"));
+    q.bindValue(QStringLiteral(":today1"), today);
+    q.bindValue(QStringLiteral(":today2"), today);
+    q.bindValue(QStringLiteral(":today3"), today);
+    q.bindValue(QStringLiteral(":today4"), today);
+    return runRows(q, &m_lastError, [&] {
+        TCoupon c;
+        c.iSeq = integer(q, 0);
+        c.CName = text(q, 1);
+        c.IPATH = text(q, 2);
+        c.Gubun = text(q, 3);
+        c.Rate = q.value(4).toDouble();
+        c.OPT1 = text(q, 5);
+        c.OPT2 = text(q, 6);
+        return row(std::move(c));
+    });
+}
+
+bool CatalogStore::readCouponProducts(const Rows<TCpStock> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT a.ISEQ, a.STOCKCODE, b.STOCKNAME, b.KITPRN, a.QTY, a.AMOUNT"
+        " FROM CHIPSTOCK a LEFT OUTER JOIN HSTOCK b ON a.STOCKCODE = b.STOCKCODE"
+        " ORDER BY a.ISEQ"));
+    return runRows(q, &m_lastError, [&] {
+        TCpStock c;
+        c.iSeq = integer(q, 0);
+        c.StockCode = text(q, 1);
+        c.StockName = text(q, 2);
+        c.KitPrn = integer(q, 3);
+        c.Qty = integer(q, 4);
+        c.Amount = whole(q, 5);
+        return row(std::move(c));
+    });
+}
+
+bool CatalogStore::readOpenPrices(const Rows<TOpenDangaCode> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT POSGR, DANGANAME, AMOUNT FROM OPENDANGA ORDER BY ISEQ"));
+    return runRows(q, &m_lastError, [&] {
+        TOpenDangaCode d;
+        d.PosGrNo = text(q, 0);
+        d.DangaName = text(q, 1);
+        d.Amount = whole(q, 2);
+        return row(std::move(d));
+    });
+}
+
+bool CatalogStore::readCancelReasons(const Rows<TordCancel> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT CANCODE, CANNAME FROM CANCELCODE ORDER BY ISEQ"));
+    return runRows(q, &m_lastError, [&] {
+        TordCancel c;
+        c.CanCode = text(q, 0);
+        c.CanName = text(q, 1);
+        return row(std::move(c));
+    });
+}
+
+bool CatalogStore::readGiftCodes(const Rows<TGiftCode> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT GIFTCODE, GUBUN, GIFTNAME, AMOUNT FROM HGIFTCODE ORDER BY GIFTCODE"));
+    return runRows(q, &m_lastError, [&] {
+        TGiftCode g;
+        g.Code = integer(q, 0);
+        g.Gubun = text(q, 1);
+        g.Name = text(q, 2);
+        g.Amount = whole(q, 3);
+        return row(std::move(g));
+    });
+}
+
+bool CatalogStore::readPayGubun(const Rows<TPayGubun> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT ISEQ, PCODE FROM PAYGUBUN ORDER BY ISEQ"));
+    return runRows(q, &m_lastError, [&] {
+        TPayGubun p;
+        p.iseq = integer(q, 0);
+        p.PCode = text(q, 1);
+        return row(std::move(p));
+    });
+}
+
+bool CatalogStore::readHeldTables(const QString &posNo, const Rows<int> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT DISTINCT TABLENO FROM HTABLE WHERE POSNO = :posno"));
+    q.bindValue(QStringLiteral(":posno"), posNo.trimmed().toInt());
+    return runRows(q, &m_lastError, [&] { return row(integer(q, 0)); });
+}
+
+bool CatalogStore::readStaff(bool kindAOnly, const Rows<TordUser> &row)
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT USERID, USERNAME, CARDNO, LVL, PWD FROM HSTAFF"
+                             " WHERE (CANGB IS NULL OR CANGB <> '1')")
+              + (kindAOnly ? QStringLiteral(" AND SIGUB = 'A'") : QString())
+              + QStringLiteral(" ORDER BY USERNAME"));
+    return runRows(q, &m_lastError, [&] {
+        TordUser u;
+        u.UserID = trimmed(q, 0);
+        u.UserNM = text(q, 1);
+        u.CardNO = text(q, 2);
+        u.LVL = integer(q, 3);
+        u.password = text(q, 4);
+        return row(std::move(u));
+    });
+}
+
+QString CatalogStore::staffName(const QString &userID)
+{
+    // Joins the caller's transaction when one is open, else runs in its own.
+    Transaction tx(m_db);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "SELECT USERNAME FROM HSTAFF WHERE USERID = :userid AND COALESCE(SIGUB, '') <> 'A'"));
+    q.bindValue(QStringLiteral(":userid"), userID);
+    QString name;
+    if (!q.exec())
+        m_lastError = q.lastError().text();
+    else if (q.next())
+        name = q.value(0).toString();
+    q.clear();
+    tx.commit();
+    return name;
+}
