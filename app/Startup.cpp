@@ -1,12 +1,16 @@
 #include "Startup.h"
 
 #include "backoffice/StartupLogin.h"
+#include "catalog/Catalog.h"
+#include "catalog/CatalogLoader.h"
 #include "core/DayLog.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
+#include "core/OutsideRequests.h"
 #include "core/SettingsLoader.h"
 #include "core/VietnameseWords.h"
 #include "order/TfmMain.h"
+#include "printing/TerminalPrinters.h"
 #include "ui/ScriptRunner.h"
 #include "ui/Style.h"
 #include "ui/SystemCommands.h"
@@ -22,6 +26,7 @@ Startup::Startup(QApplication &app) : m_app(app)
 {
     m_terminal.clock = &m_clock;
     m_terminal.db = &m_db;
+    m_terminal.actions = &m_actions;
 }
 
 Startup::~Startup() = default;
@@ -76,17 +81,23 @@ int Startup::run()
     const IniFile settingsFile(settingsFilePath(settings.PG_PATH));
     GetiniInfo(settings, settingsFile);
 
-    if (!loginAtStartup(m_terminal)) {
-        m_log->SetErrorLog(QStringLiteral("No staff member can log in."));
-        return 1;
+    // Closing the login ends the program before the main screen exists.
+    if (!runStartupLogin(m_terminal, *m_system)) {
+        m_log->SetErrorLog(QStringLiteral("Login cancelled at start-up."));
+        return 0;
     }
 
     readReceiptPortKeys(settings, settingsFile);
     m_receiptPort.select(m_terminal);
+    m_printers = std::make_unique<TerminalPrinters>(m_terminal, settingsFile);
+    m_printers->setReceiptPort(&m_receiptPort.port(), m_receiptPort.comNumber());
+    m_terminal.printers = m_printers.get();
 
+    loadCatalog();
     m_main = std::make_unique<TfmMain>(m_terminal);
     m_prompter->setMainWindow(m_main.get());
     QObject::connect(m_main.get(), &TfmMain::exitRequested, m_main.get(), [this] { openExitDialog(); });
+    listenForOutsideRequests();
     m_main->move(0, 0);
     m_main->show();
     m_main->activateWindow();
@@ -116,14 +127,35 @@ void Startup::registerFonts()
     }
 }
 
+void Startup::loadCatalog()
+{
+    if (!m_catalog) {
+        m_catalog = std::make_unique<Catalog>();
+        m_terminal.catalog = m_catalog.get();
+    }
+    const CatalogLoadResult result = CatalogLoader::load(m_terminal);
+    if (!result.ok)
+        m_log->SetErrorLog(QStringLiteral("Catalog load stopped: %1").arg(result.error));
+}
+
+void Startup::listenForOutsideRequests()
+{
+    m_outsideRequests = std::make_unique<OutsideRequests>(m_terminal.settings.PG_PATH);
+    QObject::connect(m_outsideRequests.get(), &OutsideRequests::reloadRequested, m_main.get(), [this] {
+        loadCatalog();
+        m_main->layoutMenuPad();
+    });
+    if (!m_outsideRequests->start())
+        m_log->SetErrorLog(QStringLiteral("Outside requests are not heard: %1")
+                               .arg(m_outsideRequests->errorString()));
+}
+
 void Startup::openExitDialog()
 {
     Tfrexit dialog(*m_prompter, *m_system, m_main.get(), m_terminal.settings.PG_PATH);
     dialog.setLogout([this] {
-        // A failed login keeps the previous user.
-        const LoggedInUser previous = m_terminal.user;
-        if (!loginAtStartup(m_terminal))
-            m_terminal.user = previous;
+        // A closed login keeps the previous user.
+        runLogoutLogin(m_terminal, *m_system, m_main.get());
         m_main->refreshHeader();
     });
     dialog.exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ActionTable.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ReceiptPort.h"
@@ -9,10 +10,13 @@
 
 #include <memory>
 
+struct Catalog;
 class DayLog;
+class OutsideRequests;
 class QApplication;
 class ScriptRunner;
 class SystemActions;
+class TerminalPrinters;
 class TfmMain;
 class WidgetPrompter;
 
@@ -42,6 +46,8 @@ private:
     bool openDatabase();
     void registerFonts();
     void openExitDialog();
+    void loadCatalog();
+    void listenForOutsideRequests();
 
     QApplication &m_app;
     QString m_scriptFile;
@@ -53,6 +59,10 @@ private:
     std::unique_ptr<SystemActions> m_ownSystem;
     SystemActions *m_system = nullptr;
     ReceiptPort m_receiptPort;
+    std::unique_ptr<TerminalPrinters> m_printers;
     std::unique_ptr<ScriptRunner> m_script;
+    std::unique_ptr<Catalog> m_catalog;
+    ActionTable m_actions;
+    std::unique_ptr<OutsideRequests> m_outsideRequests;
     std::unique_ptr<TfmMain> m_main;
 };

@@ -1,19 +1,26 @@
 #include "backoffice/StartupLogin.h"
 
-#include "backoffice/LoginStore.h"
+#include "backoffice/TfmLogin.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Terminal.h"
+#include "core/Transaction.h"
 
-bool loginAtStartup(Terminal &terminal)
+#include <QSqlQuery>
+
+bool runStartupLogin(Terminal &terminal, SystemActions &system, QWidget *parent)
 {
-    const auto user = LoginStore(terminal.db->handle()).firstActiveStaff();
-    if (!user)
-        return false;
-    terminal.user = *user;
-    terminal.day.OpenStatus = QStringLiteral("1");
-    terminal.day.SaleOrigin = GetSaleDayByOrigin(terminal, terminal.clock->now());
-    terminal.day.OriginStatus = true;
-    terminal.day.oSaleOrigin = terminal.day.SaleOrigin;
-    return true;
+    TfmLogin login(terminal, &system, 0, parent);
+    return login.exec() == QDialog::Accepted;
+}
+
+bool runLogoutLogin(Terminal &terminal, SystemActions &system, QWidget *parent)
+{
+    // The dialog changes the user only when someone logs in.
+    const LoggedInUser previous = terminal.user;
+    TfmLogin login(terminal, &system, 0, parent);
+    if (login.exec() == QDialog::Accepted)
+        return true;
+    terminal.user = previous;
+    return false;
 }

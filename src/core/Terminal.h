@@ -10,6 +10,7 @@ class Clock;
 class Database;
 class DayLog;
 class Prompter;
+class TerminalPrinters;
 
 // Everything one running terminal knows: its settings, the logged-in user, the
 // business day, and the services it talks to. Passed to whoever needs it, so
@@ -26,4 +27,5 @@ struct Terminal
     DayLog *log = nullptr;
     Catalog *catalog = nullptr;
     ActionTable *actions = nullptr;
+    TerminalPrinters *printers = nullptr; // receipt and kitchen printers
 };

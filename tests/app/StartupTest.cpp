@@ -31,11 +31,15 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Runs the real executable with a home folder and a script; returns its exit code.
+// The demo manager's login, typed on the login screen.
+const QString loginLines = QStringLiteral("type 1000\nkey Enter\ntype 1234\nkey Enter\n");
+
+// Runs the real executable with a home folder and a script that starts after
+// the login; returns its exit code.
 int runTill(const QString &home, const QString &script, QString *output = nullptr)
 {
     const QString scriptPath = home + QStringLiteral("/script.txt");
-    writeFile(scriptPath, script.toUtf8());
+    writeFile(scriptPath, (loginLines + script).toUtf8());
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("POS_HOME"), home);

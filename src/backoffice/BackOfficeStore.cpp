@@ -1,0 +1,288 @@
+#include "backoffice/BackOfficeStore.h"
+
+#include "core/Transaction.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// Columns of a sale line, in table order; the archive copy puts the line's
+// ISEQ in the place of ASEQ.
+const QString SaleLineColumns = QStringLiteral(
+    "ISEQ, POSNO, PNDT, PSEQ, MJDT, PNTM, STOCKCODE, QTY, DANGA, AMOUNT, SVCGB, DCGB, DCAMT, VAT,"
+    " PANMEGB, GJGB, JRAMT, JRUSEAMT, SMAN, TABLENO, CHECKIN, NAM, YU, GRSNO, SNO, SENDGB,"
+    " STOCKNAME, OTIME, UNIT");
+
+// Columns of a bill up to DSEQ, in table order; then come ASEQ and DIVSEQ, and
+// the archive copy puts the bill's PSEQ in the place of ASEQ.
+const QString BillColumns = QStringLiteral(
+    "POSNO, PNDT, PSEQ, MJDT, TOTALAMT, CASH, CREDIT, ADVAMT, GIFTAMT, POINTAMT, DIVAMT, SALEAMT,"
+    " ACCEPTAMT, RECVAMT, SENDAMT, VATGB, VAT, SVCAMT, PANMEGB, GJGB, GAKCH, GAKSU, CHECKIN,"
+    " CHECKOUT, CARDNO, REGNO, REGSEQ, POINTCARD, PREGNO, PREGSEQ, ADVCARD, AREGNO, AREGSEQ,"
+    " GIFTCARD, GREGNO, GREGSEQ, INPUTID, INPUTDT, UPDATEID, UPDATEDT, CANGB, CANDT, CANMAN,"
+    " SALEAMT2, GAKSUSEQ, TABLENO, TABLENM, SENDGB, ORDPOS, ORDNO, SMAN, DTIME, ITIME, OTIME,"
+    " DLNAME, DLTELNO, DLHPNO, DLADDR, DLCARDNO, DSEQ");
+
+const QString NotCancelled = QStringLiteral("(CANGB IS NULL OR CANGB <> '1')");
+
+// " AND POSNO = :posno" when the statement is for one terminal.
+QString terminalCondition(std::optional<int> posNo)
+{
+    return posNo ? QStringLiteral(" AND POSNO = :posno") : QString();
+}
+
+void bindTerminal(QSqlQuery &query, std::optional<int> posNo)
+{
+    if (posNo)
+        query.bindValue(QStringLiteral(":posno"), *posNo);
+}
+
+}
+
+bool BackOfficeStore::fail(const QSqlQuery &query)
+{
+    m_lastError = query.lastError().text();
+    return false;
+}
+
+// ---- Login -------------------------------------------------------------------
+
+std::optional<StaffRow> BackOfficeStore::findStaff(const QString &userId, bool *ok)
+{
+    *ok = true;
+    // IDs are at most 20 characters; a longer text cannot name anybody, and
+    // binding it would overflow the column.
+    if (userId.size() > 20)
+        return std::nullopt;
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral(
+        "SELECT USERNO, USERID, USERNAME, PWD, LVL, CANGB FROM HSTAFF WHERE USERID = :userid"));
+    query.bindValue(QStringLiteral(":userid"), userId);
+    if (!query.exec()) {
+        *ok = fail(query);
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    StaffRow row;
+    row.UserNO = query.value(0);
+    row.UserID = query.value(1).toString();
+    row.UserName = query.value(2).toString();
+    row.PWD = query.value(3).toString();
+    row.LVL = query.value(4);
+    row.CANGB = query.value(5).toString();
+    return row;
+}
+
+std::optional<QString> BackOfficeStore::privilegeList(int level, bool *ok)
+{
+    *ok = true;
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT AU_SCREENID FROM AUTHORITY WHERE ISEQ = :iseq"));
+    query.bindValue(QStringLiteral(":iseq"), level);
+    if (!query.exec()) {
+        *ok = fail(query);
+        return std::nullopt;
+    }
+    if (!query.next())
+        return std::nullopt;
+    return query.value(0).toString();
+}
+
+// ---- Opening float -------------------------------------------------------------
+
+int BackOfficeStore::floatCount(const QString &saleDate, int posNo)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM READYAMT WHERE SALEDT = :saledt AND ")
+                  + NotCancelled + QStringLiteral(" AND POSNO = :posno"));
+    query.bindValue(QStringLiteral(":saledt"), saleDate);
+    query.bindValue(QStringLiteral(":posno"), posNo);
+    if (!query.exec() || !query.next()) {
+        fail(query);
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+int BackOfficeStore::insertFloat(const NewFloat &entry)
+{
+    const QString userColumn = entry.userColumn == QLatin1String("SMAN") ? QStringLiteral("SMAN")
+                                                                          : QStringLiteral("USERID");
+    // The number and the row in one transaction, so the number read is the
+    // one written.
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT MAX(ISEQ) FROM READYAMT"))) {
+        fail(query);
+        return -1;
+    }
+    const qint64 max = query.next() ? query.value(0).toLongLong() : 0;
+    const int iSeq = max > 0 ? int(max + 1) : 1;
+    query.finish();
+    query.prepare(QStringLiteral("INSERT INTO READYAMT (ISEQ, INPUTDT, POSNO, INPUTTM, %1, AMOUNT, SALEDT)"
+                                 " VALUES (:iseq, :inputdt, :posno, :inputtm, :userid, :amount, :saledt)")
+                      .arg(userColumn));
+    query.bindValue(QStringLiteral(":iseq"), iSeq);
+    query.bindValue(QStringLiteral(":inputdt"), entry.InputDT);
+    query.bindValue(QStringLiteral(":posno"), entry.PosNo);
+    query.bindValue(QStringLiteral(":inputtm"), entry.InputTM);
+    query.bindValue(QStringLiteral(":userid"), entry.user);
+    query.bindValue(QStringLiteral(":amount"), entry.Amount);
+    query.bindValue(QStringLiteral(":saledt"), entry.SaleDT);
+    if (!query.exec()) {
+        fail(query);
+        return -1;
+    }
+    query.clear();
+    if (!tx.commit()) {
+        m_lastError = m_db.lastError().text();
+        return -1;
+    }
+    return iSeq;
+}
+
+QList<FloatEntry> BackOfficeStore::floatEntries(const QString &saleDate, int posNo, const QString &sman,
+                                                bool *ok)
+{
+    *ok = true;
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    QString sql = QStringLiteral(
+        "SELECT R.ISEQ, R.INPUTDT, R.INPUTTM, R.SMAN, R.AMOUNT,"
+        " (SELECT FIRST 1 S.USERNAME FROM HSTAFF S WHERE S.USERID = R.SMAN AND S.SIGUB <> 'A')"
+        " FROM READYAMT R WHERE R.SALEDT = :saledt AND R.POSNO = :posno"
+        " AND (R.CANGB IS NULL OR R.CANGB <> '1')");
+    if (!sman.isEmpty())
+        sql += QStringLiteral(" AND R.SMAN = :sman");
+    sql += QStringLiteral(" ORDER BY R.ISEQ");
+    query.prepare(sql);
+    query.bindValue(QStringLiteral(":saledt"), saleDate);
+    query.bindValue(QStringLiteral(":posno"), posNo);
+    if (!sman.isEmpty())
+        query.bindValue(QStringLiteral(":sman"), sman);
+    QList<FloatEntry> entries;
+    if (!query.exec()) {
+        *ok = fail(query);
+        return entries;
+    }
+    while (query.next()) {
+        FloatEntry entry;
+        entry.iSeq = query.value(0).toInt();
+        entry.InputDT = query.value(1).toString().trimmed();
+        entry.InputTM = query.value(2).toString().trimmed();
+        entry.SMAN = query.value(3).toString().trimmed();
+        entry.Amount = query.value(4).toLongLong();
+        entry.staffName = query.value(5).toString().trimmed();
+        entries << entry;
+    }
+    return entries;
+}
+
+bool BackOfficeStore::cancelFloat(int iSeq, int posNo, const QString &cancelDate, const QString &cancelledBy)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("UPDATE READYAMT SET CANGB = '1', CANDT = :candt, CMAN = :canman"
+                                 " WHERE ISEQ = :iseq AND POSNO = :posno"));
+    query.bindValue(QStringLiteral(":candt"), cancelDate);
+    query.bindValue(QStringLiteral(":canman"), cancelledBy);
+    query.bindValue(QStringLiteral(":iseq"), iSeq);
+    query.bindValue(QStringLiteral(":posno"), posNo);
+    if (!query.exec())
+        return fail(query);
+    query.clear();
+    if (!tx.commit()) {
+        m_lastError = m_db.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QList<StaffChoice> BackOfficeStore::activeStaff(bool *ok)
+{
+    *ok = true;
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    QList<StaffChoice> staff;
+    if (!query.exec(QStringLiteral("SELECT USERID, USERNAME FROM HSTAFF"
+                                   " WHERE (CANGB = '' OR CANGB IS NULL) AND SIGUB <> 'A'"
+                                   " ORDER BY USERNO"))) {
+        *ok = fail(query);
+        return staff;
+    }
+    while (query.next())
+        staff << StaffChoice {query.value(0).toString().trimmed(), query.value(1).toString().trimmed()};
+    return staff;
+}
+
+// ---- Archive of earlier business dates ---------------------------------------------
+
+int BackOfficeStore::countOlderSales(const QString &saleDate, std::optional<int> posNo)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    const QString condition = terminalCondition(posNo);
+    query.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM HSALETOTAL WHERE MJDT < :mjdt%1)"
+                                 " + (SELECT COUNT(*) FROM HSALE WHERE MJDT < :mjdt%1)"
+                                 " FROM RDB$DATABASE")
+                      .arg(condition));
+    query.bindValue(QStringLiteral(":mjdt"), saleDate);
+    bindTerminal(query, posNo);
+    if (!query.exec() || !query.next()) {
+        fail(query);
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+bool BackOfficeStore::moveOlderSales(const QString &saleDate, std::optional<int> posNo,
+                                     const QString &stampDate, const QString &stampTime,
+                                     const std::function<void(int)> &step)
+{
+    const QString where = QStringLiteral(" WHERE MJDT < :mjdt") + terminalCondition(posNo);
+    const QString statements[] = {
+        QStringLiteral("INSERT INTO WHSALE (INPUTDT, INPUTTM, %1, ASEQ)"
+                       " SELECT CAST(:stampdt AS VARCHAR(8)), CAST(:stamptm AS VARCHAR(6)), %1, ISEQ"
+                       " FROM HSALE")
+                .arg(SaleLineColumns) + where,
+        QStringLiteral("INSERT INTO WHSALETOTAL (SALEDT, SALETM, %1, ASEQ, DIVSEQ)"
+                       " SELECT CAST(:stampdt AS VARCHAR(8)), CAST(:stamptm AS VARCHAR(6)), %1, PSEQ,"
+                       " DIVSEQ FROM HSALETOTAL")
+                .arg(BillColumns) + where,
+        QStringLiteral("DELETE FROM HSALE") + where,
+        QStringLiteral("DELETE FROM HSALETOTAL") + where,
+    };
+
+    Transaction tx(m_db);
+    if (!tx.isActive()) {
+        m_lastError = m_db.lastError().text();
+        return false;
+    }
+    int done = 0;
+    for (const QString &sql : statements) {
+        QSqlQuery query(m_db);
+        if (!query.prepare(sql))
+            return fail(query);
+        if (sql.contains(QLatin1String(":stampdt"))) {
+            query.bindValue(QStringLiteral(":stampdt"), stampDate);
+            query.bindValue(QStringLiteral(":stamptm"), stampTime);
+        }
+        query.bindValue(QStringLiteral(":mjdt"), saleDate);
+        bindTerminal(query, posNo);
+        if (!query.exec())
+            return fail(query);
+        query.clear();
+        if (step)
+            step(++done);
+    }
+    if (!tx.commit()) {
+        m_lastError = m_db.lastError().text();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,153 @@
+#include "backoffice/LoginLogic.h"
+
+#include "backoffice/BackOfficeStore.h"
+#include "backoffice/OpeningFloat.h"
+#include "backoffice/SaleArchive.h"
+#include "core/BusinessDay.h"
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/Messages.h"
+#include "core/PasswordCode.h"
+#include "core/Privileges.h"
+#include "core/Terminal.h"
+#include "core/TextFormat.h"
+
+#include <QCoreApplication>
+
+// The service staff's way in when no staff member can log in (see the README).
+const QString LoginLogic::MasterID = QStringLiteral("9999");
+const QString LoginLogic::MasterPassword = QStringLiteral("2580");
+
+const QString LoginLogic::UnknownUserText = QStringLiteral("Không có người dùng nào như vậy.");
+const QString LoginLogic::WrongPasswordText = QStringLiteral("Mật khẩu không phù hợp.");
+const QString LoginLogic::DeletedUserText = QStringLiteral("người dùng là Xóa.");
+const QString LoginLogic::MasterText = QStringLiteral("Đã đăng nhập như một quản trị..")
+    + QLatin1Char('\r') + QStringLiteral("Người dùng không thể được sử dụng trong việc bán hàng.");
+
+QString programVersion()
+{
+    QString version = QCoreApplication::applicationVersion();
+#ifdef TAV_VERSION
+    if (version.isEmpty())
+        version = QStringLiteral(TAV_VERSION);
+#endif
+    QStringList parts = version.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    while (parts.size() < 4)
+        parts << QStringLiteral("0");
+    return parts.mid(0, 4).join(QLatin1Char('.'));
+}
+
+LoginLogic::LoginLogic(Terminal &terminal, SystemActions *system, int tag)
+    : m_terminal(terminal), m_system(system), m_tag(tag)
+{
+}
+
+void LoginLogic::setProgress(const QString &text)
+{
+    m_label5 = text;
+    if (m_progress)
+        m_progress(text);
+}
+
+void LoginLogic::FormShow(const std::function<void(const QString &)> &progress)
+{
+    m_progress = progress;
+    if (m_tag != 0) {
+        m_label1.clear();
+        m_label3.clear();
+        setProgress(QString());
+        m_buttonsEnabled = true;
+        return;
+    }
+
+    BusinessDay &day = m_terminal.day;
+    day.OpenStatus = QStringLiteral("1");
+    day.SaleOrigin = GetSaleDayByOrigin(m_terminal, m_terminal.clock->now());
+    day.OriginStatus = true;
+    m_label1 = InMask(day.SaleOrigin, QStringLiteral("@@@@-@@-@@"));
+    m_label3.clear();
+    setProgress(QStringLiteral("Sale Moveing.."));
+    if (!m_terminal.settings.UseSaleSel)
+        SaleArchive(m_terminal, m_system).SaleMove([this](const QString &text) { setProgress(text); });
+    setProgress(QStringLiteral("Sale Move Complete"));
+    day.oSaleOrigin = day.SaleOrigin;
+    m_buttonsEnabled = true;
+}
+
+bool LoginLogic::isMasterLogin(const QString &id, const QString &password) const
+{
+    if (id != MasterID)
+        return false;
+    const QString &stored = m_terminal.settings.MasterPW;
+    if (stored.isEmpty())
+        return password == MasterPassword;
+    const std::optional<QString> code = GetPW(password);
+    return code && *code == stored;
+}
+
+LoginLogic::Result LoginLogic::sbLoginClick(const QString &id, const QString &password)
+{
+    if (isMasterLogin(id, password)) {
+        LoggedInUser master;
+        master.UserNO = 9999;
+        master.UserID = QStringLiteral("admin");
+        master.Privil = 1;
+        master.UserNM = QStringLiteral("Quản trị viên");
+        master.grantedCodes = allFunctionCodes();
+        PcmsMsg(m_terminal, MasterText, MsgKind::Ok);
+        m_terminal.user = master;
+        return Result::LoggedIn;
+    }
+
+    BackOfficeStore store(m_terminal.db->handle());
+    bool ok = true;
+    const std::optional<StaffRow> row = store.findStaff(id, &ok);
+    if (!ok) {
+        PcmsMsg(m_terminal, store.lastError(), MsgKind::Ok);
+        return Result::Refused;
+    }
+    if (!row) {
+        PcmsMsg(m_terminal, UnknownUserText, MsgKind::Ok);
+        return Result::Refused;
+    }
+    if (row->PWD.trimmed() != password) {
+        PcmsMsg(m_terminal, WrongPasswordText, MsgKind::Ok);
+        return Result::Refused;
+    }
+    if (row->CANGB.trimmed() == QLatin1String("1")) {
+        PcmsMsg(m_terminal, DeletedUserText, MsgKind::Ok);
+        return Result::Refused;
+    }
+
+    // The privileges are read before anything is changed or written, so a
+    // level that cannot be read leaves the previous user and no float behind.
+    const QString levelText = row->LVL.isNull() ? QString() : row->LVL.toString().trimmed();
+    bool numeric = false;
+    const int level = levelText.toInt(&numeric);
+    if (!numeric) {
+        PcmsMsg(m_terminal, QStringLiteral("'%1' is not a valid integer value").arg(levelText), MsgKind::Ok);
+        return Result::Refused;
+    }
+    const std::optional<QString> list = store.privilegeList(level, &ok);
+    if (!ok) {
+        PcmsMsg(m_terminal, store.lastError(), MsgKind::Ok);
+        return Result::Refused;
+    }
+
+    LoggedInUser user;
+    user.UserNO = row->UserNO.toInt();
+    user.UserID = row->UserID.trimmed();
+    user.UserNM = row->UserName;
+    user.Privil = level;
+    // Up to 100 codes, each item of the comma-terminated list trimmed.
+    for (int i = 1; list && i <= 100; ++i) {
+        const QString code = CutString_st(*list, i).trimmed();
+        if (!code.isEmpty())
+            user.grantedCodes << code;
+    }
+    m_terminal.user = user;
+
+    if (m_tag == 0 && OpeningFloat(m_terminal).atLogin() == OpeningFloat::AtLogin::AskDialog)
+        return Result::LoggedInAskFloat;
+    return Result::LoggedIn;
+}

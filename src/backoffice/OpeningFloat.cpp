@@ -1,0 +1,157 @@
+#include "backoffice/OpeningFloat.h"
+
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/DayLog.h"
+#include "core/Messages.h"
+#include "core/Rounding.h"
+#include "core/Terminal.h"
+#include "core/TextFormat.h"
+
+const QString OpeningFloat::PromptText = QStringLiteral("nhập Chuẩn bị tiền mặt ");
+const QString OpeningFloat::SavedText = QStringLiteral("Đã được nhập.");
+const QString OpeningFloat::CancelledText = QStringLiteral("Đã bị hủy.");
+
+OpeningFloat::OpeningFloat(Terminal &terminal) : m_terminal(terminal), m_message(PromptText) {}
+
+OpeningFloat::AtLogin OpeningFloat::atLogin()
+{
+    const Settings &settings = m_terminal.settings;
+    if (settings.InputReadyAmt >= 3)
+        return AtLogin::Nothing;
+    BackOfficeStore store(m_terminal.db->handle());
+    const int posNo = settings.CurPosNo.toInt();
+    // A failed look counts as no float yet.
+    if (store.floatCount(m_terminal.day.SaleOrigin, posNo) > 0)
+        return AtLogin::Nothing;
+    if (settings.InputReadyAmt == 2)
+        return AtLogin::AskDialog;
+    if (settings.InputReadyAmt != 1)
+        return AtLogin::Nothing;
+
+    // The fixed float must be a positive amount; anything else would mark the
+    // day as having a float without any cash behind it.
+    const qint64 amount = roundUpward(NoComma(settings.StaticReadyAmt));
+    const auto note = [this](const QString &text) {
+        if (m_terminal.log)
+            m_terminal.log->SetErrorLog(text);
+    };
+    if (amount <= 0) {
+        note(QStringLiteral("Opening float not recorded: StaticReadyAmt '%1' is no amount")
+                 .arg(settings.StaticReadyAmt));
+        return AtLogin::Nothing;
+    }
+    const QDateTime now = m_terminal.clock->now();
+    NewFloat entry;
+    entry.InputDT = now.toString(QStringLiteral("yyyyMMdd"));
+    entry.InputTM = now.toString(QStringLiteral("HHmm"));
+    entry.PosNo = posNo;
+    entry.userColumn = QStringLiteral("USERID");
+    entry.user = m_terminal.user.UserID;
+    entry.Amount = amount;
+    entry.SaleDT = m_terminal.day.SaleOrigin;
+    if (store.insertFloat(entry) < 0) {
+        note(QStringLiteral("Opening float not recorded: ") + store.lastError());
+        return AtLogin::Nothing;
+    }
+    return AtLogin::Recorded;
+}
+
+void OpeningFloat::FormShow()
+{
+    BackOfficeStore store(m_terminal.db->handle());
+    bool ok = true;
+    m_staff = store.activeStaff(&ok);
+    const Settings &settings = m_terminal.settings;
+    const QString onlyUser = settings.optUserInOut ? m_terminal.user.UserID : QString();
+    m_entries = store.floatEntries(m_terminal.day.SaleOrigin, settings.CurPosNo.toInt(), onlyUser, &ok);
+    if (!ok)
+        PcmsMsg(m_terminal, QStringLiteral("Có bất kỳ lỗi") + store.lastError(), MsgKind::Ok);
+}
+
+int OpeningFloat::currentStaffIndex() const
+{
+    for (int i = 0; i < m_staff.size(); ++i) {
+        if (m_staff[i].UserID == m_terminal.user.UserID)
+            return i;
+    }
+    return -1;
+}
+
+void OpeningFloat::keyPress(const QString &key)
+{
+    if (key == QLatin1String("CLEAR")) {
+        m_amountText.clear();
+        return;
+    }
+    const QString typed = m_amountText.trimmed();
+    if (typed.size() + key.size() > MaxAmountLength)
+        return;
+    const qint64 value = UnComma(typed + key).toLongLong();
+    m_amountText = FormatAmount(value).rightJustified(MaxAmountLength, QLatin1Char(' '));
+}
+
+qint64 OpeningFloat::amount() const
+{
+    return roundUpward(NoComma(m_amountText.trimmed()));
+}
+
+bool OpeningFloat::save(const QDate &date, const QTime &time)
+{
+    const qint64 value = amount();
+    if (value == 0) {
+        m_message = PromptText;
+        return false;
+    }
+    NewFloat entry;
+    entry.InputDT = date.toString(QStringLiteral("yyyyMMdd"));
+    entry.InputTM = time.toString(QStringLiteral("HHmm"));
+    entry.PosNo = m_terminal.settings.CurPosNo.toInt();
+    entry.userColumn = QStringLiteral("SMAN");
+    entry.user = m_terminal.user.UserID;
+    entry.Amount = value;
+    entry.SaleDT = m_terminal.day.SaleOrigin;
+    BackOfficeStore store(m_terminal.db->handle());
+    const int iSeq = store.insertFloat(entry);
+    if (iSeq < 0) {
+        m_message = QStringLiteral("Có bất kỳ lỗi : ") + store.lastError();
+        return false;
+    }
+    FloatEntry shown;
+    shown.iSeq = iSeq;
+    shown.InputDT = entry.InputDT;
+    shown.InputTM = entry.InputTM;
+    shown.SMAN = entry.user;
+    shown.staffName = m_terminal.user.UserNM;
+    shown.Amount = value;
+    m_entries << shown;
+    m_amountText.clear();
+    m_message = SavedText;
+    return true;
+}
+
+bool OpeningFloat::cancelEntry(int iSeq, const std::function<bool()> &login)
+{
+    const LoggedInUser kept = m_terminal.user;
+    if (!login()) {
+        m_terminal.user = kept;
+        return false;
+    }
+    const QString cancelledBy = m_terminal.user.UserID;
+    m_terminal.user = kept;
+
+    BackOfficeStore store(m_terminal.db->handle());
+    const QString today = m_terminal.clock->now().toString(QStringLiteral("yyyyMMdd"));
+    if (!store.cancelFloat(iSeq, m_terminal.settings.CurPosNo.toInt(), today, cancelledBy)) {
+        m_message = store.lastError();
+        return false;
+    }
+    m_message = CancelledText;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].iSeq == iSeq) {
+            m_entries.removeAt(i);
+            break;
+        }
+    }
+    return true;
+}

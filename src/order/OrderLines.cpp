@@ -1,0 +1,1055 @@
+#include "order/OrderLines.h"
+
+#include "catalog/Catalog.h"
+#include "core/Clock.h"
+#include "core/DayLog.h"
+#include "core/Messages.h"
+#include "core/Privileges.h"
+#include "core/Rounding.h"
+#include "core/SupervisorCheck.h"
+#include "core/Terminal.h"
+#include "order/EntryDialogs.h"
+#include "order/OrderLineHooks.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString &optionWord()
+{
+    static const QString word = QStringLiteral("Thêm");
+    return word;
+}
+
+bool isOneOf(const QString &value, std::initializer_list<const char *> candidates)
+{
+    for (const char *candidate : candidates) {
+        if (value == QLatin1String(candidate))
+            return true;
+    }
+    return false;
+}
+
+// "HH:NN" of an entry time "YYYYMMDDHHNNSS".
+QString orderTimeOf(const QString &oTime)
+{
+    const QString hhnn = oTime.mid(8, 4);
+    if (hhnn.size() < 4)
+        return hhnn;
+    return hhnn.left(2) + QLatin1Char(':') + hhnn.mid(2, 2);
+}
+
+// The free-of-charge mark comes off: the caption prefix, the amounts, the flags.
+void restoreService(OrderLine &line, const QString &prefix)
+{
+    if (!prefix.isEmpty() && line.caption.startsWith(prefix))
+        line.caption.remove(0, prefix.size());
+    line.Amount = line.grossAmount;
+    line.DCAmt = 0;
+    line.SVCgb = QStringLiteral("0");
+    line.DCgb = QStringLiteral("0");
+}
+
+} // namespace
+
+OrderLines::OrderLines(Terminal &terminal, QObject *parent)
+    : QObject(parent), m_terminal(terminal)
+{
+}
+
+// ---- Lines -----------------------------------------------------------------------------
+
+void OrderLines::setLines(QList<OrderLine> lines, QList<OrderLine> hidden)
+{
+    m_lines = std::move(lines);
+    m_hidden = std::move(hidden);
+    m_selected = -1;
+    emit linesReset();
+    emit selectionChanged(m_selected);
+}
+
+void OrderLines::clear()
+{
+    setLines({}, {});
+}
+
+void OrderLines::resetVisit()
+{
+    setKeyCode(QString());
+    clearCalc();
+    if (m_barActive) {
+        m_barActive = false;
+        emit barActiveChanged(false);
+    }
+    m_form.dUserID.clear();
+    m_form.dUserNM.clear();
+    m_form.oUserID = m_terminal.user.UserID;
+    m_form.oUserNM = m_terminal.user.UserNM;
+}
+
+void OrderLines::replaceLine(int row, const OrderLine &line)
+{
+    if (row < 0 || row >= count())
+        return;
+    m_lines[row] = line;
+    emit lineChanged(row);
+}
+
+void OrderLines::insertLine(int row, const OrderLine &line)
+{
+    row = std::clamp(row, 0, count());
+    m_lines.insert(row, line);
+    if (m_selected >= row)
+        ++m_selected;
+    emit lineInserted(row);
+}
+
+void OrderLines::appendLine(const OrderLine &line)
+{
+    insertLine(count(), line);
+}
+
+void OrderLines::removeLine(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    m_lines.removeAt(row);
+    if (m_selected == row)
+        m_selected = -1;
+    else if (m_selected > row)
+        --m_selected;
+    emit lineRemoved(row);
+}
+
+// ---- Selection --------------------------------------------------------------------------
+
+void OrderLines::select(int row)
+{
+    m_selected = (row >= 0 && row < count()) ? row : -1;
+    emit selectionChanged(m_selected);
+    if (m_selected < 0)
+        return;
+    const OrderLine &line = m_lines.at(m_selected);
+    if (m_terminal.settings.vatGB > 0
+        && (line.state == OrderLine::Loaded || line.state == OrderLine::Cancelled))
+        setMessage(line.VatGB);
+}
+
+void OrderLines::moveSelection(int delta)
+{
+    if (count() == 0)
+        return;
+    int row = hasSelection() ? m_selected + delta : (delta > 0 ? 0 : count() - 1);
+    select(std::clamp(row, 0, count() - 1));
+}
+
+// ---- Entry field, message line, keyboard input -------------------------------------------
+
+void OrderLines::setCalcText(const QString &text)
+{
+    if (m_calc.text() == text)
+        return;
+    m_calc.setText(text);
+    emit calcChanged(text);
+}
+
+void OrderLines::setMessage(const QString &text)
+{
+    m_message = text;
+    emit messageChanged(text);
+}
+
+void OrderLines::setKeyCode(const QString &text)
+{
+    if (m_form.FormKeyCode == text)
+        return;
+    m_form.FormKeyCode = text;
+    emit keyCodeChanged(text);
+}
+
+// ---- Item entry ------------------------------------------------------------------------------
+
+bool OrderLines::checkDayOpen()
+{
+    if (m_terminal.settings.OpenStatus == QLatin1String("1"))
+        return true;
+    setMessage(msgDayNotOpen());
+    return false;
+}
+
+OrderLines::Product OrderLines::productOf(const TMenus &menu)
+{
+    Product p;
+    p.StockCode = menu.StockCode;
+    p.StockName = menu.StockName;
+    p.Amount = menu.Amount;
+    p.KitPrn = QString::number(menu.KitPrn);
+    p.SetCode = menu.SetCode;
+    p.VatGB = menu.VatGB;
+    p.SaleRate = menu.SaleRate;
+    p.MenuGaksu = menu.MenuGaksu;
+    p.Close = menu.Close;
+    return p;
+}
+
+OrderLines::Product OrderLines::productOf(const TStock &stock)
+{
+    Product p;
+    p.StockCode = stock.StockCode;
+    p.StockName = stock.StockName;
+    p.Amount = stock.Amount;
+    p.KitPrn = QString::number(stock.KitPrn);
+    p.SetCode = stock.SetCode;
+    p.VatGB = stock.VatGB;
+    p.SaleRate = stock.SaleRate;
+    p.MenuGaksu = stock.MenuGaksu;
+    p.Close = stock.Close;
+    return p;
+}
+
+void OrderLines::sbM01Click(int group, int slot)
+{
+    if (!checkDayOpen())
+        return;
+    const Catalog *catalog = m_terminal.catalog;
+    if (!catalog || !catalog->Menus.inBounds(group) || !catalog->Menus[group].inBounds(slot))
+        return;
+    const TMenus &entry = catalog->Menus[group][slot];
+    if (entry.StockCode.isEmpty())
+        return;
+    trace(QStringLiteral("Button:"), entry.StockCode, entry.StockName);
+
+    const Product product = productOf(entry);
+    if (product.Close) {
+        askStopMark(product, msgStoppedAsk());
+        return;
+    }
+    if (product.VatGB == optionWord()) {
+        addOption(product);
+        return;
+    }
+    addProduct(product, Entry::MenuButton);
+}
+
+void OrderLines::orderbarcode()
+{
+    orderCode(m_form.FormKeyCode);
+}
+
+void OrderLines::orderCode(const QString &typed)
+{
+    const QString code = typed.trimmed();
+    setKeyCode(QString());
+    if (code.isEmpty())
+        return;
+    trace(QStringLiteral("Barcode :"), code, QString());
+
+    const Settings &s = m_terminal.settings;
+    if (s.useStaffRead && !s.StaffPrefix.isEmpty() && code.contains(s.StaffPrefix)) {
+        if (m_hooks)
+            m_hooks->SearchingCardNo(code);
+        return;
+    }
+    if (!checkDayOpen())
+        return;
+
+    Catalog *catalog = m_terminal.catalog;
+    int position = catalog ? catalog->findStockByKey(code) : 0;
+    if (position == 0) {
+        if (s.DirectStockReg) {
+            position = m_hooks ? m_hooks->registerProduct(code) : 0;
+            if (!catalog || !catalog->StockInfo.inBounds(position)) {
+                if (m_hooks)
+                    m_hooks->beep();
+                return;
+            }
+        } else {
+            if (m_hooks)
+                m_hooks->beep();
+            setMessage(msgNoBarcode());
+            return;
+        }
+    }
+
+    const Product product = productOf(catalog->StockInfo[position]);
+    if (product.Close) {
+        askStopMark(product, msgStoppedCodeAsk());
+        return;
+    }
+    if (product.VatGB == optionWord()) {
+        addOption(product);
+        return;
+    }
+    addProduct(product, Entry::Code);
+}
+
+void OrderLines::askStopMark(const Product &product, const QString &question)
+{
+    if (PcmsMsg(m_terminal, question, MsgKind::OkCancel) != ModalResult::mrOK)
+        return;
+    const std::optional<bool> stopped =
+        m_hooks ? m_hooks->StockClose(product.StockCode, product.StockName) : std::nullopt;
+    Catalog *catalog = m_terminal.catalog;
+    if (!stopped || !catalog)
+        return;
+    // Keep the catalog in step with the product table, so the next touch sees
+    // the new mark instead of toggling it back.
+    for (const auto &[group, button] : catalog->buttonsOf(product.StockCode))
+        catalog->Menus[group][button].Close = *stopped;
+    if (const int position = catalog->findStock(product.StockCode))
+        catalog->StockInfo[position].Close = *stopped;
+}
+
+void OrderLines::addOption(const Product &option)
+{
+    if (!hasSelection()) {
+        if (!m_form.SubTotaling)
+            setMessage(msgNoOptionLine());
+        return;
+    }
+    const int row = m_selected;
+    OrderLine line = m_lines.at(row);
+    if (line.isCancelled()) {
+        setMessage(msgNotAllowed());
+        return;
+    }
+    if (line.SVCgb == QLatin1String("1"))
+        restoreService(line, m_terminal.settings.DspSvcMenu);
+
+    const qsizetype at = option.StockName.isEmpty() ? -1 : line.caption.indexOf(option.StockName);
+    if (at < 0) {
+        line.caption = option.StockName + line.caption;
+        line.Danga += option.Amount;
+    } else {
+        line.caption.remove(at, option.StockName.size());
+        line.Danga -= option.Amount;
+    }
+    line.grossAmount = line.Qty * line.Danga;
+    line.Amount = line.grossAmount;
+    line.DCAmt = 0;
+    // Set main lines and components keep their set marks.
+    if (!isOneOf(line.SVCgb, {"8", "9"}))
+        line.SVCgb = QStringLiteral("0");
+    line.DCgb = QStringLiteral("0");
+    line.markChanged();
+    replaceLine(row, line);
+    afterChange();
+}
+
+int OrderLines::findMergeLine(const Product &product, Entry entry) const
+{
+    const Settings &s = m_terminal.settings;
+    auto qualifies = [&](const OrderLine &line) {
+        if (line.StockCode != product.StockCode || line.Chasu != m_form.Chasu
+            || line.state == OrderLine::Cancelled || line.state == OrderLine::Takeaway)
+            return false;
+        if (entry == Entry::Code)
+            return line.SVCgb == QLatin1String("0") && line.DCgb == QLatin1String("0");
+        if (line.Danga != product.Amount || line.caption != product.StockName)
+            return false;
+        if (s.LastOrdSrchOnly)
+            return !isOneOf(line.DCgb, {"1", "2"}) && !isOneOf(line.SVCgb, {"1", "8"});
+        return line.DCgb != QLatin1String("1") && !isOneOf(line.SVCgb, {"2", "1", "8"});
+    };
+
+    if (s.LastOrdSrchOnly)
+        return (!m_lines.isEmpty() && qualifies(m_lines.last())) ? count() - 1 : -1;
+    for (int row = count() - 1; row >= 0; --row) {
+        if (qualifies(m_lines.at(row)))
+            return row;
+    }
+    return -1;
+}
+
+void OrderLines::applyDiscount(OrderLine &line, double rate) const
+{
+    const qint64 gross = line.Danga * line.Qty;
+    qint64 discount = 0;
+    if (m_terminal.settings.AutoSaleRate) {
+        // Rates come from whole numbers in the product table; they are used
+        // in integers so a discount that is whole stays whole.
+        const bool whole = std::floor(rate) == rate && std::fabs(rate) < 1e12;
+        if (rate > 100)
+            discount = whole ? qint64(rate) * line.Qty : roundUpward(rate * double(line.Qty));
+        else
+            discount = whole ? ceilDiv(qint64(rate) * gross, 100) : roundUpward(rate * double(gross) / 100.0);
+    }
+    line.grossAmount = gross;
+    line.DCAmt = discount;
+    line.Amount = gross - discount;
+    line.DCgb = discount < 1 ? QStringLiteral("0") : (rate > 100 ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+double OrderLines::stockSaleRate(const QString &code) const
+{
+    const Catalog *catalog = m_terminal.catalog;
+    const int position = catalog ? catalog->findStock(code) : 0;
+    return position ? catalog->StockInfo[position].SaleRate : 0.0;
+}
+
+QString OrderLines::kitPrnOf(const QString &code) const
+{
+    const Catalog *catalog = m_terminal.catalog;
+    const int position = catalog ? catalog->findStock(code) : 0;
+    return position ? QString::number(catalog->StockInfo[position].KitPrn) : QStringLiteral("0");
+}
+
+void OrderLines::addProduct(const Product &touched, Entry entry)
+{
+    const Settings &s = m_terminal.settings;
+    qint64 quantity = m_calc.value(0);
+    if (quantity <= 0)
+        quantity = 1;
+
+    const bool openPrice = s.useOpenDanga && touched.Amount == s.AppOpenDanga;
+    int mergeRow = -1;
+    if (!openPrice && (entry == Entry::MenuButton || touched.SetCode.isEmpty()))
+        mergeRow = findMergeLine(touched, entry);
+
+    qint64 price = touched.Amount;
+    if (openPrice) {
+        const std::optional<qint64> asked = m_dialogs ? m_dialogs->askOpenPrice() : std::nullopt;
+        if (!asked) {
+            clearCalc();
+            return;
+        }
+        price = *asked;
+    }
+    setKeyCode(QString());
+
+    int mainRow = mergeRow;
+    Product product = touched;
+    if (mergeRow >= 0) {
+        OrderLine line = m_lines.at(mergeRow);
+        line.Qty += quantity;
+        line.UNIT = line.Qty;
+        applyDiscount(line, touched.SaleRate);
+        line.ScaleMark = entry == Entry::Code ? QStringLiteral("1") : QStringLiteral("0");
+        line.VatGB = touched.VatGB;
+        line.markChanged();
+        replaceLine(mergeRow, line);
+    } else {
+        // A button entry takes the product from the first button that holds
+        // its code, in group and button order.
+        int group = 0;
+        int button = 0;
+        if (entry == Entry::MenuButton && m_terminal.catalog
+            && m_terminal.catalog->findButton(touched.StockCode, &group, &button))
+            product = productOf(m_terminal.catalog->Menus[group][button]);
+
+        const QString stamp = nowStamp();
+        OrderLine line;
+        line.caption = product.StockName;
+        line.Qty = quantity;
+        line.Danga = openPrice ? price : product.Amount;
+        applyDiscount(line, product.SaleRate);
+        line.orderTime = orderTimeOf(stamp);
+        line.Chasu = m_form.Chasu;
+        line.SavedMark.clear();
+        line.iSeq = 0;
+        line.SVCgb = product.SetCode.isEmpty() ? QStringLiteral("0") : QStringLiteral("8");
+        line.StockCode = product.StockCode;
+        line.ChangeFlag = QStringLiteral("2");
+        line.KitPrn = product.KitPrn;
+        line.CheckIn = m_form.sCheckIN;
+        line.staffName = m_form.oUserNM;
+        line.sMan = m_form.oUserID;
+        line.UNIT = quantity;
+        line.oTime = stamp;
+        line.VatGB = product.VatGB;
+        line.ScaleMark = entry == Entry::Code ? QStringLiteral("1") : QStringLiteral("0");
+        line.StockName = product.StockName;
+        line.ORDNO = QStringLiteral("0");
+        line.MenuGaksu = product.MenuGaksu;
+        line.state = OrderLine::New;
+        appendLine(line);
+        mainRow = count() - 1;
+    }
+    select(mainRow);
+
+    if (!product.SetCode.isEmpty())
+        addSetComponents(product, mainRow, quantity);
+    afterChange();
+}
+
+void OrderLines::addSetComponents(const Product &product, int mainRow, qint64 quantity)
+{
+    const Catalog *catalog = m_terminal.catalog;
+    if (!catalog)
+        return;
+    int setIndex = 0;
+    for (int i = 1; i <= Catalog::SetBound; ++i) {
+        const TSet &set = catalog->hSet[i];
+        if (set.Code == product.SetCode && set.iSeq[1] > 0) {
+            setIndex = i;
+            break;
+        }
+    }
+    if (setIndex == 0)
+        return;
+    const TSet &set = catalog->hSet[setIndex];
+
+    // The components follow the main line; `last` is the last of them so far.
+    int last = mainRow;
+    const auto addFixed = [&] {
+        const int row = set.iSeq[1];
+        if (!catalog->SetMenu.inBounds(row))
+            return;
+        const int components = std::min(set.Cnt, Catalog::SetComponentBound);
+        for (int k = 1; k <= components; ++k) {
+            const TSetMenu &component = catalog->SetMenu[row][k];
+            if (component.SetName.isEmpty())
+                continue;
+            int existing = -1;
+            for (int j = mainRow + 1; j < count() && m_lines.at(j).SVCgb == QLatin1String("9"); ++j) {
+                const OrderLine &other = m_lines.at(j);
+                if (other.StockCode == component.SetCode && other.Chasu == m_form.Chasu
+                    && other.state != OrderLine::Cancelled) {
+                    existing = j;
+                    break;
+                }
+            }
+            if (existing >= 0) {
+                OrderLine line = m_lines.at(existing);
+                line.Qty += quantity;
+                line.UNIT += quantity;
+                line.grossAmount = line.Danga * line.Qty;
+                line.Amount = line.grossAmount;
+                line.markChanged();
+                replaceLine(existing, line);
+                continue;
+            }
+            last = insertSetComponent(last, component, quantity, QStringLiteral("0"));
+        }
+    };
+
+    SetMenuRequest request;
+    request.SetCode = product.SetCode;
+    request.Qty = int(quantity);
+    request.GrNo = setIndex;
+    request.Gubun = set.Gubun;
+    if (set.Gubun == QLatin1String("3")) {
+        addFixed();
+        return;
+    }
+    if (set.Gubun == QLatin1String("4"))
+        return;
+    if (set.Gubun == QLatin1String("5")) {
+        addFixed();
+        request.MaxCnt = int(std::count_if(set.iSeq.begin() + 1, set.iSeq.end(), [](int s) { return s > 0; }));
+    } else {
+        request.MaxCnt = set.Cnt;
+    }
+    if (!m_dialogs)
+        return;
+    for (const SetMenuPick &pick : m_dialogs->askSetMenu(request))
+        last = insertSetComponent(last, pick.component, quantity, QStringLiteral("1"));
+}
+
+int OrderLines::insertSetComponent(int afterRow, const TSetMenu &component, qint64 quantity,
+                                   const QString &scaleMark)
+{
+    const QString stamp = nowStamp();
+    OrderLine line;
+    line.caption = m_terminal.settings.DspSetMenu + component.SetName;
+    line.Qty = quantity;
+    line.Danga = component.Amount;
+    line.grossAmount = component.Amount * quantity;
+    line.Amount = line.grossAmount;
+    line.DCAmt = 0;
+    line.orderTime = orderTimeOf(stamp);
+    line.Chasu = m_form.Chasu;
+    line.iSeq = 0;
+    line.SVCgb = QStringLiteral("9");
+    line.DCgb = QStringLiteral("0");
+    line.StockCode = component.SetCode;
+    line.ChangeFlag = QStringLiteral("2");
+    line.KitPrn = QString::number(component.KitPrn);
+    line.CheckIn = m_form.sCheckIN;
+    line.staffName = m_form.oUserNM;
+    line.sMan = m_form.oUserID;
+    line.UNIT = quantity;
+    line.oTime = stamp;
+    line.VatGB = component.VatGB;
+    line.ScaleMark = scaleMark;
+    line.StockName = component.SetName;
+    line.ORDNO = QStringLiteral("0");
+    line.MenuGaksu = 0;
+    line.state = OrderLine::New;
+    insertLine(afterRow + 1, line);
+    return afterRow + 1;
+}
+
+// ---- Numeric pad, barcode bar, keyboard --------------------------------------------------------
+
+void OrderLines::SpeedButton1Click(const QString &key)
+{
+    const bool digit = key.size() == 1 && key.at(0).unicode() >= '0' && key.at(0).unicode() <= '9';
+    if (m_barActive && digit) {
+        setKeyCode(m_form.FormKeyCode + key);
+        return;
+    }
+    if (key == CalcPad::clearKey() || key == CalcPad::backKey())
+        setKeyCode(QString());
+    const QString before = m_calc.text();
+    m_calc.press(key);
+    if (m_calc.text() != before)
+        emit calcChanged(m_calc.text());
+}
+
+void OrderLines::barTouched()
+{
+    if (m_barActive)
+        return;
+    m_barActive = true;
+    emit barActiveChanged(true);
+}
+
+void OrderLines::barEnter()
+{
+    const QString code = m_form.FormKeyCode;
+    if (m_barActive) {
+        m_barActive = false;
+        emit barActiveChanged(false);
+    }
+    orderCode(code);
+}
+
+void OrderLines::barClear()
+{
+    setKeyCode(QString());
+    if (m_barActive) {
+        m_barActive = false;
+        emit barActiveChanged(false);
+    }
+}
+
+void OrderLines::FormKeyPress(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            FormKeyEnter();
+        else
+            setKeyCode(m_form.FormKeyCode + c);
+    }
+}
+
+void OrderLines::FormKeyEnter()
+{
+    if (!m_form.FormKeyCode.isEmpty() && m_form.FormKeyCode.at(0).isHighSurrogate()) {
+        setKeyCode(QString());
+        return;
+    }
+    if (m_terminal.settings.useOrdBarCode)
+        orderbarcode();
+}
+
+// ---- Product search ---------------------------------------------------------------------------------
+
+QList<int> OrderLines::Edit1Search(const QString &text)
+{
+    const QString typed = text.trimmed();
+    const Catalog *catalog = m_terminal.catalog;
+    if (typed.isEmpty() || !catalog)
+        return {};
+    const QString upper = typed.toUpper();
+    QList<int> found;
+    for (int position = 1; position <= Catalog::StockBound; ++position) {
+        const TStock &stock = catalog->StockInfo[position];
+        if (stock.StockCode.isEmpty())
+            break;
+        if (!stock.StockName.contains(typed) && stock.StockCode.toUpper() != upper
+            && stock.StockName2.toUpper() != upper)
+            continue;
+        if (found.size() == MaxSearchResults) {
+            setMessage(msgTooManyFound());
+            break;
+        }
+        found << position;
+    }
+    if (found.isEmpty()) {
+        setMessage(msgNotRegistered());
+        return {};
+    }
+    if (found.size() == 1) {
+        orderCode(catalog->StockInfo[found.first()].StockCode);
+        return {};
+    }
+    return found;
+}
+
+// ---- Quantity ------------------------------------------------------------------------------------------
+
+void OrderLines::SpeedButton13Click(QuantityKey key)
+{
+    const Settings &s = m_terminal.settings;
+    if (key == QuantityKey::Minus && s.OrdAllDelete) {
+        Deleteall();
+        return;
+    }
+    if (!hasSelection()) {
+        setMessage(msgNoSelection());
+        return;
+    }
+    const int row = m_selected;
+    if (m_lines.at(row).isCancelled() || m_lines.at(row).Qty == 0) {
+        setMessage(msgNotAllowed());
+        return;
+    }
+    if (key != QuantityKey::Set)
+        setCalcText(QStringLiteral("1"));
+    const qint64 n = m_calc.value(0);
+    if (n == 0)
+        return;
+    trace(key == QuantityKey::Minus ? QStringLiteral("-1 Button:")
+          : key == QuantityKey::Plus ? QStringLiteral("+1 Button:") : QStringLiteral("Button:"),
+          m_lines.at(row).StockCode, m_lines.at(row).caption);
+    if (!authorise(m_lines.at(row).isStored(), msgNoRight()))
+        return;
+
+    OrderLine line = m_lines.at(row);
+    const qint64 q = line.Qty;
+    if (line.isStored() && n > q) {
+        setMessage(msgNotAllowed());
+        clearCalc();
+        return;
+    }
+
+    // A stored line cannot grow: one more is a new line of its own, and the
+    // stored line itself is left as it is.
+    if (line.isStored() && key == QuantityKey::Plus) {
+        OrderLine added = line;
+        if (added.SVCgb == QLatin1String("1"))
+            restoreService(added, s.DspSvcMenu);
+        added.Qty = 1;
+        added.UNIT = 1;
+        added.grossAmount = added.Danga;
+        added.Amount = added.Danga;
+        added.DCAmt = 0;
+        added.orderTime = orderTimeOf(line.oTime);
+        added.Chasu = m_form.Chasu;
+        added.SavedMark.clear();
+        added.iSeq = count() + 1;
+        added.SVCgb = QStringLiteral("0");
+        added.DCgb = QStringLiteral("0");
+        added.ChangeFlag = QStringLiteral("2");
+        added.KitPrn = kitPrnOf(line.StockCode);
+        added.staffName = m_form.oUserNM;
+        added.sMan = m_form.oUserID;
+        added.ScaleMark = QStringLiteral("0");
+        added.state = line.state == OrderLine::Takeaway ? OrderLine::Takeaway : OrderLine::New;
+        appendLine(added);
+        select(count() - 1);
+        afterChange();
+        return;
+    }
+
+    // Changing the quantity takes off the free mark and any discount.
+    if (line.SVCgb == QLatin1String("1"))
+        restoreService(line, s.DspSvcMenu);
+    if (isOneOf(line.DCgb, {"1", "2", "3", "4", "5", "6", "7", "8"}))
+        line.DCgb = QStringLiteral("0");
+    line.DCAmt = 0;
+
+    if (!line.isStored()) {
+        if (line.state != OrderLine::New && line.state != OrderLine::Changed
+            && line.state != OrderLine::Takeaway)
+            return;
+        const qint64 m = key == QuantityKey::Minus ? q - n : key == QuantityKey::Plus ? q + n : n;
+        line.Qty = m;
+        line.UNIT = m;
+        applyDiscount(line, stockSaleRate(line.StockCode));
+        line.markChanged();
+        if (m <= 0) {
+            // An unsaved line that reaches 0 is gone; the selection stays at
+            // its position (the previous line at the end).
+            removeLine(row);
+            select(std::min(row, count() - 1));
+        } else {
+            replaceLine(row, line);
+        }
+        afterChange();
+        return;
+    }
+
+    const qint64 m = key == QuantityKey::Minus ? q - 1 : n;
+    line.Qty = m;
+    line.UNIT = m;
+    applyDiscount(line, stockSaleRate(line.StockCode));
+    line.ChangeFlag = QStringLiteral("1");
+    // A takeaway line keeps its state, so it is still saved as takeaway.
+    if (line.state != OrderLine::Takeaway)
+        line.state = OrderLine::Changed;
+    replaceLine(row, line);
+
+    if (m != q) {
+        OrderLine reduction;
+        reduction.caption = line.caption;
+        reduction.Danga = line.Danga;
+        reduction.StockCode = line.StockCode;
+        reduction.CheckIn = line.CheckIn;
+        reduction.oTime = line.oTime;
+        reduction.VatGB = line.VatGB;
+        reduction.StockName = line.StockName;
+        reduction.ORDNO = line.ORDNO;
+        reduction.MenuGaksu = line.MenuGaksu;
+        reduction.Qty = m - q;
+        reduction.UNIT = m - q;
+        reduction.Amount = -(line.Danga * (q - m));
+        reduction.grossAmount = reduction.Amount;
+        reduction.DCAmt = 0;
+        reduction.orderTime = orderTimeOf(line.oTime);
+        reduction.Chasu = 0;
+        reduction.SavedMark.clear();
+        reduction.iSeq = count() + 1;
+        reduction.SVCgb = QStringLiteral("0");
+        reduction.DCgb = QStringLiteral("0");
+        reduction.ChangeFlag = QStringLiteral("3");
+        reduction.KitPrn = kitPrnOf(line.StockCode);
+        reduction.staffName = m_form.oUserNM;
+        reduction.sMan = m_form.oUserID;
+        reduction.ScaleMark = QStringLiteral("0");
+        reduction.state = OrderLine::Cancelled;
+        appendLine(reduction);
+    }
+    select(row);
+    afterChange();
+}
+
+void OrderLines::removeService(int row)
+{
+    if (row < 0 || row >= count() || m_lines.at(row).SVCgb != QLatin1String("1"))
+        return;
+    OrderLine line = m_lines.at(row);
+    restoreService(line, m_terminal.settings.DspSvcMenu);
+    line.markChanged();
+    replaceLine(row, line);
+}
+
+// ---- Authorisation and cancelling ------------------------------------------------------------------------
+
+bool OrderLines::authorise(bool storedLine, const QString &refusal)
+{
+    const Settings &s = m_terminal.settings;
+    if (s.OrdDelLogin && storedLine && m_form.dUserID.isEmpty()) {
+        if (!m_supervisor) {
+            PcmsMsg(m_terminal, refusal, MsgKind::Ok);
+            return false;
+        }
+        const SupervisorConfirmation answer = m_supervisor->confirm(m_terminal, Right::OrderCancel);
+        if (!answer.loggedIn)
+            return false;
+        if (!answer.granted) {
+            PcmsMsg(m_terminal, refusal, MsgKind::Ok);
+            return false;
+        }
+        m_form.dUserID = answer.user.UserID;
+        m_form.dUserNM = answer.user.UserNM;
+        return true;
+    }
+    if (!PrivilProc(m_terminal.user, Right::OrderCancel)) {
+        PcmsMsg(m_terminal, msgNoRight(), MsgKind::Ok);
+        return false;
+    }
+    return true;
+}
+
+void OrderLines::chooseCanceller(QString *id, QString *name)
+{
+    if (!m_terminal.settings.useCanOrder) {
+        *id = m_terminal.user.UserID;
+        *name = m_terminal.user.UserNM;
+        return;
+    }
+    if (m_dialogs) {
+        if (const std::optional<OrderTaker> taker = m_dialogs->askOrderTaker(OrderTakerRequest{})) {
+            m_form.oUserID = taker->UserID;
+            m_form.oUserNM = taker->UserNM;
+        }
+    }
+    *id = m_form.oUserID;
+    *name = m_form.oUserNM;
+}
+
+void OrderLines::cancelStoredLine(OrderLine &line, const QString &id, const QString &name) const
+{
+    line.state = OrderLine::Cancelled;
+    line.Qty = -line.Qty;
+    line.Amount = -line.Amount;
+    line.staffName = name;
+    line.sMan = id;
+}
+
+void OrderLines::cancelSetComponents(int mainRow, const QString &id, const QString &name)
+{
+    const OrderLine &main = m_lines.at(mainRow);
+    if (!m_terminal.settings.SetMenuDsp && main.isStored()) {
+        const auto at = std::find_if(m_hidden.begin(), m_hidden.end(), [&](const OrderLine &h) {
+            return h.isStored() && h.iSeq == main.iSeq && h.StockCode == main.StockCode;
+        });
+        if (at == m_hidden.end())
+            return;
+        for (int j = int(at - m_hidden.begin()) + 1;
+             j < m_hidden.size() && m_hidden.at(j).SVCgb == QLatin1String("9");) {
+            if (!m_hidden.at(j).isStored()) {
+                m_hidden.removeAt(j);
+                continue;
+            }
+            if (!m_hidden.at(j).isCancelled())
+                cancelStoredLine(m_hidden[j], id, name);
+            ++j;
+        }
+        return;
+    }
+    for (int j = mainRow + 1; j < count() && m_lines.at(j).SVCgb == QLatin1String("9");) {
+        if (!m_lines.at(j).isStored()) {
+            removeLine(j);
+            continue;
+        }
+        if (!m_lines.at(j).isCancelled()) {
+            OrderLine component = m_lines.at(j);
+            cancelStoredLine(component, id, name);
+            replaceLine(j, component);
+        }
+        ++j;
+    }
+}
+
+bool OrderLines::onlyCancelledLeft() const
+{
+    return std::all_of(m_lines.begin(), m_lines.end(), [](const OrderLine &l) { return l.isCancelled(); });
+}
+
+void OrderLines::SpeedButton19Click()
+{
+    const Settings &s = m_terminal.settings;
+    if (s.useDelButton)
+        return;
+    if (!hasSelection()) {
+        setMessage(msgNoSelection());
+        return;
+    }
+    const int row = m_selected;
+    if (m_lines.at(row).isCancelled()) {
+        setMessage(msgNotAllowed());
+        return;
+    }
+    trace(QStringLiteral("Delete Button:"), m_lines.at(row).StockCode, m_lines.at(row).caption);
+
+    QString cancellerId;
+    QString cancellerName;
+    chooseCanceller(&cancellerId, &cancellerName);
+    if (!authorise(m_lines.at(row).isStored(), msgNoRight()))
+        return;
+
+    if (m_lines.at(row).SVCgb == QLatin1String("8")) {
+        if (PcmsMsg(m_terminal, msgCancelAsk(), MsgKind::OkCancel) != ModalResult::mrOK)
+            return;
+        cancelSetComponents(row, cancellerId, cancellerName);
+    }
+
+    OrderLine line = m_lines.at(row);
+    int next = row;
+    if (line.isStored()) {
+        cancelStoredLine(line, cancellerId, cancellerName);
+        replaceLine(row, line);
+        next = row + 1;
+    } else {
+        if (s.useAdvance) {
+            OrderLine kept = line;
+            kept.SVCgb = QStringLiteral("9");
+            kept.ScaleMark.clear();
+            kept.StockName.clear();
+            kept.ORDNO.clear();
+            kept.grossAmount = 0;
+            kept.MenuGaksu = 0;
+            kept.state = OrderLine::Cancelled;
+            m_hidden.append(kept);
+        }
+        removeLine(row);
+    }
+    select(count() == 0 ? -1 : std::min(next, count() - 1));
+
+    if (s.useAdvance && onlyCancelledLeft()) {
+        if (m_hooks)
+            m_hooks->orderEmptied();
+    }
+    afterChange();
+}
+
+void OrderLines::Deleteall()
+{
+    const Settings &s = m_terminal.settings;
+    // Cancelling the whole order cancels every stored line, so the login
+    // asked for stored lines is asked whenever the order holds one.
+    const bool anyStored = std::any_of(m_lines.begin(), m_lines.end(), [](const OrderLine &l) {
+        return l.isStored() && !l.isCancelled();
+    });
+    if (!authorise(anyStored, s.OrdDelLogin ? msgNoRightKorean() : msgNoRight()))
+        return;
+    if (PcmsMsg(m_terminal, msgCancelAsk(), MsgKind::OkCancel) != ModalResult::mrOK)
+        return;
+    QString cancellerId;
+    QString cancellerName;
+    chooseCanceller(&cancellerId, &cancellerName);
+
+    for (int row = count() - 1; row >= 0; --row) {
+        if (m_lines.at(row).isCancelled())
+            continue;
+        if (m_lines.at(row).isStored()) {
+            OrderLine line = m_lines.at(row);
+            cancelStoredLine(line, cancellerId, cancellerName);
+            replaceLine(row, line);
+        } else {
+            removeLine(row);
+        }
+    }
+    select(count() - 1);
+
+    if (s.useAdvance && onlyCancelledLeft()) {
+        if (m_hooks)
+            m_hooks->orderEmptied();
+    }
+    afterChange();
+}
+
+// ---- Totals ---------------------------------------------------------------------------------------
+
+void OrderLines::GetTableTotal()
+{
+    m_totals = OrderTotals::GetTableTotal(m_terminal.settings, m_lines);
+    emit totalsChanged();
+    const Settings &s = m_terminal.settings;
+    if (s.useDualMonitor && s.useDualMode2 && m_hooks)
+        m_hooks->DualDisplay();
+}
+
+void OrderLines::afterChange()
+{
+    clearCalc();
+    GetTableTotal();
+    const Settings &s = m_terminal.settings;
+    if (s.useAdvance && s.useDualMonitor && !s.useDualMode2 && m_hooks)
+        m_hooks->DualDisplay();
+}
+
+// ---- Helpers ---------------------------------------------------------------------------------------
+
+QString OrderLines::nowStamp() const
+{
+    const QDateTime now = m_terminal.clock ? m_terminal.clock->now() : QDateTime::currentDateTime();
+    return now.toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+void OrderLines::trace(const QString &prefix, const QString &code, const QString &caption) const
+{
+    if (!m_terminal.log)
+        return;
+    m_terminal.log->SetProcessLog(QStringLiteral("1"),
+                                  prefix + m_form.tableLabel + QLatin1Char('/') + m_terminal.settings.PosNo
+                                      + QLatin1Char('/') + QString::number(m_form.SelectedTableNo)
+                                      + QLatin1Char('/') + code + caption);
+}

@@ -1,0 +1,158 @@
+#include "printing/TfmReceipt.h"
+
+#include "core/Clock.h"
+#include "core/Terminal.h"
+#include "core/TextFormat.h"
+#include "printing/PrinterOutput.h"
+
+#include <cmath>
+
+namespace {
+
+// Page and band geometry in report pixels.
+constexpr qreal PageWidth = 265;
+constexpr qreal BandWidth = 257;
+constexpr qreal BandLeft = 4;
+constexpr qreal PageTop = 4;
+constexpr qreal TitleHeight = 143;
+constexpr qreal HeadingHeight = 24;
+constexpr qreal DetailHeight = 30;
+
+const ReportFont Body {13, false};
+const ReportFont Large {16, false};
+const ReportFont LargeBold {16, true};
+const ReportFont ShopName {15, true};
+
+QString amountText(const QString &amount)
+{
+    return FormatAmount(qint64(std::ceil(NoComma(amount))));
+}
+
+} // namespace
+
+TfmReceipt::TfmReceipt(const Terminal &terminal)
+{
+    const Settings &s = terminal.settings;
+    m_GmzName = s.GmzName;
+    m_gAddr = s.gAddr;
+    m_TelNo = s.TelNo;
+    m_gBoss = s.gBoss;
+    m_gsNo = s.gsNo;
+    for (int k = 1; k <= 10; ++k) {
+        if (!s.Bigo[size_t(k)].isEmpty())
+            m_footers << s.Bigo[size_t(k)];
+    }
+}
+
+int TfmReceipt::heightFor(int lineCount, int footerCount)
+{
+    return 31 * lineCount + 15 * footerCount + 340;
+}
+
+int TfmReceipt::summaryHeightFor(int footerCount)
+{
+    return 15 * footerCount + 70;
+}
+
+QString TfmReceipt::billNumber(const QString &saleOrigin, const QString &posNo, int billNo)
+{
+    return saleOrigin.mid(2, 6) + QStringLiteral("%1").arg(posNo.trimmed().toInt(), 2, 10, QLatin1Char('0'))
+           + QStringLiteral("%1").arg(billNo, 4, 10, QLatin1Char('0'));
+}
+
+ReportDocument TfmReceipt::document() const
+{
+    ReportDocument doc;
+    doc.width = PageWidth;
+    doc.height = reportHeight > 0 ? reportHeight : heightFor(int(LV.size()), int(m_footers.size()));
+    const qreal l = BandLeft;
+    const qreal r = BandLeft + BandWidth;
+    qreal top = PageTop;
+
+    // Title band.
+    doc.addText(QStringLiteral("qlGmzName"), l, top + 7, BandWidth, m_GmzName, ShopName, Qt::AlignHCenter);
+    doc.addText(QStringLiteral("qlAddr"), l + 8, top + 30, BandWidth - 16, m_gAddr, Body);
+    doc.addText(QStringLiteral("qlTel"), l + 8, top + 48, 120, QStringLiteral("ĐT : ") + m_TelNo, Body);
+    doc.addText(QStringLiteral("qlName"), r - 128, top + 47, 120, m_gBoss, Body, Qt::AlignRight);
+    doc.addText(QStringLiteral("qlRegNO"), r - 124, top + 63, 116, m_gsNo, Body, Qt::AlignRight);
+    doc.addText(QStringLiteral("qlDate"), l + 8, top + 69, 125, sDate, Body);
+    doc.addText(QStringLiteral("QRLabel1"), l, top + 88, BandWidth, titleCaption(), LargeBold, Qt::AlignHCenter);
+    doc.addText(QStringLiteral("qlBill"), l, top + 109, BandWidth, QStringLiteral("(HBL : ") + BillNO + QLatin1Char(')'),
+                Body, Qt::AlignHCenter);
+    doc.addText(QStringLiteral("QRLabel10"), l + 8, top + 125, 72, QStringLiteral("người bán :"), Body);
+    doc.addText(QStringLiteral("qlNguoi"), l + 82, top + 126, BandWidth - 90, qUserNM, Body);
+    top += TitleHeight;
+
+    // Column headings.
+    doc.addFrame(QRectF(l, top, BandWidth, HeadingHeight));
+    doc.addText(QStringLiteral("QRLabel2"), l + 8, top + 4, 100, QStringLiteral("Tên / mã"), Body);
+    doc.addText(QStringLiteral("QRLabel3"), l + 111, top + 4, 50, QStringLiteral("S.l"), Body);
+    doc.addText(QStringLiteral("QRLabel4"), l + 167, top + 4, 40, QStringLiteral("Đ.G"), Body);
+    doc.addText(QStringLiteral("QRLabel5"), l + 208, top + 4, 48, QStringLiteral("T. tiền"), Body);
+    top += HeadingHeight;
+
+    // One detail band per order line, in list order.
+    for (int i = 0; i < LV.size(); ++i) {
+        const PrintLine &line = LV.at(i);
+        const QString n = QString::number(i + 1);
+        doc.addText(QStringLiteral("qlTen") + n, l + 3, top, BandWidth - 6, line.caption, Body);
+        doc.addText(QStringLiteral("qlma") + n, l + 3, top + 15, 94, line.StockCode, Body);
+        doc.addText(QStringLiteral("qlso") + n, l + 102, top + 15, 25, line.Qty, Body, Qt::AlignRight);
+        doc.addText(QStringLiteral("qlDanga") + n, l + 133, top + 15, 52, line.Danga, Body, Qt::AlignRight);
+        doc.addText(QStringLiteral("qlAmt") + n, l + 191, top + 15, 62, amountText(line.Amount), Body, Qt::AlignRight);
+        doc.addLine(l, top, l, top + DetailHeight);
+        doc.addLine(r, top, r, top + DetailHeight);
+        doc.addLine(l, top + 16, r, top + 16);
+        doc.addLine(l, top + DetailHeight, r, top + DetailHeight);
+        for (const qreal x : {100.0, 130.0, 188.0})
+            doc.addLine(l + x, top + 16, l + x, top + DetailHeight);
+        top += DetailHeight;
+    }
+
+    // Summary: totals, then the footer lines.
+    const qreal summary = summaryHeight > 0 ? summaryHeight : summaryHeightFor(int(m_footers.size()));
+    doc.addFrame(QRectF(l, top, BandWidth, summary));
+    doc.addText(QStringLiteral("QRLabel6"), l + 8, top + 4, 100, QStringLiteral("tổng tiền"), LargeBold);
+    doc.addText(QStringLiteral("qlTotal"), l + 110, top + 4, BandWidth - 118, TotalAmt, Large, Qt::AlignRight);
+    doc.addText(QStringLiteral("QRLabel7"), l + 8, top + 28, 72, QStringLiteral("thanh toán"), Body);
+    doc.addText(QStringLiteral("qlPay"), l + 82, top + 28, 80, QLatin1Char('(') + sPay + QLatin1Char(')'), Body);
+    doc.addText(QStringLiteral("qlRecv"), l + 164, top + 28, BandWidth - 172, recv, Body, Qt::AlignRight);
+    doc.addText(QStringLiteral("QRLabel8"), l + 8, top + 46, 72, QStringLiteral("còn lại"), Body);
+    doc.addText(QStringLiteral("qlSend"), l + 164, top + 46, BandWidth - 172, send, Body, Qt::AlignRight);
+    for (int k = 1; k <= m_footers.size(); ++k)
+        doc.addText(QStringLiteral("qlBigo") + QString::number(k), l + 8, top + 70 + 15 * (k - 1), BandWidth - 16,
+                    m_footers.at(k - 1), Body);
+    top += summary;
+
+    // The bill number as a barcode and in writing.
+    doc.addBarcode(QStringLiteral("qlBarcode"), QRectF(l + 4, top + 6, BandWidth - 8, 48),
+                   QLatin1Char('*') + BillNO + QLatin1Char('*'));
+    doc.addText(QStringLiteral("qlBillBar"), l, top + 58, BandWidth, BillNO, Body, Qt::AlignHCenter);
+    return doc;
+}
+
+TfmReceipt QRreceiptForm(const Terminal &terminal, const QList<PrintLine> &lines, const ReceiptPayment &payment)
+{
+    TfmReceipt form(terminal);
+    form.LV = lines;
+    form.BillNO = TfmReceipt::billNumber(terminal.day.SaleOrigin, terminal.settings.CurPosNo, payment.lBillNo);
+    form.sDate = terminal.clock->now().toString(QStringLiteral("dd/MM/yyyy H:mm:ss"));
+    form.TotalAmt = payment.lAccept;
+    form.recv = payment.lRecvAmt;
+    form.send = payment.lSendAmt;
+    form.qUserNM = terminal.user.UserNM.trimmed();
+    if (payment.lCash > 0)
+        form.sPay = QStringLiteral("tiền mất");
+    else if (payment.lCredit > 0)
+        form.sPay = QStringLiteral("thẻ");
+    form.reportHeight = TfmReceipt::heightFor(int(lines.size()), int(form.footerLines().size()));
+    form.summaryHeight = TfmReceipt::summaryHeightFor(int(form.footerLines().size()));
+    return form;
+}
+
+bool QRreceipt(const Terminal &terminal, const QList<PrintLine> &lines, const ReceiptPayment &payment,
+               PrinterOutput &printer, QString *error)
+{
+    const TfmReceipt form = QRreceiptForm(terminal, lines, payment);
+    return printer.printReport(form.document(), QStringLiteral("receipt"), error);
+}

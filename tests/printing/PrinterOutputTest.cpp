@@ -1,0 +1,314 @@
+#include "QtPrinters.h"
+#include "core/IniFile.h"
+#include "core/Settings.h"
+#include "core/Terminal.h"
+#include "core/WaitingTicket.h"
+#include "printing/DriverPrint.h"
+#include "printing/DriverPrintSink.h"
+#include "printing/EscPos.h"
+#include "printing/PrintSettings.h"
+#include "printing/PrintSurface.h"
+#include "printing/PrinterOutput.h"
+#include "printing/RawPrinterDevice.h"
+#include "printing/TerminalPrinters.h"
+#include "support/FakeClock.h"
+#include "support/FakePrompter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+// Two linked pseudo-terminals: the printer output writes to one, the test
+// reads what arrives at the other.
+class PseudoTerminalPair
+{
+public:
+    explicit PseudoTerminalPair(const QString &folder)
+        : printerSide(folder + QStringLiteral("/printer")), readerSide(folder + QStringLiteral("/reader"))
+    {
+        m_socat.start(QStringLiteral("socat"),
+                      {QStringLiteral("pty,raw,echo=0,link=") + printerSide,
+                       QStringLiteral("pty,raw,echo=0,link=") + readerSide});
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000 && !(QFile::exists(printerSide) && QFile::exists(readerSide)))
+            QThread::msleep(20);
+        m_reader = ::open(QFile::encodeName(readerSide).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+        // Held open so that socat keeps the pair up between writers.
+        m_keepOpen = ::open(QFile::encodeName(printerSide).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY);
+    }
+    ~PseudoTerminalPair()
+    {
+        if (m_reader >= 0)
+            ::close(m_reader);
+        if (m_keepOpen >= 0)
+            ::close(m_keepOpen);
+        m_socat.kill();
+        m_socat.waitForFinished(2000);
+    }
+    bool isUp() const { return m_reader >= 0 && m_keepOpen >= 0; }
+
+    // Everything that arrives until the line stays quiet for a while.
+    QByteArray readAll()
+    {
+        QByteArray data;
+        for (;;) {
+            pollfd p {m_reader, POLLIN, 0};
+            if (::poll(&p, 1, data.isEmpty() ? 3000 : 400) <= 0)
+                return data;
+            char buffer[4096];
+            const ssize_t n = ::read(m_reader, buffer, sizeof buffer);
+            if (n <= 0)
+                return data;
+            data.append(buffer, int(n));
+        }
+    }
+
+    const QString printerSide;
+    const QString readerSide;
+
+private:
+    QProcess m_socat;
+    int m_reader = -1;
+    int m_keepOpen = -1;
+};
+
+// The raster commands of an ESC/POS stream: their width in bytes, rows, and
+// whether any dot is printed.
+struct Raster
+{
+    int widthBytes = 0;
+    int rows = 0;
+    QByteArray dots;
+};
+
+Raster rasterIn(const QByteArray &bytes)
+{
+    Raster raster;
+    const QByteArray command("\x1d\x76\x30\x00", 4);
+    for (qsizetype at = bytes.indexOf(command); at >= 0; at = bytes.indexOf(command, at)) {
+        const int width = uchar(bytes.at(at + 4)) | (uchar(bytes.at(at + 5)) << 8);
+        const int rows = uchar(bytes.at(at + 6)) | (uchar(bytes.at(at + 7)) << 8);
+        raster.widthBytes = width;
+        raster.rows += rows;
+        raster.dots += bytes.mid(at + 8, qsizetype(width) * rows);
+        at += 8 + qsizetype(width) * rows;
+    }
+    return raster;
+}
+
+class PrinterOutputTest : public ::testing::Test
+{
+protected:
+    PrintSettings settingsFor(PrintTarget target)
+    {
+        PrintSettings settings;
+        settings.receipt = target;
+        settings.pdfFolder = m_dir.path() + QStringLiteral("/print");
+        return settings;
+    }
+
+    bool printJob(PrinterOutput &output, const PrintJob &job, QString *error, DriverPrintOptions options = {})
+    {
+        const auto surface = output.createSurface(QStringLiteral("test"));
+        return DriverPrint(job, *surface, options, error);
+    }
+
+    PrintTarget escpos(const QString &device)
+    {
+        PrintTarget target;
+        target.kind = PrintTarget::Kind::EscPos;
+        target.device = device;
+        return target;
+    }
+
+    QTemporaryDir m_dir;
+    FakeClock m_clock;
+};
+
+} // namespace
+
+TEST_F(PrinterOutputTest, EscPosDeviceGetsDrawerKickRasterAndCutThroughAPseudoTerminal)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+        GTEST_SKIP() << "socat is not installed";
+    PseudoTerminalPair pair(m_dir.path());
+    ASSERT_TRUE(pair.isUp());
+
+    PrinterOutput output(escpos(pair.printerSide), settingsFor(escpos(pair.printerSide)), m_clock);
+    DriverPrintOptions options;
+    options.NoCut = true;
+    QString error;
+    ASSERT_TRUE(printJob(output, {PrinterCommand::DrawerKick}, &error, options)) << error.toStdString();
+    EXPECT_EQ(pair.readAll(), EscPos::initialize() + QByteArray("\x1b\x70\x00\x0b\x0b", 5));
+
+    ASSERT_TRUE(printJob(output, {QStringLiteral("Cà phê sữa đá"), PrinterCommand::Cut}, &error, options))
+        << error.toStdString();
+    const QByteArray bytes = pair.readAll();
+    const Raster raster = rasterIn(bytes);
+    EXPECT_TRUE(bytes.startsWith(EscPos::initialize()));
+    EXPECT_EQ(raster.widthBytes, 72); // 576 dots of an 80 mm roll
+    EXPECT_EQ(raster.rows, 42);       // one 32-unit row at 576/448 dots a unit
+    EXPECT_NE(raster.dots.count('\0'), raster.dots.size());
+    // The cut follows the text.
+    EXPECT_TRUE(bytes.endsWith(QByteArray("\x1d\x56\x01", 3)));
+}
+
+TEST_F(PrinterOutputTest, VietnameseLettersReachTheRasterWithTheirMarks)
+{
+    const QString file = m_dir.path() + QStringLiteral("/escpos.bin");
+    PrinterOutput output(escpos(file), settingsFor(escpos(file)), m_clock);
+    QString error;
+    ASSERT_TRUE(printJob(output, {QStringLiteral("Phở bò tái")}, &error)) << error.toStdString();
+    ASSERT_TRUE(printJob(output, {QStringLiteral("Pho bo tai")}, &error));
+    QFile bin(file);
+    ASSERT_TRUE(bin.open(QIODevice::ReadOnly));
+    const QByteArray both = bin.readAll();
+    // A plain file gets every job appended.
+    const qsizetype second = both.indexOf(EscPos::initialize(), 2);
+    ASSERT_GT(second, 0);
+    const Raster marked = rasterIn(both.left(second));
+    const Raster plain = rasterIn(both.mid(second));
+    ASSERT_EQ(marked.dots.size(), plain.dots.size());
+    EXPECT_GT(marked.dots.count('\0') < plain.dots.count('\0') ? 1 : 0, 0) << "the marks add dots";
+}
+
+TEST_F(PrinterOutputTest, NetworkPrinterGetsTheBytesOnItsPort)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString address = QStringLiteral("tcp://127.0.0.1:%1").arg(server.serverPort());
+    PrinterOutput output(escpos(address), settingsFor(escpos(address)), m_clock);
+    QString error;
+    ASSERT_TRUE(printJob(output, {PrinterCommand::DrawerKick}, &error)) << error.toStdString();
+    ASSERT_TRUE(server.waitForNewConnection(3000));
+    QTcpSocket *client = server.nextPendingConnection();
+    QByteArray received = client->readAll();
+    while (client->waitForReadyRead(500))
+        received += client->readAll();
+    EXPECT_EQ(received, EscPos::initialize() + EscPos::drawerKick());
+}
+
+TEST_F(PrinterOutputTest, AMissingPrinterGivesAnErrorQuickly)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    PrintTarget system;
+    system.kind = PrintTarget::Kind::System;
+    system.printer = QStringLiteral("NoSuchPrinter-tav");
+    const struct {
+        PrintTarget target;
+        QString error;
+    } cases[] = {
+        {escpos(QStringLiteral("/dev/no-such-printer")),
+         PrinterMessage::cannotOpen(QStringLiteral("/dev/no-such-printer"), QStringLiteral("không có thiết bị"))},
+        {escpos(QStringLiteral("tcp://127.0.0.1:%1").arg(closedPort)),
+         PrinterMessage::cannotConnect(QStringLiteral("tcp://127.0.0.1:%1").arg(closedPort))},
+        {system, PrinterMessage::noPrinter(QStringLiteral("NoSuchPrinter-tav"))},
+    };
+    for (const auto &c : cases) {
+        PrinterOutput output(c.target, settingsFor(c.target), m_clock);
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        EXPECT_FALSE(printJob(output, {QStringLiteral("text")}, &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_LT(clock.elapsed(), 6000);
+    }
+}
+
+TEST_F(PrinterOutputTest, PdfOutputWritesOneFilePerDocumentWithText)
+{
+    PrintTarget pdf;
+    pdf.kind = PrintTarget::Kind::Pdf;
+    PrinterOutput output(pdf, settingsFor(pdf), m_clock);
+    QString error;
+    ASSERT_TRUE(printJob(output, {PrinterCommand::ModeDoubleSize, QStringLiteral("BÀN 5"), PrinterCommand::ModeNormal,
+                                  QStringLiteral("Bánh mì thịt      2   40.000")},
+                         &error))
+        << error.toStdString();
+    const QString first = output.lastPdfFile();
+    EXPECT_TRUE(first.startsWith(m_dir.path() + QStringLiteral("/print/20260302-120000-test")));
+    QFile file(first);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4) == "%PDF");
+
+    ASSERT_TRUE(printJob(output, {QStringLiteral("again")}, &error));
+    EXPECT_NE(output.lastPdfFile(), first);
+
+    // A drawer kick alone has nothing to show on paper.
+    const int files = int(QDir(m_dir.path() + QStringLiteral("/print")).entryList(QDir::Files).size());
+    ASSERT_TRUE(printJob(output, {PrinterCommand::DrawerKick}, &error));
+    EXPECT_EQ(QDir(m_dir.path() + QStringLiteral("/print")).entryList(QDir::Files).size(), files);
+}
+
+TEST_F(PrinterOutputTest, SettingsChooseTheOutputs)
+{
+    QFile ini(m_dir.path() + QStringLiteral("/ORBANA.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[ORBANA]\nPrintOutput=escpos\nPrintDevice=tcp://10.0.0.9\nPrintPaperWidth=58\n"
+              "KitPrint1=pdf\nKitPrint3=system:Kitchen\nKitPrint4=escpos:/dev/usb/lp1\nKitPrint5=nonsense\n");
+    ini.close();
+    Settings settings;
+    settings.PG_PATH = m_dir.path();
+    const PrintSettings p = readPrintSettings(settings, IniFile(ini.fileName()));
+    EXPECT_EQ(p.receipt.kind, PrintTarget::Kind::EscPos);
+    EXPECT_EQ(p.receipt.device, QStringLiteral("tcp://10.0.0.9"));
+    EXPECT_EQ(p.dotWidth(), 384);
+    EXPECT_EQ(p.pdfFolder, m_dir.path() + QStringLiteral("/print"));
+    EXPECT_EQ(p.kitchen[1].kind, PrintTarget::Kind::Pdf);
+    EXPECT_FALSE(p.kitchen[2].isSet());
+    EXPECT_EQ(p.kitchen[3].kind, PrintTarget::Kind::System);
+    EXPECT_EQ(p.kitchen[3].printer, QStringLiteral("Kitchen"));
+    EXPECT_EQ(p.kitchen[4].device, QStringLiteral("/dev/usb/lp1"));
+    EXPECT_FALSE(p.kitchen[5].isSet());
+
+    // Without keys the terminal prints to PDF files in its home folder.
+    const PrintSettings none = readPrintSettings(settings, IniFile(m_dir.path() + QStringLiteral("/missing.ini")));
+    EXPECT_EQ(none.receipt.kind, PrintTarget::Kind::Pdf);
+    EXPECT_EQ(none.dotWidth(), 576);
+}
+
+TEST_F(PrinterOutputTest, WaitingTicketPrintsThroughTheRendererAndReportsAFailure)
+{
+    FakePrompter prompter;
+    Terminal terminal;
+    terminal.clock = &m_clock;
+    terminal.prompter = &prompter;
+    terminal.settings.PG_PATH = m_dir.path();
+    terminal.settings.WaitSheetCnt = 2;
+    IniFile ini(m_dir.path() + QStringLiteral("/ORBANA.ini"));
+    ini.writeString(QStringLiteral("ORBANA"), QStringLiteral("PrintOutput"), QStringLiteral("pdf"));
+
+    TerminalPrinters printers(terminal, ini);
+    WaitingTicket ticket(terminal, ini, printers.receiptJobs(), nullptr);
+    ticket.SequencePrint();
+    EXPECT_EQ(QDir(m_dir.path() + QStringLiteral("/print")).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(prompter.texts.isEmpty());
+
+    ini.writeString(QStringLiteral("ORBANA"), QStringLiteral("PrintOutput"), QStringLiteral("escpos"));
+    ini.writeString(QStringLiteral("ORBANA"), QStringLiteral("PrintDevice"), QStringLiteral("/dev/no-such-printer"));
+    TerminalPrinters missing(terminal, ini);
+    WaitingTicket failing(terminal, ini, missing.receiptJobs(), nullptr);
+    failing.SequencePrint();
+    // One message, no second copy tried.
+    EXPECT_EQ(prompter.texts.size(), 1);
+}
