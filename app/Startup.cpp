@@ -7,14 +7,18 @@
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/OutsideRequests.h"
+#include "core/Privileges.h"
+#include "core/WaitingTicket.h"
 #include "core/SettingsLoader.h"
 #include "core/VietnameseWords.h"
 #include "order/TfmMain.h"
+#include "printing/CashDrawer.h"
 #include "printing/TerminalPrinters.h"
 #include "ui/ScriptRunner.h"
 #include "ui/Style.h"
 #include "ui/SystemCommands.h"
 #include "ui/Tfrexit.h"
+#include "ui/WidgetCountAsker.h"
 #include "ui/WidgetPrompter.h"
 
 #include <QApplication>
@@ -97,6 +101,7 @@ int Startup::run()
     m_main = std::make_unique<TfmMain>(m_terminal);
     m_prompter->setMainWindow(m_main.get());
     QObject::connect(m_main.get(), &TfmMain::exitRequested, m_main.get(), [this] { openExitDialog(); });
+    registerActions();
     listenForOutsideRequests();
     m_main->move(0, 0);
     m_main->show();
@@ -136,6 +141,21 @@ void Startup::loadCatalog()
     const CatalogLoadResult result = CatalogLoader::load(m_terminal);
     if (!result.ok)
         m_log->SetErrorLog(QStringLiteral("Catalog load stopped: %1").arg(result.error));
+}
+
+// What the numbered functions and buttons of the main screen run, where the
+// work lives in a subsystem the screen does not know.
+void Startup::registerActions()
+{
+    m_actions.set(ActionTable::functionKey(17), [this] {
+        openCashDrawer(m_terminal, m_printers->receiptJobs(),
+                       [this](const QString &code) { return PrivilProc(m_terminal.user, code); });
+    });
+    m_actions.set(ActionTable::functionKey(45), [this] {
+        IniFile settingsFile(settingsFilePath(m_terminal.settings.PG_PATH));
+        WidgetCountAsker asker(m_terminal.settings.PG_PATH);
+        WaitingTicket(m_terminal, settingsFile, m_printers->receiptJobs(), &asker).SequencePrint();
+    });
 }
 
 void Startup::listenForOutsideRequests()

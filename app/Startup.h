@@ -47,6 +47,7 @@ private:
     void registerFonts();
     void openExitDialog();
     void loadCatalog();
+    void registerActions();
     void listenForOutsideRequests();
 
     QApplication &m_app;

@@ -50,8 +50,8 @@ void BM_GetOrdNo(benchmark::State &state)
 }
 BENCHMARK(BM_GetOrdNo)->Arg(1)->Arg(2)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// From the start of the process to the main window on the demo shop (and out
-// again through the exit dialog), with the real executable.
+// From the start of the process through the login to the main window on the
+// demo shop (and out again through the exit dialog), with the real executable.
 void BM_StartupToMainWindow(benchmark::State &state)
 {
     const QString binary = qEnvironmentVariable("TAV_BINARY");
@@ -70,7 +70,7 @@ void BM_StartupToMainWindow(benchmark::State &state)
     servers.close();
     QFile script(home.path() + QStringLiteral("/quit.txt"));
     script.open(QIODevice::WriteOnly);
-    script.write("click SpeedButton28\nclick SpeedButton4\n");
+    script.write("type 1000\nkey Enter\ntype 1234\nkey Enter\nclick SpeedButton28\nclick SpeedButton4\n");
     script.close();
 
     for (auto _ : state) {

@@ -162,6 +162,8 @@ void OrderScreenBinding::Edit1Search()
 {
     const QList<int> found = m_order.Edit1Search(m_screen.Edit1->text());
     m_screen.Edit1->clear();
+    // Scanner input goes to the screen again, not into the search field.
+    m_screen.Edit1->clearFocus();
     m_screen.LV6->clear();
     if (found.isEmpty()) {
         m_screen.Panel4->hide();
