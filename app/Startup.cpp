@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "backoffice/StartupLogin.h"
+#include "backoffice/SupervisorLogin.h"
 #include "catalog/Catalog.h"
 #include "catalog/CatalogLoader.h"
 #include "core/DayLog.h"
@@ -11,6 +12,7 @@
 #include "core/WaitingTicket.h"
 #include "core/SettingsLoader.h"
 #include "core/VietnameseWords.h"
+#include "order/OrderLines.h"
 #include "order/TfmMain.h"
 #include "printing/CashDrawer.h"
 #include "printing/TerminalPrinters.h"
@@ -100,6 +102,8 @@ int Startup::run()
     loadCatalog();
     m_main = std::make_unique<TfmMain>(m_terminal);
     m_prompter->setMainWindow(m_main.get());
+    m_supervisor = std::make_unique<SupervisorLogin>(m_system, m_main.get());
+    m_main->order().setSupervisorCheck(m_supervisor.get());
     QObject::connect(m_main.get(), &TfmMain::exitRequested, m_main.get(), [this] { openExitDialog(); });
     registerActions();
     listenForOutsideRequests();
@@ -109,6 +113,7 @@ int Startup::run()
 
     const int status = m_app.exec();
     m_main.reset();
+    m_supervisor.reset();
     return m_script && m_script->isFinished() ? m_script->exitCode() : status;
 }
 

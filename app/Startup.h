@@ -13,6 +13,7 @@
 struct Catalog;
 class DayLog;
 class OutsideRequests;
+class SupervisorLogin;
 class QApplication;
 class ScriptRunner;
 class SystemActions;
@@ -65,5 +66,6 @@ private:
     std::unique_ptr<Catalog> m_catalog;
     ActionTable m_actions;
     std::unique_ptr<OutsideRequests> m_outsideRequests;
+    std::unique_ptr<SupervisorLogin> m_supervisor;
     std::unique_ptr<TfmMain> m_main;
 };

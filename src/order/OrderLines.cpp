@@ -776,6 +776,12 @@ void OrderLines::SpeedButton13Click(QuantityKey key)
     }
 
     const qint64 m = key == QuantityKey::Minus ? q - 1 : n;
+    // Setting a stored line to the quantity it has changes nothing.
+    if (m == q && line.SVCgb == m_lines.at(row).SVCgb && line.DCgb == m_lines.at(row).DCgb
+        && m_lines.at(row).DCAmt == 0) {
+        clearCalc();
+        return;
+    }
     line.Qty = m;
     line.UNIT = m;
     applyDiscount(line, stockSaleRate(line.StockCode));

@@ -84,6 +84,8 @@ void OrderListBinding::insertRow(int row)
     auto *item = new QTreeWidgetItem;
     fill(item, row);
     m_list->insertTopLevelItem(row, item);
+    // Lines added after the selected one (set components) come into view too.
+    m_list->scrollToItem(item);
 }
 
 void OrderListBinding::removeRow(int row)

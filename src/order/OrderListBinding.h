@@ -19,8 +19,8 @@ class OrderListBinding : public QObject
 public:
     OrderListBinding(OrderLines &order, QTreeWidget *list, QObject *parent = nullptr);
 
-    // Mark shown before the name of a takeaway line.
-    static QString takeawayMark() { return QStringLiteral("(Mang về) "); }
+    // Mark shown before the name of a takeaway line ("mang về").
+    static QString takeawayMark() { return QStringLiteral("[MV] "); }
 
     // Rebuilds every row.
     void rebuild();

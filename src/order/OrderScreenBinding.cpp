@@ -130,7 +130,9 @@ void OrderScreenBinding::buildHiddenTotals()
     m_saleTotal = totalLabel(m_hiddenTotals, "lSaleTotal", layout, 0, QStringLiteral("Tổng"));
     m_cash = totalLabel(m_hiddenTotals, "lCash", layout, 1, QStringLiteral("Tiền mặt"));
     m_credit = totalLabel(m_hiddenTotals, "lCredit", layout, 2, QStringLiteral("Thẻ"));
-    m_hiddenTotals->setGeometry(list->x() + list->width() / 2, list->y(), list->width() / 2, 78);
+    constexpr int Height = 78;
+    m_hiddenTotals->setGeometry(list->x() + list->width() / 2, list->geometry().bottom() + 1 - Height,
+                                list->width() / 2, Height);
     m_hiddenTotals->hide();
 }
 

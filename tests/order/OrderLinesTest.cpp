@@ -451,6 +451,10 @@ TEST_F(OrderLinesTest, ReducingAStoredLineKeepsTheReductionAsALine)
     EXPECT_TRUE(order->edCalc().isEmpty());
     EXPECT_EQ(at(0).Qty, 2);
     EXPECT_EQ(order->count(), 2);
+
+    type(QStringLiteral("2"));
+    order->SpeedButton13Click(OrderLines::QuantityKey::Set); // the same quantity: no reduction line
+    EXPECT_EQ(order->count(), 2);
     expectBalanced();
 }
 
