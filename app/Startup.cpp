@@ -14,7 +14,9 @@
 #include "core/VietnameseWords.h"
 #include "order/OrderLines.h"
 #include "order/TfmMain.h"
+#include "printing/BillPrinter.h"
 #include "printing/CashDrawer.h"
+#include "printing/OrderBill.h"
 #include "printing/TerminalPrinters.h"
 #include "ui/ScriptRunner.h"
 #include "ui/Style.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFrame>
 
 Startup::Startup(QApplication &app) : m_app(app)
 {
@@ -156,6 +159,16 @@ void Startup::registerActions()
         openCashDrawer(m_terminal, m_printers->receiptJobs(),
                        [this](const QString &code) { return PrivilProc(m_terminal.user, code); });
     });
+    // The pre-payment bill from the discount panel, and the order sheet.
+    auto printBill = [this](int BillGubun) {
+        DriverPrintSink sink = m_printers->receiptJobsNamed(QStringLiteral("bill"));
+        BillPrinter(m_terminal, sink).PrintReceipt(BillGubun, billOrderOf(m_main->order()));
+    };
+    m_actions.set(QStringLiteral("SpeedButton27"), [this, printBill] {
+        printBill(0);
+        m_main->pDC->hide();
+    });
+    m_actions.set(ActionTable::functionKey(26), [printBill] { printBill(1); });
     m_actions.set(ActionTable::functionKey(45), [this] {
         IniFile settingsFile(settingsFilePath(m_terminal.settings.PG_PATH));
         WidgetCountAsker asker(m_terminal.settings.PG_PATH);
