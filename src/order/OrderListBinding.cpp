@@ -1,5 +1,6 @@
 #include "order/OrderListBinding.h"
 
+#include "core/TextFormat.h"
 #include "order/OrderLines.h"
 
 #include <QBrush>
@@ -42,6 +43,8 @@ void OrderListBinding::fill(QTreeWidgetItem *item, int row) const
     item->setText(0, takeaway ? takeawayMark() + line.caption : line.caption);
     for (int f = 0; f < OrderLine::FieldCount; ++f)
         item->setText(f + 1, line.field(f));
+    // The unit price reads like the other amounts on screen.
+    item->setText(1 + OrderLine::fDanga, FormatAmount(line.Danga));
 
     QFont font = m_list->font();
     font.setStrikeOut(line.state == OrderLine::Cancelled);

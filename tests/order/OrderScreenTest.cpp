@@ -57,7 +57,7 @@ TEST_F(OrderScreenTest, TouchedItemsShowInTheListAndTheTotals)
     EXPECT_EQ(cell(0, 0), QStringLiteral("Cà phê sữa"));
     EXPECT_EQ(cell(0, 1 + OrderLine::fQty), QStringLiteral("2"));
     EXPECT_EQ(cell(0, 1 + OrderLine::fAmount), QStringLiteral("50.000"));
-    EXPECT_EQ(cell(0, 1 + OrderLine::fDanga), QStringLiteral("25000"));
+    EXPECT_EQ(cell(0, 1 + OrderLine::fDanga), QStringLiteral("25.000"));
     EXPECT_EQ(cell(1, 1 + OrderLine::fOrderTime), QStringLiteral("12:00"));
     EXPECT_EQ(screen->lAccept->text(), QStringLiteral("80.000"));
     EXPECT_EQ(screen->lCount->text(), QStringLiteral("3"));
