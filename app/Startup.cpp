@@ -12,6 +12,7 @@
 #include "core/WaitingTicket.h"
 #include "core/SettingsLoader.h"
 #include "core/VietnameseWords.h"
+#include "order/DiscountScreenBinding.h"
 #include "order/OrderLines.h"
 #include "order/TfmMain.h"
 #include "printing/BillPrinter.h"
@@ -104,6 +105,7 @@ int Startup::run()
 
     loadCatalog();
     m_main = std::make_unique<TfmMain>(m_terminal);
+    m_main->discountBinding().setSystemActions(m_system);
     m_prompter->setMainWindow(m_main.get());
     m_supervisor = std::make_unique<SupervisorLogin>(m_system, m_main.get());
     m_main->order().setSupervisorCheck(m_supervisor.get());

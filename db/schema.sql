@@ -493,7 +493,10 @@ CREATE TABLE HSALETOTAL (
     ASEQ        INTEGER,
     DIVSEQ      INTEGER
 );
-CREATE INDEX IX_HSALETOTAL_BILL ON HSALETOTAL (MJDT, POSNO, PSEQ);
+-- A bill identity (terminal, business date, bill number) is given once: a
+-- settlement that races another one of the same terminal number for the
+-- same number fails here and takes the next number instead.
+CREATE UNIQUE INDEX IX_HSALETOTAL_BILL ON HSALETOTAL (MJDT, POSNO, PSEQ);
 
 -- Archived sale lines: the archive date and time, then the 30 columns of
 -- HSALE in the same order (ASEQ receives the line's ISEQ).

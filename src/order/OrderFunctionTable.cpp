@@ -97,3 +97,19 @@ QString OrderFunctionTable::ordPrgVil(int id)
     const FunctionEntry *e = entry(id);
     return e ? QString::fromUtf8(e->privilege) : QString();
 }
+
+QString OrderFunctionTable::e_ordProgramNM(int id)
+{
+    static constexpr std::array<const char *, 31> English = {
+        "",
+        "Customers",        "Simple receipt",  "Coupon issue",     "Delivery",       "Points",
+        "Sale waiting",     "Receipt",         "Guest count",      "Cancel all",     "All % DC",
+        "All amount DC",    "All service",     "Cash receipt",     "Messages",       "Quick customer",
+        "Kitchen reprint",  "Open drawer",     "Sale cancel",      "Return",         "Takeaway",
+        "Item",             "Bill",            "% DC",             "Amount DC",      "Service",
+        "Order sheet",      "VAT kind",        "All VAT kind",     "Unit price",     "Card return",
+    };
+    if (id <= 0 || id >= static_cast<int>(English.size()))
+        return {};
+    return QString::fromLatin1(English[static_cast<size_t>(id)]);
+}

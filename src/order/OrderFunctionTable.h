@@ -13,5 +13,7 @@ constexpr int Count = 100;
 QString ordProgramNM(int id);
 // Privilege code of function id ("40026"); empty when the function has none.
 QString ordPrgVil(int id);
+// English caption of function id (ids 1..30); empty for the others.
+QString e_ordProgramNM(int id);
 
 }

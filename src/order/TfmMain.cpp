@@ -6,9 +6,13 @@
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
 #include "order/MenuPadButton.h"
+#include "order/Coupons.h"
+#include "order/DiscountScreenBinding.h"
+#include "order/OpenOrderTable.h"
 #include "order/OrderFunctionTable.h"
 #include "order/OrderLines.h"
 #include "order/OrderScreenBinding.h"
+#include "order/TableScreenBinding.h"
 #include "order/PadColours.h"
 #include "order/WidgetEntryDialogs.h"
 #include "ui/Cursor.h"
@@ -171,9 +175,19 @@ TfmMain::TfmMain(Terminal &terminal, QWidget *parent)
     m_entryDialogs = std::make_unique<WidgetEntryDialogs>(m_terminal, this);
     m_order->setEntryDialogs(m_entryDialogs.get());
     m_orderBinding = new OrderScreenBinding(m_terminal, *m_order, *this, this);
+    m_discountBinding = new DiscountScreenBinding(m_terminal, *this, this);
+    // The open-order store: showing the screen loads the current order.
+    m_tableBinding = new TableScreenBinding(m_terminal, *m_order, *this, *m_orderBinding, this);
+    // Coupons keep their totals in the shown table's whole-order discounts.
+    m_discountBinding->coupons().setDiscountList(&openTable().session().LV3);
 }
 
 TfmMain::~TfmMain() = default;
+
+OpenOrderTable &TfmMain::openTable()
+{
+    return m_tableBinding->table();
+}
 
 QPushButton *TfmMain::actionButton(const QString &name, const QString &caption, const char *role,
                                    QWidget *parent)
@@ -702,6 +716,8 @@ void TfmMain::layoutMenuPad()
 {
     m_pad.setCatalog(m_terminal.catalog);
     setupFunctionPanel();
+    if (m_discountBinding)
+        m_discountBinding->setupButtons();
     showPad();
 }
 

@@ -11,6 +11,9 @@ class EntryDialogs;
 class MenuPadButton;
 class OrderLines;
 class OrderScreenBinding;
+class DiscountScreenBinding;
+class OpenOrderTable;
+class TableScreenBinding;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -53,6 +56,10 @@ public:
     // binding that shows it on this screen's controls.
     OrderLines &order() { return *m_order; }
     OrderScreenBinding &orderBinding() { return *m_orderBinding; }
+    // The price operations, coupons, numbered functions and staff cards.
+    DiscountScreenBinding &discountBinding() { return *m_discountBinding; }
+    // The current order in the open-order store: load, save, hold, recall.
+    OpenOrderTable &openTable();
 
     // Runs the action registered under `key` (after parking the pointer);
     // false when none is registered.
@@ -105,6 +112,8 @@ private:
     OrderLines *m_order = nullptr;
     std::unique_ptr<EntryDialogs> m_entryDialogs;
     OrderScreenBinding *m_orderBinding = nullptr;
+    DiscountScreenBinding *m_discountBinding = nullptr;
+    TableScreenBinding *m_tableBinding = nullptr;
 
     QList<QFrame *> m_groupShapes;         // shG01 .. shG09
     QList<MenuPadButton *> m_groupButtons; // sbG1 .. sbG9

@@ -257,8 +257,9 @@ TEST_F(SchemaTest, TerminalViewListsEachTerminalWithSalesOnce)
 {
     QSqlDatabase db = t.handle();
     EXPECT_TRUE(run(db, QStringLiteral("SELECT POSNO FROM VI_POS")).isEmpty());
-    for (int pos : {1, 2, 2})
-        run(db, QStringLiteral("INSERT INTO HSALETOTAL (POSNO, MJDT, PSEQ) VALUES (?, '20240102', 1)"), {pos});
+    // Terminal 2 has two bills of the day.
+    for (const auto &[pos, bill] : {std::pair {1, 1}, std::pair {2, 1}, std::pair {2, 2}})
+        run(db, QStringLiteral("INSERT INTO HSALETOTAL (POSNO, MJDT, PSEQ) VALUES (?, '20240102', ?)"), {pos, bill});
     for (int pos : {2, 3})
         run(db, QStringLiteral("INSERT INTO WHSALETOTAL (POSNO, MJDT, PSEQ) VALUES (?, '20240101', 1)"), {pos});
 

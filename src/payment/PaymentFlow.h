@@ -1,0 +1,114 @@
+#pragma once
+
+#include "payment/PaymentPanel.h"
+#include "payment/SaleStore.h"
+
+#include <QString>
+
+class OpenOrderTable;
+class OrderLines;
+class PaymentHooks;
+struct Terminal;
+
+// The settlement of the current order (the payment buttons of the main
+// screen): the save step sbCalcClick, the settlement SpeedButton30Click in
+// cash, by card or in a chosen payment kind, and the return Banpum. A
+// settlement saves the order to the open-order store, reloads it summed per
+// product, fills the payment panel, writes the sale in one transaction, then
+// prints the receipt or opens the drawer, shows the change and loads the
+// empty order with the next bill number.
+//
+// It ends in one of two states: the sale is stored and the empty order is
+// shown, or nothing is sold and the order stays open (stored, and shown as
+// stored). Once the sale is stored the settlement always finishes: a printer
+// or drawer failure is told to the cashier, never left to stop it half-way.
+class PaymentFlow
+{
+public:
+    // Who started a settlement or a save.
+    enum class Sender {
+        None,          // the payment-kind list, or the settlement's own save step
+        sbCalc,        // the save button
+        SpeedButton30, // cash
+        SpeedButton31, // card
+    };
+
+    // How the last settlement ended.
+    enum class Result {
+        NotRun,
+        Refused,    // payment disabled, no right, empty order, approvals exist, no connection
+        Cancelled,  // the cashier said no to a question
+        SaveFailed, // the order could not be saved; it stays on the screen
+        SaleFailed, // the sale was not written; the order stays open
+        Settled,
+    };
+
+    PaymentFlow(Terminal &terminal, OrderLines &order, OpenOrderTable &table, PaymentHooks &hooks);
+
+    // The save step; with the save button as sender the order stays in the
+    // editing view, without one it is reloaded summed per product.
+    void sbCalcClick(Sender sender);
+    // The settlement: SpeedButton30 cash, SpeedButton31 card, None the
+    // payment kind chosen in fpanmeGB.
+    void SpeedButton30Click(Sender sender);
+    // Card settlement.
+    void SpeedButton31Click();
+    // Function 38: chooses a payment kind and settles in it.
+    void pPayGubun();
+    // Function 19: the return of the current order, settled as cash with
+    // negative quantities and amounts.
+    void Banpum();
+
+    const PaymentPanel &panel() const { return m_panel; }
+    bool bTableSave() const { return m_bTableSave; }
+    bool Updating() const { return m_updating; }
+    const QString &payGubun() const { return m_payGubun; }
+    const QString &fpanmeGB() const { return m_fpanmeGB; }
+    Result lastResult() const { return m_result; }
+    const SaleOutcome &lastSale() const { return m_sale; }
+
+    // Lets a test stop the process inside the sale transaction.
+    void setProbe(SaleStore::Probe probe) { m_probe = std::move(probe); }
+
+    static QString msgApprovalsExist() { return QStringLiteral("Phê duyệt thông tin tồn tại.\rHủy bỏ sau khi chế biến"); }
+    static QString msgNoRight() { return QStringLiteral("không có quyền."); }
+    static QString msgEmptyOrder() { return QStringLiteral("Không có sản phẩm để thanh toán."); }
+    static QString msgAskReceipt() { return QStringLiteral("muốn in biên nhận?"); }
+    static QString msgReceiptError() { return QStringLiteral("Lỗi nhận In."); }
+    static QString msgDrawerError() { return QStringLiteral("Không mở được ngăn kéo tiền. "); }
+    static QString logSaveError() { return QStringLiteral("Lưu trữ dữ liệu lỗi(bTableSave"); }
+    // The question before settling: amount, tender word and "Thanh toán?".
+    static QString askSettle(qint64 accept, const QString &tenderWord)
+    {
+        return PaymentPanel::text(accept) + tenderWord + QStringLiteral("Thanh toán?");
+    }
+
+private:
+    bool hasRight() const;
+    bool askBeforeSettling(const QString &tenderWord);
+    void openDrawerBeforeAsking(const QString &tenderWord);
+    bool drawerRuleHolds() const;
+    void drawerRule(bool reportFailure);
+    void printReceipt();
+    void receiptOrDrawer();
+    void resetTableRecord();
+    QString paymentKindWord() const;
+    void processLog(const QString &lead) const;
+    void errorLog(const QString &text) const;
+    void stop(Result result);
+
+    Terminal &m_terminal;
+    OrderLines &m_order;
+    OpenOrderTable &m_table;
+    PaymentHooks &m_hooks;
+
+    PaymentPanel m_panel;
+    QString m_payGubun;
+    QString m_fpanmeGB;
+    bool m_bTableSave = false;
+    bool m_updating = false;
+    int m_CreditCalc = 0;
+    Result m_result = Result::NotRun;
+    SaleOutcome m_sale;
+    SaleStore::Probe m_probe;
+};

@@ -1,0 +1,68 @@
+#include "payment/SaleRecorder.h"
+
+#include "core/Database.h"
+#include "core/DayLog.h"
+#include "core/Messages.h"
+#include "core/Terminal.h"
+
+SaleRecorder::SaleRecorder(Terminal &terminal) : m_terminal(terminal)
+{
+}
+
+QString SaleRecorder::msgStoreError(SaleStep step)
+{
+    switch (step) {
+    case SaleStep::Bill:
+        return QStringLiteral("Lưu trữ dữ liệu lỗi ( HSALETOTAL ) ");
+    case SaleStep::Lines:
+        return QStringLiteral("Lưu trữ dữ liệu lỗi ( HSALE )");
+    case SaleStep::OrderLines:
+        return QStringLiteral("Lưu trữ dữ liệu lỗi HTable )");
+    case SaleStep::OrderHeader:
+        return QStringLiteral("Lưu trữ dữ liệu lỗi ( Table_sub )");
+    default:
+        return QStringLiteral("Lưu trữ dữ liệu lỗi ");
+    }
+}
+
+QString SaleRecorder::logLine(SaleStep step, int billNo, const QString &ordNo)
+{
+    QString lead;
+    switch (step) {
+    case SaleStep::Bill: lead = QStringLiteral("HSALETOTAL Error"); break;
+    case SaleStep::Lines: lead = QStringLiteral("HSALE Error"); break;
+    case SaleStep::OrderLines: lead = QStringLiteral("HTable Delete Error"); break;
+    case SaleStep::OrderHeader: lead = QStringLiteral("Table_sub Delete Error"); break;
+    case SaleStep::Begin: lead = QStringLiteral("Sale Begin Error"); break;
+    case SaleStep::TotalCheck: lead = QStringLiteral("Sale Total Check Error"); break;
+    case SaleStep::BillNumber: lead = QStringLiteral("Sale Bill Number Error"); break;
+    case SaleStep::DiscountCheckOut: lead = QStringLiteral("HDC"); break;
+    case SaleStep::Commit: lead = QStringLiteral("Sale Commit Error"); break;
+    }
+    return lead + QStringLiteral(" Bill:") + QString::number(billNo) + QStringLiteral(" O:") + ordNo;
+}
+
+SaleOutcome SaleRecorder::WriteSale(const SaleRecord &sale)
+{
+    SaleStore store(m_terminal.db->handle());
+    store.setProbe(m_probe);
+    const SaleOutcome outcome = store.record(sale);
+
+    if (!outcome.discountError.isEmpty() && m_terminal.log)
+        m_terminal.log->SetErrorLog(QStringLiteral("HDC ") + outcome.discountError);
+
+    switch (outcome.status) {
+    case SaleOutcome::Stored:
+        break;
+    case SaleOutcome::TotalMismatch:
+        PcmsMsg(m_terminal, msgTotalMismatch(), MsgKind::Ok);
+        break;
+    case SaleOutcome::Failed:
+        if (m_terminal.log)
+            m_terminal.log->SetErrorLog(logLine(outcome.step, outcome.billNo, sale.ordNo) + QLatin1Char(' ')
+                                        + outcome.error);
+        PcmsMsg(m_terminal, msgStoreError(outcome.step) + outcome.error, MsgKind::Ok);
+        break;
+    }
+    return outcome;
+}

@@ -1,0 +1,231 @@
+#include "payment/SaleStore.h"
+
+#include "core/Transaction.h"
+#include "core/VietnameseWords.h"
+
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QVariant>
+
+namespace {
+
+// Another transaction got there first: the same bill number, or the same rows.
+bool isRace(const QSqlError &error)
+{
+    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
+    return error.nativeErrorCode() == QLatin1String("-803")
+        || error.nativeErrorCode() == QLatin1String("-913")
+        || text.contains(QLatin1String("violation of PRIMARY or UNIQUE"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("update conflicts"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive)
+        || text.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive);
+}
+
+// The stored lines that make the sale: neither cancelled by word nor by flag.
+const QString ValidRows = QStringLiteral(
+    " FROM HTABLE WHERE POSNO = :tableset AND TABLENO = :tableno"
+    " AND (CANGB IS NULL OR CANGB NOT IN ('1', :cancelword))");
+
+// Sale and payment words are kept to ten characters.
+QString word(const QString &text)
+{
+    return text.left(10);
+}
+
+}
+
+void SaleStore::pass(const QString &point) const
+{
+    if (m_probe)
+        m_probe(point);
+}
+
+SaleOutcome SaleStore::record(const SaleRecord &sale)
+{
+    SaleOutcome outcome;
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        outcome = SaleOutcome();
+        if (tryRecord(sale, &outcome) == Attempt::Done)
+            return outcome;
+        // Let the other settlement finish before looking again.
+        QThread::msleep(2 + QRandomGenerator::global()->bounded(3 + 2 * attempt));
+    }
+    outcome.status = SaleOutcome::Failed;
+    outcome.error = QStringLiteral("the database stayed busy: ") + outcome.error;
+    return outcome;
+}
+
+SaleStore::Attempt SaleStore::tryRecord(const SaleRecord &sale, SaleOutcome *outcome)
+{
+    auto fail = [outcome](SaleStep step, const QSqlError &error) {
+        outcome->status = SaleOutcome::Failed;
+        outcome->step = step;
+        outcome->error = error.text();
+        return isRace(error) ? Attempt::Retry : Attempt::Done;
+    };
+    const QString cancelWord = GetVietnam().V_CANCEL;
+
+    // Only this settlement's own work is committed: a transaction someone
+    // else left open is neither committed nor rolled back here.
+    Transaction tx(m_db);
+    if (!tx.isActive()) {
+        outcome->status = SaleOutcome::Failed;
+        outcome->step = SaleStep::Begin;
+        const QString text = m_db.lastError().text().trimmed();
+        outcome->error = text.isEmpty() ? QStringLiteral("another transaction is still open") : text;
+        return Attempt::Done;
+    }
+    pass(QStringLiteral("begun"));
+
+    {
+        QSqlQuery total(m_db);
+        total.prepare(QStringLiteral("SELECT COUNT(*), SUM(COALESCE(AMOUNT, 0) + COALESCE(DCAMT, 0))")
+                      + ValidRows);
+        total.bindValue(QStringLiteral(":tableset"), sale.tableSet);
+        total.bindValue(QStringLiteral(":tableno"), sale.tableNo);
+        total.bindValue(QStringLiteral(":cancelword"), cancelWord);
+        if (!total.exec() || !total.next())
+            return fail(SaleStep::TotalCheck, total.lastError());
+        const int rows = total.value(0).toInt();
+        outcome->storedTotal = total.value(1).toLongLong();
+        // An order with no valid line is nothing to sell: this is also what a
+        // second settlement of an order already sold finds.
+        if (rows == 0 || outcome->storedTotal != sale.SaleTotal) {
+            outcome->status = SaleOutcome::TotalMismatch;
+            outcome->step = SaleStep::TotalCheck;
+            return Attempt::Done;
+        }
+    }
+
+    {
+        QSqlQuery number(m_db);
+        number.prepare(QStringLiteral(
+            "SELECT MAX(PSEQ) FROM ("
+            " SELECT PSEQ FROM HSALETOTAL WHERE MJDT = :mjdt1 AND POSNO = :posno1"
+            " UNION ALL"
+            " SELECT PSEQ FROM WHSALETOTAL WHERE MJDT = :mjdt2 AND POSNO = :posno2)"));
+        number.bindValue(QStringLiteral(":mjdt1"), sale.saleOrigin);
+        number.bindValue(QStringLiteral(":posno1"), sale.posNo);
+        number.bindValue(QStringLiteral(":mjdt2"), sale.saleOrigin);
+        number.bindValue(QStringLiteral(":posno2"), sale.posNo);
+        if (!number.exec() || !number.next())
+            return fail(SaleStep::BillNumber, number.lastError());
+        outcome->billNo = int(number.value(0).toLongLong() + 1);
+    }
+
+    const QString checkIn = sale.checkInTime();
+    const QString stamp = sale.checkOutStamp();
+    {
+        QSqlQuery bill(m_db);
+        bill.prepare(QStringLiteral(
+            "INSERT INTO HSALETOTAL (POSNO, PNDT, PSEQ, MJDT, TOTALAMT, CASH, CREDIT, ADVAMT,"
+            " GIFTAMT, POINTAMT, DIVAMT, SALEAMT, ACCEPTAMT, RECVAMT, SENDAMT, VATGB, VAT, SVCAMT,"
+            " PANMEGB, GJGB, GAKCH, GAKSU, CHECKIN, CHECKOUT, GIFTCARD, INPUTID, INPUTDT, ITIME,"
+            " OTIME, ASEQ)"
+            " VALUES (:POSNO, :PNDT, :PSEQ, :MJDT, :TOTALAMT, :CASH, :CREDIT, 0,"
+            " :GIFTAMT, :POINTAMT, :DIVAMT, :SALEAMT, :ACCEPTAMT, :RECVAMT, :SENDAMT, :VATGB, :VAT, :SVCAMT,"
+            " :PANMEGB, :GJGB, 0, :GAKSU, :CHECKIN, :CHECKOUT, '', :INPUTID, :INPUTDT, :ITIME,"
+            " :OTIME, 0)"));
+        bill.bindValue(QStringLiteral(":POSNO"), sale.posNo);
+        bill.bindValue(QStringLiteral(":PNDT"), sale.saleDate());
+        bill.bindValue(QStringLiteral(":PSEQ"), outcome->billNo);
+        bill.bindValue(QStringLiteral(":MJDT"), sale.saleOrigin);
+        bill.bindValue(QStringLiteral(":TOTALAMT"), sale.SaleTotal);
+        bill.bindValue(QStringLiteral(":CASH"), sale.Cash);
+        bill.bindValue(QStringLiteral(":CREDIT"), sale.Credit);
+        bill.bindValue(QStringLiteral(":GIFTAMT"), sale.Gift);
+        bill.bindValue(QStringLiteral(":POINTAMT"), sale.PointAmt);
+        bill.bindValue(QStringLiteral(":DIVAMT"), sale.DivAmt);
+        bill.bindValue(QStringLiteral(":SALEAMT"), sale.SaleAmt);
+        bill.bindValue(QStringLiteral(":ACCEPTAMT"), sale.Accept);
+        bill.bindValue(QStringLiteral(":RECVAMT"), sale.RecvAmt);
+        bill.bindValue(QStringLiteral(":SENDAMT"), sale.SendAmt);
+        bill.bindValue(QStringLiteral(":VATGB"), sale.vatGB);
+        bill.bindValue(QStringLiteral(":VAT"), sale.Vat);
+        bill.bindValue(QStringLiteral(":SVCAMT"), sale.Svc);
+        bill.bindValue(QStringLiteral(":PANMEGB"), word(sale.panmeGB));
+        bill.bindValue(QStringLiteral(":GJGB"), word(sale.gjGB));
+        bill.bindValue(QStringLiteral(":GAKSU"), sale.storedGuests());
+        bill.bindValue(QStringLiteral(":CHECKIN"), checkIn);
+        bill.bindValue(QStringLiteral(":CHECKOUT"), sale.checkOutTime());
+        bill.bindValue(QStringLiteral(":INPUTID"), sale.userID);
+        bill.bindValue(QStringLiteral(":INPUTDT"), sale.now.toString(QStringLiteral("yyyyMMddHHmmss")));
+        bill.bindValue(QStringLiteral(":ITIME"), sale.saleDate() + checkIn);
+        bill.bindValue(QStringLiteral(":OTIME"), stamp);
+        if (!bill.exec())
+            return fail(SaleStep::Bill, bill.lastError());
+    }
+    pass(QStringLiteral("bill"));
+
+    {
+        QSqlQuery lines(m_db);
+        lines.prepare(QStringLiteral(
+            "INSERT INTO HSALE (ISEQ, POSNO, PNDT, PSEQ, MJDT, PNTM, STOCKCODE, QTY, DANGA, AMOUNT,"
+            " SVCGB, DCGB, DCAMT, VAT, PANMEGB, GJGB, JRAMT, JRUSEAMT, SMAN, TABLENO, CHECKIN, NAM,"
+            " YU, GRSNO, SNO, SENDGB, STOCKNAME, OTIME, UNIT, ASEQ)"
+            " SELECT 0, CAST(:posno AS INTEGER), CAST(:pndt AS VARCHAR(8)), CAST(:pseq AS INTEGER),"
+            " CAST(:mjdt AS VARCHAR(8)), OTIME, STOCKCODE, QTY, DANGA, AMOUNT,"
+            " SVCGB, DCGB, DCAMT, VATGB, CAST(:panmegb AS VARCHAR(20)), CAST(:gjgb AS VARCHAR(20)), 0, 0,"
+            " CAST(:sman AS VARCHAR(20)), POSNO * 1000 + TABLENO, CAST(:checkin AS VARCHAR(6)), ORDNO,"
+            " UNIT, DLCARDNO, SMAN, KITPRN, STOCKNAME, CAST(:otime AS VARCHAR(20)), UNIT, 0")
+            + ValidRows + QStringLiteral(" ORDER BY ISEQ"));
+        lines.bindValue(QStringLiteral(":posno"), sale.posNo);
+        lines.bindValue(QStringLiteral(":pndt"), sale.saleDate());
+        lines.bindValue(QStringLiteral(":pseq"), outcome->billNo);
+        lines.bindValue(QStringLiteral(":mjdt"), sale.saleOrigin);
+        lines.bindValue(QStringLiteral(":panmegb"), word(sale.panmeGB));
+        lines.bindValue(QStringLiteral(":gjgb"), word(sale.gjGB));
+        lines.bindValue(QStringLiteral(":sman"), sale.userID);
+        lines.bindValue(QStringLiteral(":checkin"), checkIn);
+        lines.bindValue(QStringLiteral(":otime"), stamp);
+        lines.bindValue(QStringLiteral(":tableset"), sale.tableSet);
+        lines.bindValue(QStringLiteral(":tableno"), sale.tableNo);
+        lines.bindValue(QStringLiteral(":cancelword"), cancelWord);
+        if (!lines.exec())
+            return fail(SaleStep::Lines, lines.lastError());
+        outcome->lineCount = lines.numRowsAffected();
+    }
+    pass(QStringLiteral("lines"));
+
+    if (sale.discountSeq > 0) {
+        // The sale does not depend on it: a failure is reported and the sale goes on.
+        QSqlQuery discount(m_db);
+        discount.prepare(QStringLiteral("UPDATE HDC SET CHECKOUT = :checkout WHERE ISEQ = :iseq"));
+        discount.bindValue(QStringLiteral(":checkout"), sale.checkOutTime());
+        discount.bindValue(QStringLiteral(":iseq"), sale.discountSeq);
+        if (!discount.exec()) {
+            if (isRace(discount.lastError()))
+                return fail(SaleStep::DiscountCheckOut, discount.lastError());
+            outcome->discountError = discount.lastError().text();
+        }
+    }
+
+    {
+        QSqlQuery order(m_db);
+        order.prepare(QStringLiteral("DELETE FROM HTABLE WHERE TABLENO = :tableno AND POSNO = :tableset"));
+        order.bindValue(QStringLiteral(":tableno"), sale.tableNo);
+        order.bindValue(QStringLiteral(":tableset"), sale.tableSet);
+        if (!order.exec())
+            return fail(SaleStep::OrderLines, order.lastError());
+    }
+    {
+        // A reserved table keeps its header row.
+        QSqlQuery header(m_db);
+        header.prepare(QStringLiteral("DELETE FROM HTABLE_SUB WHERE TABLENO = :tableno AND POSNO = :tableset"
+                                      " AND (RESV = '' OR RESV IS NULL)"));
+        header.bindValue(QStringLiteral(":tableno"), sale.tableNo);
+        header.bindValue(QStringLiteral(":tableset"), sale.tableSet);
+        if (!header.exec())
+            return fail(SaleStep::OrderHeader, header.lastError());
+    }
+    pass(QStringLiteral("deleted"));
+
+    if (!tx.commit())
+        return fail(SaleStep::Commit, m_db.lastError());
+    outcome->status = SaleOutcome::Stored;
+    outcome->step = SaleStep::Commit;
+    pass(QStringLiteral("committed"));
+    return Attempt::Done;
+}

@@ -1,0 +1,493 @@
+#include "FakePaymentHooks.h"
+#include "OpenOrderRows.h"
+
+#include "core/DayLog.h"
+#include "core/VietnameseWords.h"
+#include "order/OpenOrderTable.h"
+#include "order/OrderFixture.h"
+#include "payment/PaymentFlow.h"
+#include "payment/SaleRecorder.h"
+#include "support/TestDatabase.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Sender = PaymentFlow::Sender;
+using Result = PaymentFlow::Result;
+
+// The cafe catalog on a counter till (table 1 of terminal 1) over a real
+// database, settling through the real open-order store. The database is made
+// once; every test starts with empty order and sale tables.
+class PaymentFlowTest : public ::testing::Test, public OrderWorld
+{
+protected:
+    static void SetUpTestSuite() { s_db = new TestDatabase(false); }
+    static void TearDownTestSuite()
+    {
+        delete s_db;
+        s_db = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_db->ok()) << s_db->error().toStdString();
+        for (const char *table : {"HTABLE", "HTABLE_SUB", "ORDERCANCEL", "HDC", "HORDNO", "VAN", "HSALE", "HSALETOTAL"})
+            s_db->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        terminal.db = &s_db->db();
+        terminal.log = &log;
+        clock.set(QDateTime(QDate(2026, 3, 2), QTime(12, 30, 15)));
+        Settings &s = terminal.settings;
+        s.useAdvance = true;
+        s.UseSale24 = false;
+        s.CurPosNo = QStringLiteral("1");
+        terminal.day.SaleOrigin = QStringLiteral("20260302");
+        catalog->fPayGubun[1] = {1, QStringLiteral("Grab")};
+        catalog->fPayGubun[2] = {2, QStringLiteral("Momo")};
+        table = std::make_unique<OpenOrderTable>(terminal, *order);
+        flow = std::make_unique<PaymentFlow>(terminal, *order, *table, payHooks);
+        ASSERT_TRUE(table->FormShow());
+    }
+
+    // Coffee x2 and peach tea: 80.000.
+    void ringUsualOrder()
+    {
+        touch(1);
+        touch(1);
+        touch(2);
+        ASSERT_EQ(order->totals().Accept, 80000);
+    }
+    void ringOpenPrice(qint64 price)
+    {
+        dialogs.openPrices << price;
+        touch(3);
+        ASSERT_EQ(order->totals().Accept, price);
+    }
+
+    static QSqlDatabase db() { return s_db->handle(); }
+    static qint64 count(const QString &table)
+    {
+        return OpenOrderRows::number(db(), QStringLiteral("SELECT COUNT(*) FROM ") + table);
+    }
+    // The one bill: the named columns joined with '|'.
+    static QString bill(const QString &columns)
+    {
+        const QList<QVariantList> r = OpenOrderRows::rows(db(), QStringLiteral("SELECT ") + columns
+                                                                    + QStringLiteral(" FROM HSALETOTAL"));
+        if (r.size() != 1)
+            return QStringLiteral("%1 bills").arg(r.size());
+        QStringList values;
+        for (const QVariant &v : r.first())
+            values << v.toString();
+        return values.join(QLatin1Char('|'));
+    }
+    static QStringList saleLines()
+    {
+        QStringList out;
+        for (const QVariantList &row : OpenOrderRows::rows(
+                 db(), QStringLiteral("SELECT STOCKCODE, QTY, AMOUNT, DCAMT, PANMEGB, GJGB FROM HSALE ORDER BY STOCKCODE"))) {
+            QStringList values;
+            for (const QVariant &v : row)
+                values << v.toString();
+            out << values.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    QString logText() const
+    {
+        QFile file(log.filePath());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // The state after a settlement that went through: the sale stored, the
+    // empty order on the screen with the next bill number.
+    void expectSettledAndEmpty(int nextBill = 2)
+    {
+        EXPECT_EQ(flow->lastResult(), Result::Settled);
+        EXPECT_EQ(count(QStringLiteral("HTABLE")), 0);
+        EXPECT_EQ(count(QStringLiteral("HTABLE_SUB")), 0);
+        EXPECT_EQ(order->count(), 0);
+        EXPECT_TRUE(order->edCalc().isEmpty());
+        EXPECT_EQ(table->session().lBillNo, nextBill);
+        EXPECT_TRUE(flow->Updating());
+    }
+
+    static TestDatabase *s_db;
+    QTemporaryDir home;
+    DayLog log {home.path(), clock};
+    FakePaymentHooks payHooks;
+    std::unique_ptr<OpenOrderTable> table;
+    std::unique_ptr<PaymentFlow> flow;
+};
+
+TestDatabase *PaymentFlowTest::s_db = nullptr;
+
+}
+
+TEST_F(PaymentFlowTest, CashWithNothingTypedTakesTheAmountToReceive)
+{
+    ringUsualOrder();
+    flow->SpeedButton30Click(Sender::SpeedButton30);
+
+    expectSettledAndEmpty();
+    EXPECT_EQ(flow->panel().lAccept, 80000);
+    EXPECT_EQ(flow->panel().lRecvAmt, 80000);
+    EXPECT_EQ(flow->panel().lSendAmt, 0);
+    EXPECT_EQ(flow->panel().lBillNo, 1);
+    EXPECT_EQ(flow->panel().lDate, QStringLiteral("2026-03-02"));
+    EXPECT_EQ(flow->payGubun(), QStringLiteral("tiền"));
+    // ReceiptPrn 0: the receipt, no drawer and no change dialog.
+    EXPECT_EQ(payHooks.events, QStringList {QStringLiteral("receipt")});
+    ASSERT_EQ(payHooks.receipts.size(), 1);
+    EXPECT_EQ(payHooks.receipts[0].lBillNo, 1);
+    EXPECT_EQ(payHooks.receipts[0].lAccept, QStringLiteral("80.000"));
+    EXPECT_EQ(payHooks.receipts[0].lRecvAmt, QStringLiteral("80.000"));
+    EXPECT_EQ(payHooks.receipts[0].lSendAmt, QStringLiteral("0"));
+    // The receipt lists the order as settled: summed per product.
+    ASSERT_EQ(payHooks.receiptLines.size(), 2);
+    EXPECT_EQ(payHooks.receiptLines[0].Qty, QStringLiteral("2"));
+
+    EXPECT_EQ(bill(QStringLiteral("POSNO, PSEQ, MJDT, PNDT, TOTALAMT, CASH, CREDIT, ACCEPTAMT, RECVAMT, SENDAMT,"
+                                  " PANMEGB, GJGB, INPUTID, CHECKOUT")),
+              QStringLiteral("1|1|20260302|20260302|80000|80000|0|80000|80000|0|bán|tiền|1001|123015"));
+    EXPECT_EQ(saleLines(), (QStringList {QStringLiteral("CF01|2|50000|0|bán|tiền"),
+                                         QStringLiteral("TR01|1|30000|0|bán|tiền")}));
+    EXPECT_TRUE(prompter.texts.isEmpty()) << prompter.texts.join(QLatin1Char('\n')).toStdString();
+
+    // The next order starts clean and gets the next bill.
+    ringUsualOrder();
+    flow->SpeedButton30Click(Sender::SpeedButton30);
+    expectSettledAndEmpty(3);
+    EXPECT_EQ(OpenOrderRows::number(db(), QStringLiteral("SELECT MAX(PSEQ) FROM HSALETOTAL")), 2);
+}
+
+TEST_F(PaymentFlowTest, ATypedAmountGivesChangeThroughTheCoinChangerAndTheChangeDialog)
+{
+    struct Case
+    {
+        qint64 price;
+        QString typed;
+        qint64 received;
+        QStringList events;
+    };
+    const QList<Case> cases {
+        {123000, QStringLiteral("500000"), 500000,
+         {QStringLiteral("receipt"), QStringLiteral("coin:0"), QStringLiteral("change:377.000")}},
+        {123450, QStringLiteral("200000"), 200000,
+         {QStringLiteral("receipt"), QStringLiteral("coin:550"), QStringLiteral("change:76.550")}},
+        // Below the amount to receive: raised to it, so there is no change.
+        {80000, QStringLiteral("50000"), 80000, {QStringLiteral("receipt")}},
+    };
+    terminal.settings.intCoinSend = 1;
+    int billNo = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        payHooks.events.clear();
+        ringOpenPrice(c.price);
+        type(c.typed);
+        flow->SpeedButton30Click(Sender::SpeedButton30);
+        expectSettledAndEmpty(++billNo + 1);
+        EXPECT_EQ(payHooks.events, c.events);
+        EXPECT_EQ(flow->panel().lRecvAmt, c.received);
+        EXPECT_EQ(OpenOrderRows::number(db(), QStringLiteral("SELECT RECVAMT - SENDAMT - ACCEPTAMT FROM HSALETOTAL"
+                                                             " WHERE PSEQ = ?"),
+                                        {billNo}),
+                  0);
+        EXPECT_EQ(OpenOrderRows::number(db(), QStringLiteral("SELECT RECVAMT FROM HSALETOTAL WHERE PSEQ = ?"), {billNo}),
+                  c.received);
+    }
+}
+
+TEST_F(PaymentFlowTest, CardRecordsTheWholeAmountAsCardWithoutChange)
+{
+    ringUsualOrder();
+    type(QStringLiteral("100000"));
+    flow->SpeedButton31Click();
+
+    expectSettledAndEmpty();
+    EXPECT_EQ(flow->payGubun(), GetVietnam().V_CREDIT);
+    EXPECT_EQ(bill(QStringLiteral("CASH, CREDIT, RECVAMT, SENDAMT, PANMEGB, GJGB")),
+              QStringLiteral("0|80000|80000|0|bán|") + GetVietnam().V_CREDIT);
+    EXPECT_EQ(payHooks.events, QStringList {QStringLiteral("receipt")});
+    EXPECT_EQ(payHooks.receipts[0].lCredit, 80000);
+    EXPECT_EQ(payHooks.receipts[0].lCash, 0);
+}
+
+TEST_F(PaymentFlowTest, AChosenPaymentKindIsTheSaleKindAndIsPaidAsCash)
+{
+    ringUsualOrder();
+    payHooks.kind = std::nullopt;
+    flow->pPayGubun();
+    EXPECT_EQ(count(QStringLiteral("HSALETOTAL")), 0);
+    EXPECT_EQ(order->count(), 2);
+
+    payHooks.kind = PayKind {QStringLiteral("1"), QStringLiteral("Grab")};
+    type(QStringLiteral("100000"));
+    flow->pPayGubun();
+    expectSettledAndEmpty();
+    EXPECT_EQ(flow->fpanmeGB(), QStringLiteral("Grab"));
+    EXPECT_EQ(bill(QStringLiteral("CASH, CREDIT, RECVAMT, SENDAMT, PANMEGB, GJGB")),
+              QStringLiteral("80000|0|100000|20000|Grab|tiền"));
+    EXPECT_EQ(saleLines().first(), QStringLiteral("CF01|2|50000|0|Grab|tiền"));
+    // Started from the list, not from the cash button: no change dialog.
+    EXPECT_EQ(payHooks.count(QStringLiteral("change:20.000")), 0);
+}
+
+TEST_F(PaymentFlowTest, ReceiptPrnDecidesBetweenReceiptAndDrawer)
+{
+    struct Case
+    {
+        int receiptPrn;
+        bool card;
+        bool cashOnlyDrawer;
+        ModalResult answer; // to "muốn in biên nhận?"
+        QStringList events;
+    };
+    const QStringList receipt {QStringLiteral("receipt")};
+    const QStringList drawer {QStringLiteral("drawer")};
+    const QList<Case> cases {
+        {0, false, true, ModalResult::mrOK, receipt},
+        {1, false, true, ModalResult::mrOK, receipt},
+        {1, false, true, ModalResult::mrCancel, drawer},
+        {1, true, true, ModalResult::mrCancel, {}},
+        {2, false, true, ModalResult::mrOK, drawer},
+        {2, true, true, ModalResult::mrOK, {}},
+        {2, true, false, ModalResult::mrOK, drawer},
+        {3, false, true, ModalResult::mrOK, drawer},
+        {3, true, true, ModalResult::mrOK, receipt},
+        {4, false, true, ModalResult::mrOK, receipt},
+        {4, true, false, ModalResult::mrOK, drawer},
+        {7, false, true, ModalResult::mrOK, drawer},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("ReceiptPrn %1 %2 CashOnlyDrawer %3")
+                         .arg(c.receiptPrn)
+                         .arg(c.card ? QStringLiteral("card") : QStringLiteral("cash"))
+                         .arg(c.cashOnlyDrawer)
+                         .toStdString());
+        terminal.settings.ReceiptPrn = c.receiptPrn;
+        terminal.settings.CashOnlyDrawer = c.cashOnlyDrawer;
+        payHooks.events.clear();
+        prompter.texts.clear();
+        prompter.answers = {c.answer};
+        ringUsualOrder();
+        if (c.card)
+            flow->SpeedButton31Click();
+        else
+            flow->SpeedButton30Click(Sender::SpeedButton30);
+        EXPECT_EQ(flow->lastResult(), Result::Settled);
+        EXPECT_EQ(payHooks.events, c.events);
+        EXPECT_EQ(prompter.texts.contains(PaymentFlow::msgAskReceipt()), c.receiptPrn == 1);
+    }
+}
+
+TEST_F(PaymentFlowTest, AReturnIsStoredWithNegativeQuantitiesAndAmounts)
+{
+    terminal.settings.ReceiptPrn = 2;
+    for (const bool storedFirst : {false, true}) {
+        SCOPED_TRACE(storedFirst ? "stored order" : "new order");
+        s_db->exec(QStringLiteral("DELETE FROM HSALE"));
+        s_db->exec(QStringLiteral("DELETE FROM HSALETOTAL"));
+        payHooks.events.clear();
+        touch(1);
+        touch(2);
+        // Peach tea with 3.000 off.
+        OrderLine tea = order->line(1);
+        tea.DCAmt = 3000;
+        tea.Amount = 27000;
+        tea.DCgb = QStringLiteral("2");
+        order->replaceLine(1, tea);
+        order->GetTableTotal();
+        if (storedFirst) {
+            ASSERT_TRUE(table->TableSave());
+            ASSERT_TRUE(table->FormShow());
+            ASSERT_EQ(order->line(1).DCAmt, 3000);
+        }
+
+        flow->Banpum();
+        expectSettledAndEmpty();
+        EXPECT_EQ(saleLines(), (QStringList {QStringLiteral("CF01|-1|-25000|0|bán|tiền"),
+                                             QStringLiteral("TR01|-1|-27000|-3000|bán|tiền")}));
+        EXPECT_EQ(bill(QStringLiteral("TOTALAMT, SALEAMT, ACCEPTAMT, CASH, RECVAMT, SENDAMT, GJGB")),
+                  QStringLiteral("-55000|-3000|-52000|-52000|-52000|0|tiền"));
+        // Its cash is negative: the cash-only drawer stays shut, no change.
+        EXPECT_TRUE(payHooks.events.isEmpty()) << payHooks.events.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(logText().contains(QStringLiteral("반품ok:Bill1")));
+    }
+}
+
+TEST_F(PaymentFlowTest, APrinterOrDrawerFailureAfterTheSaleIsToldAndTheSettlementFinishes)
+{
+    ringUsualOrder();
+    type(QStringLiteral("100000"));
+    payHooks.printError = QStringLiteral("paper out");
+    flow->SpeedButton30Click(Sender::SpeedButton30);
+    expectSettledAndEmpty();
+    EXPECT_EQ(prompter.texts, QStringList {QStringLiteral("Lỗi nhận In.paper out")});
+    EXPECT_EQ(payHooks.events, (QStringList {QStringLiteral("receipt"), QStringLiteral("change:20.000")}));
+
+    prompter.texts.clear();
+    payHooks.events.clear();
+    terminal.settings.ReceiptPrn = 2;
+    payHooks.drawerError = QStringLiteral("port closed");
+    ringUsualOrder();
+    type(QStringLiteral("100000"));
+    flow->SpeedButton30Click(Sender::SpeedButton30);
+    expectSettledAndEmpty(3);
+    EXPECT_EQ(prompter.texts, QStringList {PaymentFlow::msgDrawerError() + QStringLiteral("port closed")});
+    EXPECT_EQ(payHooks.events, (QStringList {QStringLiteral("drawer"), QStringLiteral("change:20.000")}));
+    EXPECT_EQ(count(QStringLiteral("HSALETOTAL")), 2);
+}
+
+TEST_F(PaymentFlowTest, ASaleThatCannotBeWrittenLeavesTheOrderOpenAndSettlesLater)
+{
+    ringUsualOrder();
+    s_db->exec(QStringLiteral("ALTER TABLE HSALE ADD CONSTRAINT CK_PAY_TEST CHECK (QTY > 100)"));
+    flow->SpeedButton30Click(Sender::SpeedButton30);
+    s_db->exec(QStringLiteral("ALTER TABLE HSALE DROP CONSTRAINT CK_PAY_TEST"));
+
+    EXPECT_EQ(flow->lastResult(), Result::SaleFailed);
+    ASSERT_EQ(prompter.texts.size(), 1);
+    EXPECT_TRUE(prompter.texts.first().startsWith(SaleRecorder::msgStoreError(SaleStep::Lines)));
+    EXPECT_TRUE(payHooks.events.contains(QStringLiteral("dualClear")));
+    EXPECT_FALSE(payHooks.events.contains(QStringLiteral("receipt")));
+    EXPECT_EQ(count(QStringLiteral("HSALETOTAL")), 0);
+    EXPECT_EQ(count(QStringLiteral("HTABLE")), 2);
+    // The stored order is on the screen again, line by line, ready to settle.
+    ASSERT_EQ(order->count(), 2);
+    EXPECT_EQ(order->line(0).SavedMark, QStringLiteral("*"));
+    EXPECT_EQ(order->totals().Accept, 80000);
+
+    flow->SpeedButton30Click(Sender::SpeedButton30);
+    expectSettledAndEmpty();
+    EXPECT_EQ(count(QStringLiteral("HSALETOTAL")), 1);
+    EXPECT_EQ(count(QStringLiteral("HSALE")), 2);
+}
+
+TEST_F(PaymentFlowTest, NothingIsSoldWhenTheSettlementIsRefusedOrCancelled)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> arrange;
+        Result result;
+        QString message;
+    };
+    const QList<Case> cases {
+        {"payment disabled", [this] { terminal.settings.NotCalc = true; }, Result::Refused, {}},
+        {"card approval exists",
+         [this] {
+             ASSERT_TRUE(table->TableSave());
+             s_db->exec(QStringLiteral("UPDATE HTABLE_SUB SET CARDSEQ = 5"));
+             ASSERT_TRUE(table->FormShow());
+         },
+         Result::Refused, PaymentFlow::msgApprovalsExist()},
+        {"cashier says no",
+         [this] {
+             terminal.settings.QuesAppr = true;
+             prompter.answers = {ModalResult::mrCancel};
+         },
+         Result::Cancelled, QStringLiteral("80.000tiềnThanh toán?")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        terminal.settings.NotCalc = false;
+        terminal.settings.QuesAppr = false;
+        prompter.texts.clear();
+        s_db->exec(QStringLiteral("DELETE FROM HTABLE"));
+        s_db->exec(QStringLiteral("DELETE FROM HTABLE_SUB"));
+        ASSERT_TRUE(table->FormShow());
+        ringUsualOrder();
+        c.arrange();
+        flow->SpeedButton30Click(Sender::SpeedButton30);
+        EXPECT_EQ(flow->lastResult(), c.result);
+        EXPECT_EQ(prompter.texts, c.message.isEmpty() ? QStringList() : QStringList {c.message});
+        EXPECT_EQ(count(QStringLiteral("HSALETOTAL")), 0);
+        EXPECT_EQ(order->count(), 2);
+        EXPECT_EQ(order->totals().Accept, 80000);
+        EXPECT_FALSE(payHooks.events.contains(QStringLiteral("receipt")));
+    }
+
+    // An empty order: a message and nothing else.
+    terminal.settings.QuesAppr = false;
+    prompter.texts.clear();
+    s_db->exec(QStringLiteral("DELETE FROM HTABLE"));
+    s_db->exec(QStringLiteral("DELETE FROM HTABLE_SUB"));
+    ASSERT_TRUE(table->FormShow());
+    flow->SpeedButton30Click(Sender::SpeedButton30);
+    EXPECT_EQ(flow->lastResult(), Result::Refused);
+    EXPECT_EQ(prompter.texts, QStringList {PaymentFlow::msgEmptyOrder()});
+}
+
+TEST_F(PaymentFlowTest, TheQuestionBeforeSettlingOpensTheDrawerFirstForCash)
+{
+    terminal.settings.QuesAppr = true;
+    terminal.settings.PrevDrawer = true;
+    for (const bool card : {false, true}) {
+        SCOPED_TRACE(card ? "card" : "cash");
+        payHooks.events.clear();
+        prompter.texts.clear();
+        prompter.answers = {ModalResult::mrOK};
+        ringUsualOrder();
+        if (card)
+            flow->SpeedButton31Click();
+        else
+            flow->SpeedButton30Click(Sender::SpeedButton30);
+        EXPECT_EQ(flow->lastResult(), Result::Settled);
+        EXPECT_EQ(prompter.texts, QStringList {QStringLiteral("80.000") + (card ? GetVietnam().V_CREDIT : GetVietnam().V_CASH)
+                                               + QStringLiteral("Thanh toán?")});
+        EXPECT_EQ(payHooks.events, card ? QStringList {QStringLiteral("receipt")}
+                                        : (QStringList {QStringLiteral("drawer"), QStringLiteral("receipt")}));
+    }
+}
+
+TEST_F(PaymentFlowTest, TheBusinessDateIsWorkedOutAgainBeforeTheSaleIsWritten)
+{
+    terminal.settings.UseSale24 = true;
+    terminal.settings.TimeOrigin = QStringLiteral("06:00");
+    terminal.day.SaleOrigin = QStringLiteral("20260301");
+    // Twenty past one at night still belongs to the business day of the 2nd.
+    clock.set(QDateTime(QDate(2026, 3, 3), QTime(1, 20, 0)));
+    ringUsualOrder();
+    flow->SpeedButton30Click(Sender::SpeedButton30);
+    EXPECT_EQ(flow->lastResult(), Result::Settled);
+    EXPECT_EQ(bill(QStringLiteral("MJDT, PNDT, CHECKOUT")), QStringLiteral("20260302|20260303|012000"));
+    EXPECT_EQ(terminal.day.SaleOrigin, QStringLiteral("20260302"));
+}
+
+TEST_F(PaymentFlowTest, TheOrderTakerChosenForTheSaveIsNotTheCashier)
+{
+    terminal.settings.useFirstord = true;
+    ringUsualOrder();
+    payHooks.taker = std::nullopt;
+    flow->SpeedButton30Click(Sender::SpeedButton30);
+    EXPECT_EQ(flow->lastResult(), Result::SaveFailed);
+    EXPECT_EQ(count(QStringLiteral("HTABLE")), 0);
+
+    payHooks.taker = OrderTaker {QStringLiteral("2002"), QStringLiteral("Hoa")};
+    flow->SpeedButton30Click(Sender::SpeedButton30);
+    expectSettledAndEmpty();
+    ASSERT_EQ(payHooks.takerRequests.size(), 2);
+    EXPECT_TRUE(payHooks.takerRequests.last().noPass);
+    EXPECT_EQ(bill(QStringLiteral("INPUTID")), QStringLiteral("1001"));
+    EXPECT_EQ(terminal.user.UserID, QStringLiteral("1001"));
+}
+
+TEST_F(PaymentFlowTest, TheSaveButtonStoresTheOrderAndKeepsItForEditing)
+{
+    ringUsualOrder();
+    flow->sbCalcClick(Sender::sbCalc);
+    EXPECT_TRUE(flow->bTableSave());
+    EXPECT_EQ(count(QStringLiteral("HTABLE")), 2);
+    EXPECT_EQ(count(QStringLiteral("HSALETOTAL")), 0);
+    EXPECT_EQ(order->count(), 2);
+    EXPECT_EQ(table->session().view, TableView::Editing);
+
+    terminal.settings.NotCalc = true;
+    flow->sbCalcClick(Sender::sbCalc);
+    EXPECT_FALSE(flow->bTableSave());
+}

@@ -1,0 +1,131 @@
+#include "OpenOrderRows.h"
+
+#include "catalog/Catalog.h"
+#include "catalog/CatalogLoader.h"
+#include "core/ActionTable.h"
+#include "core/Terminal.h"
+#include "order/OpenOrderTable.h"
+#include "order/OrderLines.h"
+#include "order/TfmMain.h"
+#include "payment/PaymentScreenBinding.h"
+#include "payment/TfmPayGubun.h"
+#include "support/FakeClock.h"
+#include "support/FakePrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The demo shop's catalog and database, with the main screen when a test
+// asks for it.
+class PaymentScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(t.ok()) << t.error().toStdString();
+        terminal.db = &t.db();
+        terminal.clock = &clock;
+        terminal.prompter = &prompter;
+        terminal.catalog = &catalog;
+        terminal.actions = &actions;
+        terminal.day.SaleOrigin = QStringLiteral("20260302");
+        terminal.settings.useAdvance = true;
+        terminal.settings.UseSale24 = false;
+        terminal.user.UserID = QStringLiteral("1001");
+        const CatalogLoadResult loaded = CatalogLoader::load(terminal);
+        ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+    }
+
+    // Answers the next modal dialog with `answer` once it is shown.
+    static void whenDialogShows(std::function<void(QWidget *)> answer)
+    {
+        QTimer::singleShot(0, [answer] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            answer(dialog);
+        });
+    }
+
+    TestDatabase t {true};
+    FakeClock clock {QDateTime(QDate(2026, 3, 2), QTime(9, 15))};
+    FakePrompter prompter;
+    Catalog catalog;
+    ActionTable actions;
+    Terminal terminal;
+};
+
+}
+
+TEST_F(PaymentScreenTest, ThePaymentKindDialogListsTheKindsAndNeedsOneChosen)
+{
+    TfmPayGubun dialog(terminal, catalog);
+    ASSERT_EQ(dialog.sbM.size(), 10);
+    const QStringList expected {QStringLiteral("Ngân hàng"), QStringLiteral("MoMo"), QStringLiteral("ZaloPay"),
+                                QStringLiteral("VNPay")};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(dialog.sbM[i]->objectName(), QStringLiteral("sbM%1").arg(i + 1));
+        EXPECT_EQ(dialog.sbM[i]->text(), i < 4 ? expected[i] : QString());
+        EXPECT_EQ(dialog.sbM[i]->isEnabled(), i < 4);
+    }
+
+    dialog.SpeedButton18->click();
+    EXPECT_EQ(prompter.texts, QStringList {QStringLiteral("처리사유를 선택하십시요.")});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    dialog.sbM[1]->click();
+    EXPECT_EQ(dialog.Edit1->text(), QStringLiteral("MoMo"));
+    dialog.SpeedButton18->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.CanName, QStringLiteral("MoMo"));
+    EXPECT_EQ(dialog.CanCode, QStringLiteral("2"));
+}
+
+TEST_F(PaymentScreenTest, TheMainScreenButtonsSettleTheOrder)
+{
+    // No device answers in this test: neither receipt nor drawer.
+    terminal.settings.ReceiptPrn = 2;
+    terminal.settings.AutoOpenDrawer = false;
+    TfmMain screen(terminal);
+    PaymentScreenBinding *binding = registerPaymentActions(terminal, screen);
+    ASSERT_NE(binding, nullptr);
+    for (const QString &key : {QStringLiteral("sbCalc"), QStringLiteral("SpeedButton30"), QStringLiteral("SpeedButton31"),
+                               ActionTable::functionKey(38), ActionTable::functionKey(19)})
+        EXPECT_TRUE(actions.has(key)) << key.toStdString();
+
+    ASSERT_TRUE(screen.openTable().FormShow());
+    screen.order().orderCode(QStringLiteral("1001"));
+    screen.order().orderCode(QStringLiteral("1002"));
+    ASSERT_EQ(screen.order().totals().Accept, 54000);
+    screen.findChild<QPushButton *>(QStringLiteral("SpeedButton30"))->click();
+
+    EXPECT_EQ(binding->flow().lastResult(), PaymentFlow::Result::Settled)
+        << prompter.texts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(screen.order().count(), 0);
+    EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("lBillNo"))->text(), QStringLiteral("Hóa đơn 0002"));
+
+    // A payment kind from function 38, chosen in its dialog.
+    screen.order().orderCode(QStringLiteral("1001"));
+    whenDialogShows([](QWidget *dialog) {
+        dialog->findChild<QPushButton *>(QStringLiteral("sbM3"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("SpeedButton18"))->click();
+    });
+    screen.ordFunc1Run(38);
+    EXPECT_EQ(binding->flow().lastResult(), PaymentFlow::Result::Settled);
+
+    const QList<QVariantList> bills = OpenOrderRows::rows(
+        t.handle(), QStringLiteral("SELECT PSEQ, ACCEPTAMT, PANMEGB FROM HSALETOTAL ORDER BY PSEQ"));
+    ASSERT_EQ(bills.size(), 2);
+    EXPECT_EQ(bills[0][1].toLongLong(), 54000);
+    EXPECT_EQ(bills[1][1].toLongLong(), 25000);
+    EXPECT_EQ(bills[1][2].toString(), QStringLiteral("ZaloPay"));
+}
