@@ -13,10 +13,12 @@
 #include "core/SettingsLoader.h"
 #include "core/VietnameseWords.h"
 #include "order/DiscountScreenBinding.h"
+#include "order/OpenOrderTable.h"
 #include "order/OrderLines.h"
 #include "order/TfmMain.h"
 #include "printing/BillPrinter.h"
 #include "printing/CashDrawer.h"
+#include "printing/KitchenTicket.h"
 #include "printing/OrderBill.h"
 #include "printing/TerminalPrinters.h"
 #include "ui/ScriptRunner.h"
@@ -171,6 +173,21 @@ void Startup::registerActions()
         m_main->pDC->hide();
     });
     m_actions.set(ActionTable::functionKey(26), [printBill] { printBill(1); });
+    // Kitchen ticket reprint of the order on the screen.
+    m_actions.set(ActionTable::functionKey(16), [this] {
+        const OrderLines &order = m_main->order();
+        QList<PrintLine> lines;
+        for (const OrderLine &line : order.lines())
+            lines << printLineOf(line);
+        const KitchenTicket kitchen(m_terminal.settings);
+        const KitchenTickets tickets = kitchen.reKitPrn(
+            lines, QString::number(m_main->openTable().session().TableInfo.OrdNO),
+            m_terminal.settings.CurPosNo, order.form().oUserNM, m_clock.now());
+        const QStringList errors =
+            kitchen.print(tickets, [this](int n) { return m_printers->kitchenJobs(n); });
+        if (!errors.isEmpty())
+            PcmsMsg(m_terminal, errors.join(QLatin1Char('\r')), MsgKind::Ok);
+    });
     m_actions.set(ActionTable::functionKey(45), [this] {
         IniFile settingsFile(settingsFilePath(m_terminal.settings.PG_PATH));
         WidgetCountAsker asker(m_terminal.settings.PG_PATH);

@@ -379,6 +379,8 @@ CREATE TABLE HDC (
     CHECKOUT    VARCHAR(6)
 );
 CREATE DESCENDING INDEX IX_HDC_ISEQ ON HDC (ISEQ);
+-- Discount numbers of table saves; shared by every terminal, never repeated.
+CREATE SEQUENCE GEN_HDC_ISEQ;
 
 -- Guest counts by guest kind.
 CREATE TABLE HGAKSU (

@@ -526,12 +526,14 @@ bool TableStore::setHeaderDiscount(Key key, int dSeq)
 
 int TableStore::nextDiscountSeq()
 {
-    QSqlQuery &q = prepared(QStringLiteral("SELECT MAX(ISEQ) FROM HDC"));
+    // A generator, not MAX + 1: two terminals saving at once must never share
+    // a discount number, or their tables' discounts would mix.
+    QSqlQuery &q = prepared(QStringLiteral("SELECT NEXT VALUE FOR GEN_HDC_ISEQ FROM RDB$DATABASE"));
     if (!run(q))
         return -1;
-    const int max = q.next() ? intOf(q.value(0)) : 0;
+    const int next = q.next() ? intOf(q.value(0)) : -1;
     q.finish();
-    return max + 1;
+    return next;
 }
 
 bool TableStore::insertDiscount(int iSeq, int pSeq, const WholeOrderDiscount &discount, const DiscountOwner &owner)
