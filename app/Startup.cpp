@@ -16,6 +16,7 @@
 #include "order/OpenOrderTable.h"
 #include "order/OrderLines.h"
 #include "order/TfmMain.h"
+#include "payment/PaymentScreenBinding.h"
 #include "printing/BillPrinter.h"
 #include "printing/CashDrawer.h"
 #include "printing/KitchenTicket.h"
@@ -113,6 +114,7 @@ int Startup::run()
     m_main->order().setSupervisorCheck(m_supervisor.get());
     QObject::connect(m_main.get(), &TfmMain::exitRequested, m_main.get(), [this] { openExitDialog(); });
     registerActions();
+    registerPaymentActions(m_terminal, *m_main);
     listenForOutsideRequests();
     m_main->move(0, 0);
     m_main->show();

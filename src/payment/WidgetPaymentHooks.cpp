@@ -24,8 +24,9 @@ std::optional<OrderTaker> WidgetPaymentHooks::askOrderTaker(const OrderTakerRequ
 
 std::optional<PayKind> WidgetPaymentHooks::askPaymentKind()
 {
-    const Catalog empty;
-    TfmPayGubun dialog(m_terminal, m_terminal.catalog ? *m_terminal.catalog : empty, m_parent);
+    if (!m_terminal.catalog)
+        return std::nullopt; // no catalog, no payment kinds to choose from
+    TfmPayGubun dialog(m_terminal, *m_terminal.catalog, m_parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return PayKind {dialog.CanCode, dialog.CanName};

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "DatabaseSetup.h"
 #include "Startup.h"
+#include "TillProcess.h"
 #include "core/Database.h"
 #include "support/FirebirdServer.h"
 
@@ -31,40 +32,18 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The demo manager's login, typed on the login screen.
-const QString loginLines = QStringLiteral("type 1000\nkey Enter\ntype 1234\nkey Enter\n");
-
 // Runs the real executable with a home folder and a script that starts after
 // the login; returns its exit code.
 int runTill(const QString &home, const QString &script, QString *output = nullptr)
 {
-    const QString scriptPath = home + QStringLiteral("/script.txt");
-    writeFile(scriptPath, (loginLines + script).toUtf8());
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("POS_HOME"), home);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(TAV_BINARY), {QStringLiteral("--script"), scriptPath});
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return -1;
-    }
-    if (output)
-        *output = QString::fromUtf8(process.readAll());
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return TillProcess::run(home, TillProcess::login + script, output);
 }
 
 // A home folder holding the demo shop on the embedded engine.
 void makeDemoHome(const QString &home)
 {
-    QString message;
-    ASSERT_TRUE(createTillDatabase(home + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB"), true, &message))
-        << message.toStdString();
-    writeFile(home + QStringLiteral("/Servers.ini"),
-              QStringLiteral("[POS]\nDBPATH=%1/DATABASE\naddress=\n").arg(home).toUtf8());
+    const QString problem = TillProcess::makeDemoHome(home);
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
 }
 
 }

@@ -196,6 +196,11 @@ struct KillPoint
     int sold; // settlements stored: the two before the third, and the third once committed
 };
 
+void PrintTo(const KillPoint &p, std::ostream *os)
+{
+    *os << p.point;
+}
+
 class SettlementKillTest : public SettlementCrashTest, public ::testing::WithParamInterface<KillPoint>
 {
 };
@@ -305,6 +310,11 @@ struct FlowKillPoint
     const char *point;
     bool sold;
 };
+
+void PrintTo(const FlowKillPoint &p, std::ostream *os)
+{
+    *os << p.point;
+}
 
 class FlowKillTest : public SettlementCrashTest, public ::testing::WithParamInterface<FlowKillPoint>
 {
