@@ -12,7 +12,7 @@ struct BusinessDay
     QString SaleOrigin;   // current business date "YYYYMMDD"
     QString oSaleOrigin;  // business date last confirmed by the user
     QString CloseDate;    // the day before the last computed date
-    QString OpenStatus = QStringLiteral("1");
+    QString OpenStatus = QStringLiteral("1"); // "1" while the day is open (set at login)
     bool OriginStatus = false; // ask before switching to a new date
 };
 

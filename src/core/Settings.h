@@ -53,7 +53,6 @@ struct Settings
     bool UseSale24 = true;                     // business date follows the clock
     bool UseSaleSel = false;
     QString TimeOrigin = QStringLiteral("00:00"); // start of the business day
-    QString OpenStatus = QStringLiteral("1");
     int InputReadyAmt = 3;                     // opening float: 1 automatic, 2 ask, 3 never
     QString StaticReadyAmt;                    // the fixed opening float
     bool optCloseSale = false;                 // day close and archive per terminal

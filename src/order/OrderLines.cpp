@@ -174,7 +174,7 @@ void OrderLines::setKeyCode(const QString &text)
 
 bool OrderLines::checkDayOpen()
 {
-    if (m_terminal.settings.OpenStatus == QLatin1String("1"))
+    if (m_terminal.day.OpenStatus == QLatin1String("1"))
         return true;
     setMessage(msgDayNotOpen());
     return false;

@@ -178,7 +178,7 @@ struct OrderWorld
         terminal.clock = &clock;
         terminal.prompter = &prompter;
         terminal.catalog = catalog.get();
-        terminal.settings.OpenStatus = QStringLiteral("1");
+        terminal.day.OpenStatus = QStringLiteral("1");
         terminal.settings.useAdvance = false;
         terminal.user.UserID = QStringLiteral("1001");
         terminal.user.UserNM = QStringLiteral("Lan");

@@ -65,7 +65,7 @@ TEST_F(OrderLinesTest, TypedQuantityIsUsedOnceAndZeroCountsAsOne)
 
 TEST_F(OrderLinesTest, NothingIsAddedBeforeTheDayIsOpened)
 {
-    terminal.settings.OpenStatus = QStringLiteral("0");
+    terminal.day.OpenStatus = QStringLiteral("0");
     touch(1);
     order->orderCode(QStringLiteral("CF01"));
     EXPECT_EQ(order->count(), 0);
