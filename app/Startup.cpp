@@ -116,6 +116,8 @@ int Startup::run()
     registerActions();
     registerPaymentActions(m_terminal, *m_main);
     listenForOutsideRequests();
+    // The till owns the whole touch screen: a borderless window at the corner.
+    m_main->setWindowFlag(Qt::FramelessWindowHint);
     m_main->move(0, 0);
     m_main->show();
     m_main->activateWindow();
