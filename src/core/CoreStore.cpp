@@ -1,5 +1,6 @@
 #include "core/CoreStore.h"
 
+#include "core/DatabaseRace.h"
 #include "core/Transaction.h"
 
 #include <QRegularExpression>
@@ -13,19 +14,6 @@ bool isIdentifier(const QString &name)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
     return pattern.match(name).hasMatch();
-}
-
-// Firebird reports lost races as update conflicts, deadlocks, lock conflicts or
-// a unique key violation (two terminals inserting the first counter of a day).
-bool isRace(const QSqlError &error)
-{
-    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
-    return text.contains(QLatin1String("update conflicts"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("violation of PRIMARY or UNIQUE"), Qt::CaseInsensitive)
-        || error.nativeErrorCode() == QLatin1String("-913")
-        || error.nativeErrorCode() == QLatin1String("-803");
 }
 
 }
@@ -50,9 +38,16 @@ int CoreStore::NextSeq(const QString &table, const QString &column)
 
 int CoreStore::MaxBillNo(const QString &saleDate, const QString &posNo)
 {
+    Transaction tx(m_db);
+    const int next = nextBillNo(saleDate, posNo.toInt());
+    tx.commit();
+    return next;
+}
+
+int CoreStore::nextBillNo(const QString &saleDate, int posNo)
+{
     // Open and archived bills of the date together: a number is never given
     // twice even when both tables hold bills of the same business date.
-    Transaction tx(m_db);
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral(
         "SELECT MAX(PSEQ) FROM ("
@@ -60,17 +55,15 @@ int CoreStore::MaxBillNo(const QString &saleDate, const QString &posNo)
         " UNION ALL"
         " SELECT PSEQ FROM WHSALETOTAL WHERE MJDT = :mjdt2 AND POSNO = :posno2)"));
     query.bindValue(QStringLiteral(":mjdt1"), saleDate);
-    query.bindValue(QStringLiteral(":posno1"), posNo.toInt());
+    query.bindValue(QStringLiteral(":posno1"), posNo);
     query.bindValue(QStringLiteral(":mjdt2"), saleDate);
-    query.bindValue(QStringLiteral(":posno2"), posNo.toInt());
-    if (!query.exec()) {
+    query.bindValue(QStringLiteral(":posno2"), posNo);
+    if (!query.exec() || !query.next()) {
         m_lastError = query.lastError().text();
+        m_lastSqlError = query.lastError();
         return -1;
     }
-    const qint64 max = query.next() ? query.value(0).toLongLong() : 0;
-    query.clear();
-    tx.commit();
-    return int(max + 1);
+    return int(query.value(0).toLongLong() + 1);
 }
 
 int CoreStore::takeOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax)
@@ -101,7 +94,7 @@ CoreStore::Attempt CoreStore::tryTakeOrderNumber(const QString &saleDate, int fi
     }
     auto fail = [&](const QSqlQuery &query) {
         m_lastError = query.lastError().text();
-        return isRace(query.lastError()) ? Attempt::Retry : Attempt::Failed;
+        return isDatabaseRace(query.lastError()) ? Attempt::Retry : Attempt::Failed;
     };
 
     // A counter of 0 (or empty) counts as no number given yet today.
@@ -143,7 +136,7 @@ CoreStore::Attempt CoreStore::tryTakeOrderNumber(const QString &saleDate, int fi
     }
     if (!tx.commit()) {
         m_lastError = m_db.lastError().text();
-        return isRace(m_db.lastError()) ? Attempt::Retry : Attempt::Failed;
+        return isDatabaseRace(m_db.lastError()) ? Attempt::Retry : Attempt::Failed;
     }
     *number = taken;
     return Attempt::Done;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // The SQL of the core: running numbers over tables, bill numbers, the shared
@@ -17,6 +18,9 @@ public:
     // Next bill number of a terminal on a business date, continuing after the
     // archived bills of that date; -1 when a query fails.
     int MaxBillNo(const QString &saleDate, const QString &posNo);
+    // The same inside the caller's transaction (the sale takes its number in
+    // the transaction that stores it).
+    int nextBillNo(const QString &saleDate, int posNo);
 
     // Takes the next order number of a business date from the shared counter in
     // one short transaction, retried when another terminal got there first, so
@@ -29,6 +33,7 @@ public:
     bool connectionAlive();
 
     QString lastError() const { return m_lastError; }
+    QSqlError lastSqlError() const { return m_lastSqlError; }
 
 private:
     enum class Attempt { Done, Retry, Failed };
@@ -37,4 +42,5 @@ private:
 
     QSqlDatabase m_db;
     QString m_lastError;
+    QSqlError m_lastSqlError;
 };

@@ -1,5 +1,7 @@
 #include "payment/SaleStore.h"
 
+#include "core/CoreStore.h"
+#include "core/DatabaseRace.h"
 #include "core/Transaction.h"
 #include "core/VietnameseWords.h"
 
@@ -10,18 +12,6 @@
 #include <QVariant>
 
 namespace {
-
-// Another transaction got there first: the same bill number, or the same rows.
-bool isRace(const QSqlError &error)
-{
-    const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
-    return error.nativeErrorCode() == QLatin1String("-803")
-        || error.nativeErrorCode() == QLatin1String("-913")
-        || text.contains(QLatin1String("violation of PRIMARY or UNIQUE"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("update conflicts"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive)
-        || text.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive);
-}
 
 // The stored lines that make the sale: neither cancelled by word nor by flag.
 const QString ValidRows = QStringLiteral(
@@ -63,7 +53,7 @@ SaleStore::Attempt SaleStore::tryRecord(const SaleRecord &sale, SaleOutcome *out
         outcome->status = SaleOutcome::Failed;
         outcome->step = step;
         outcome->error = error.text();
-        return isRace(error) ? Attempt::Retry : Attempt::Done;
+        return isDatabaseRace(error) ? Attempt::Retry : Attempt::Done;
     };
     const QString cancelWord = GetVietnam().V_CANCEL;
 
@@ -100,19 +90,10 @@ SaleStore::Attempt SaleStore::tryRecord(const SaleRecord &sale, SaleOutcome *out
     }
 
     {
-        QSqlQuery number(m_db);
-        number.prepare(QStringLiteral(
-            "SELECT MAX(PSEQ) FROM ("
-            " SELECT PSEQ FROM HSALETOTAL WHERE MJDT = :mjdt1 AND POSNO = :posno1"
-            " UNION ALL"
-            " SELECT PSEQ FROM WHSALETOTAL WHERE MJDT = :mjdt2 AND POSNO = :posno2)"));
-        number.bindValue(QStringLiteral(":mjdt1"), sale.saleOrigin);
-        number.bindValue(QStringLiteral(":posno1"), sale.posNo);
-        number.bindValue(QStringLiteral(":mjdt2"), sale.saleOrigin);
-        number.bindValue(QStringLiteral(":posno2"), sale.posNo);
-        if (!number.exec() || !number.next())
-            return fail(SaleStep::BillNumber, number.lastError());
-        outcome->billNo = int(number.value(0).toLongLong() + 1);
+        CoreStore numbers(m_db);
+        outcome->billNo = numbers.nextBillNo(sale.saleOrigin, sale.posNo);
+        if (outcome->billNo < 0)
+            return fail(SaleStep::BillNumber, numbers.lastSqlError());
     }
 
     const QString checkIn = sale.checkInTime();
@@ -196,7 +177,7 @@ SaleStore::Attempt SaleStore::tryRecord(const SaleRecord &sale, SaleOutcome *out
         discount.bindValue(QStringLiteral(":checkout"), sale.checkOutTime());
         discount.bindValue(QStringLiteral(":iseq"), sale.discountSeq);
         if (!discount.exec()) {
-            if (isRace(discount.lastError()))
+            if (isDatabaseRace(discount.lastError()))
                 return fail(SaleStep::DiscountCheckOut, discount.lastError());
             outcome->discountError = discount.lastError().text();
         }
