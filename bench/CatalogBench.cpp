@@ -3,6 +3,8 @@
 #include "core/Settings.h"
 #include "support/TestDatabase.h"
 
+#include <QCoreApplication>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -56,12 +58,16 @@ bool insertBatch(QSqlDatabase db, const QString &sql, const QList<QVariantList> 
 // A shop at the catalog's bounds: 50,000 products (a tenth with Vietnamese
 // names), every one of the 180 groups full with 250 buttons, 100 sets.
 // Built once per run, in one transaction with batched prepared inserts.
+std::unique_ptr<TestDatabase> shop;
+
 TestDatabase *bigShop()
 {
-    static std::unique_ptr<TestDatabase> shop;
     if (shop)
         return shop.get();
     shop = std::make_unique<TestDatabase>();
+    // Closed while the application still exists: the database driver is gone
+    // by the time static objects are destroyed.
+    qAddPostRoutine([] { shop.reset(); });
     if (!shop->ok())
         return nullptr;
     QSqlDatabase db = shop->handle();
