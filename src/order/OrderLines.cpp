@@ -180,33 +180,19 @@ bool OrderLines::checkDayOpen()
     return false;
 }
 
-OrderLines::Product OrderLines::productOf(const TMenus &menu)
+template<typename Source>
+OrderLines::Product OrderLines::productOf(const Source &entry)
 {
     Product p;
-    p.StockCode = menu.StockCode;
-    p.StockName = menu.StockName;
-    p.Amount = menu.Amount;
-    p.KitPrn = QString::number(menu.KitPrn);
-    p.SetCode = menu.SetCode;
-    p.VatGB = menu.VatGB;
-    p.SaleRate = menu.SaleRate;
-    p.MenuGaksu = menu.MenuGaksu;
-    p.Close = menu.Close;
-    return p;
-}
-
-OrderLines::Product OrderLines::productOf(const TStock &stock)
-{
-    Product p;
-    p.StockCode = stock.StockCode;
-    p.StockName = stock.StockName;
-    p.Amount = stock.Amount;
-    p.KitPrn = QString::number(stock.KitPrn);
-    p.SetCode = stock.SetCode;
-    p.VatGB = stock.VatGB;
-    p.SaleRate = stock.SaleRate;
-    p.MenuGaksu = stock.MenuGaksu;
-    p.Close = stock.Close;
+    p.StockCode = entry.StockCode;
+    p.StockName = entry.StockName;
+    p.Amount = entry.Amount;
+    p.KitPrn = QString::number(entry.KitPrn);
+    p.SetCode = entry.SetCode;
+    p.VatGB = entry.VatGB;
+    p.SaleRate = entry.SaleRate;
+    p.MenuGaksu = entry.MenuGaksu;
+    p.Close = entry.Close;
     return p;
 }
 

@@ -188,8 +188,9 @@ private:
     };
     enum class Entry { MenuButton, Code };
 
-    static Product productOf(const TMenus &menu);
-    static Product productOf(const TStock &stock);
+    // A menu button (TMenus) or a product (TStock): both carry what a line needs.
+    template<typename Source>
+    static Product productOf(const Source &entry);
 
     void addProduct(const Product &touched, Entry entry);
     void addOption(const Product &option);
