@@ -117,27 +117,13 @@ bool PrinterOutput::deliverRoll(const PaperRoll &roll, const QString &documentNa
 bool PrinterOutput::deliverRollToPrinter(const PaperRoll &roll, const QString &documentName, QString *error)
 {
     if (roll.hasText()) {
-        const double mmPerUnit = m_settings.printableWidthMm() / PaperRoll::Width;
-        QPrinter printer(QPrinter::HighResolution);
-        if (!setUpPrinter(printer, roll.height() * mmPerUnit + 2 * EndMarginMm, documentName, error))
+        const bool painted = paintOnPrinter(roll.height(), m_settings.printableWidthMm() / PaperRoll::Width,
+                                            documentName, error, [&](QPainter &painter) {
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            roll.paint(painter, 0, roll.height(), printerTextFont(m_settings.fontFamily, true));
+        });
+        if (!painted)
             return false;
-        QPainter painter;
-        if (!painter.begin(&printer)) {
-            if (error)
-                *error = m_target.kind == PrintTarget::Kind::Pdf ? PrinterMessage::cannotWriteFile(m_lastPdf)
-                                                                 : PrinterMessage::noPrinter(m_target.printer);
-            return false;
-        }
-        const double pixelsPerMm = printer.resolution() / MmPerInch;
-        painter.translate(sideMarginMm() * pixelsPerMm, EndMarginMm * pixelsPerMm);
-        painter.scale(mmPerUnit * pixelsPerMm, mmPerUnit * pixelsPerMm);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        roll.paint(painter, 0, roll.height(), printerTextFont(m_settings.fontFamily, true));
-        if (!painter.end() || (m_target.kind == PrintTarget::Kind::Pdf && !QFileInfo(m_lastPdf).size())) {
-            if (error)
-                *error = PrinterMessage::cannotWriteFile(m_lastPdf);
-            return false;
-        }
     }
 
     // The drawer and the cut need the printer device itself. A system printer
@@ -217,9 +203,15 @@ bool PrinterOutput::printReport(const ReportDocument &page, const QString &docum
             bytes += EscPos::feedAndCut();
         return sendRaw(bytes, error);
     }
-    const double mmPerPixel = m_settings.printableWidthMm() / page.width;
+    return paintOnPrinter(page.height, m_settings.printableWidthMm() / page.width, documentName, error,
+                          [&](QPainter &painter) { page.paint(painter); });
+}
+
+bool PrinterOutput::paintOnPrinter(double height, double mmPerUnit, const QString &documentName, QString *error,
+                                   const std::function<void(QPainter &)> &paint)
+{
     QPrinter printer(QPrinter::HighResolution);
-    if (!setUpPrinter(printer, page.height * mmPerPixel + 2 * EndMarginMm, documentName, error))
+    if (!setUpPrinter(printer, height * mmPerUnit + 2 * EndMarginMm, documentName, error))
         return false;
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -230,9 +222,9 @@ bool PrinterOutput::printReport(const ReportDocument &page, const QString &docum
     }
     const double pixelsPerMm = printer.resolution() / MmPerInch;
     painter.translate(sideMarginMm() * pixelsPerMm, EndMarginMm * pixelsPerMm);
-    painter.scale(mmPerPixel * pixelsPerMm, mmPerPixel * pixelsPerMm);
-    page.paint(painter);
-    if (!painter.end()) {
+    painter.scale(mmPerUnit * pixelsPerMm, mmPerUnit * pixelsPerMm);
+    paint(painter);
+    if (!painter.end() || (m_target.kind == PrintTarget::Kind::Pdf && !QFileInfo(m_lastPdf).size())) {
         if (error)
             *error = PrinterMessage::cannotWriteFile(m_lastPdf);
         return false;

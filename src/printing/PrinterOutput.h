@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+class QPainter;
+
 #include "printing/PrintSettings.h"
 
 #include <QByteArray>
@@ -54,6 +58,10 @@ public:
 private:
     bool deliverRoll(const PaperRoll &roll, const QString &documentName, QString *error);
     bool deliverRollToPrinter(const PaperRoll &roll, const QString &documentName, QString *error);
+    // Paints one page of `height` units, `mmPerUnit` wide each, on the system
+    // printer or into the PDF file, inside the paper's margins.
+    bool paintOnPrinter(double height, double mmPerUnit, const QString &documentName, QString *error,
+                        const std::function<void(QPainter &)> &paint);
     bool deliverRollToEscPos(const PaperRoll &roll, QString *error);
     bool sendRaw(const QByteArray &bytes, QString *error);
     QString rawAddress() const;
