@@ -1,14 +1,11 @@
 #pragma once
 
-#include <functional>
-
-class QPainter;
-
 #include "printing/PrintSettings.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -16,6 +13,7 @@ class PaperRoll;
 class PrintSurface;
 class QIODevice;
 class QImage;
+class QPainter;
 class QPrinter;
 class ReportDocument;
 
