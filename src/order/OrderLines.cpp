@@ -208,16 +208,7 @@ void OrderLines::sbM01Click(int group, int slot)
         return;
     trace(QStringLiteral("Button:"), entry.StockCode, entry.StockName);
 
-    const Product product = productOf(entry);
-    if (product.Close) {
-        askStopMark(product, msgStoppedAsk());
-        return;
-    }
-    if (product.VatGB == optionWord()) {
-        addOption(product);
-        return;
-    }
-    addProduct(product, Entry::MenuButton);
+    addTouched(productOf(entry), Entry::MenuButton);
 }
 
 void OrderLines::orderbarcode()
@@ -260,16 +251,22 @@ void OrderLines::orderCode(const QString &typed)
         }
     }
 
-    const Product product = productOf(catalog->StockInfo[position]);
+    addTouched(productOf(catalog->StockInfo[position]), Entry::Code);
+}
+
+void OrderLines::addTouched(const Product &product, Entry entry)
+{
+    // A stopped product asks whether to take the mark off; an add-on option
+    // joins the selected line; anything else becomes or merges into a line.
     if (product.Close) {
-        askStopMark(product, msgStoppedCodeAsk());
+        askStopMark(product, entry == Entry::MenuButton ? msgStoppedAsk() : msgStoppedCodeAsk());
         return;
     }
     if (product.VatGB == optionWord()) {
         addOption(product);
         return;
     }
-    addProduct(product, Entry::Code);
+    addProduct(product, entry);
 }
 
 void OrderLines::askStopMark(const Product &product, const QString &question)

@@ -192,6 +192,7 @@ private:
     template<typename Source>
     static Product productOf(const Source &entry);
 
+    void addTouched(const Product &product, Entry entry);
     void addProduct(const Product &touched, Entry entry);
     void addOption(const Product &option);
     void askStopMark(const Product &product, const QString &question);
