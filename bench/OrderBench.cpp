@@ -1,5 +1,5 @@
 #include "order/OrderFixture.h"
-#include "order/TfmMain.h"
+#include "orderscreen/TfmMain.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "order/OpenOrderTable.h"
+#include "tables/OpenOrderTable.h"
 #include "order/OrderFixture.h"
 #include "payment/FakePaymentHooks.h"
 #include "payment/PaymentFlow.h"

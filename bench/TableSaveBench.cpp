@@ -1,4 +1,4 @@
-#include "order/OpenOrderTable.h"
+#include "tables/OpenOrderTable.h"
 #include "order/OrderFixture.h"
 #include "support/TestDatabase.h"
 

@@ -9,7 +9,7 @@
 #include "core/RunningNumbers.h"
 #include "core/Terminal.h"
 #include "core/VietnameseWords.h"
-#include "order/OpenOrderTable.h"
+#include "tables/OpenOrderTable.h"
 #include "order/OrderLines.h"
 #include "payment/PaymentHooks.h"
 #include "payment/SaleRecorder.h"

@@ -3,7 +3,6 @@
 #include "core/Clock.h"
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
-#include "printing/PrinterOutput.h"
 
 #include <cmath>
 
@@ -148,11 +147,4 @@ TfmReceipt QRreceiptForm(const Terminal &terminal, const QList<PrintLine> &lines
     form.reportHeight = TfmReceipt::heightFor(int(lines.size()), int(form.footerLines().size()));
     form.summaryHeight = TfmReceipt::summaryHeightFor(int(form.footerLines().size()));
     return form;
-}
-
-bool QRreceipt(const Terminal &terminal, const QList<PrintLine> &lines, const ReceiptPayment &payment,
-               PrinterOutput &printer, QString *error)
-{
-    const TfmReceipt form = QRreceiptForm(terminal, lines, payment);
-    return printer.printReport(form.document(), QStringLiteral("receipt"), error);
 }

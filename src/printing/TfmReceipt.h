@@ -6,7 +6,6 @@
 #include <QList>
 #include <QStringList>
 
-class PrinterOutput;
 struct Terminal;
 
 // The settlement receipt form: the caller fills its fields and prints, or
@@ -73,8 +72,3 @@ struct ReceiptPayment
 // Fills the receipt form of a settlement: bill number, date, amounts, the
 // payment kind and the cashier, and the heights for the lines.
 TfmReceipt QRreceiptForm(const Terminal &terminal, const QList<PrintLine> &lines, const ReceiptPayment &payment);
-
-// Prints the settlement receipt on the printer, without preview. Errors are
-// the caller's: false with the message in *error.
-bool QRreceipt(const Terminal &terminal, const QList<PrintLine> &lines, const ReceiptPayment &payment,
-               PrinterOutput &printer, QString *error);

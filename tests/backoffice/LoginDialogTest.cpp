@@ -1,9 +1,9 @@
 #include "BackOfficeFixture.h"
 
-#include "backoffice/StartupLogin.h"
-#include "backoffice/SupervisorLogin.h"
-#include "backoffice/TfmLogin.h"
-#include "backoffice/TfrmSaleReady.h"
+#include "backoffice/screens/StartupLogin.h"
+#include "backoffice/screens/SupervisorLogin.h"
+#include "backoffice/screens/TfmLogin.h"
+#include "backoffice/screens/TfrmSaleReady.h"
 #include "core/DayLog.h"
 #include "core/Privileges.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/Database.h"
 #include "core/Terminal.h"
-#include "order/OpenOrderTable.h"
+#include "tables/OpenOrderTable.h"
 #include "order/OrderFixture.h"
 #include "payment/PaymentFlow.h"
 #include "payment/SaleRecorder.h"

@@ -1,8 +1,9 @@
 #include "QtPrinters.h"
 #include "core/Terminal.h"
 #include "printing/Code39.h"
-#include "printing/PrinterOutput.h"
-#include "printing/ReportPreviewDialog.h"
+#include "printing/devices/PrinterOutput.h"
+#include "printing/devices/ReceiptPrinting.h"
+#include "printing/devices/ReportPreviewDialog.h"
 #include "printing/TfmReceipt.h"
 #include "support/FakeClock.h"
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "payment/PaymentFlow.h"
+#include "payment/screens/WidgetPaymentHooks.h"
+
+#include <QObject>
+
+class ActionTable;
+class TfmMain;
+struct Terminal;
+
+// Puts the settlement on the main screen: the save button sbCalc, the cash
+// and card buttons SpeedButton30 / SpeedButton31, and the numbered functions
+// 38 (payment kind) and 19 (return) run the payment flow over the screen's
+// order and open-order table; after each the screen's header shows the next
+// bill number.
+class PaymentScreenBinding : public QObject
+{
+    Q_OBJECT
+
+public:
+    PaymentScreenBinding(Terminal &terminal, TfmMain &screen);
+
+    PaymentFlow &flow() { return m_flow; }
+
+    // Registers the actions "sbCalc", "SpeedButton30", "SpeedButton31",
+    // "func:38" and "func:19".
+    void registerActions(ActionTable &actions);
+
+private:
+    void after();
+
+    TfmMain &m_screen;
+    WidgetPaymentHooks m_hooks;
+    PaymentFlow m_flow;
+};
+
+// Creates the payment binding as a child of the main screen and registers its
+// actions in the terminal's action table.
+PaymentScreenBinding *registerPaymentActions(Terminal &terminal, TfmMain &screen);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "orderscreen/WidgetEntryDialogs.h"
+#include "payment/CoinChanger.h"
+#include "payment/PaymentHooks.h"
+
+class QWidget;
+struct Terminal;
+
+// Answers the settlement with the till's own devices and touch dialogs: the
+// order-taker dialog, TfmPayGubun, the receipt printer and its drawer, the
+// coin changer library and the change dialog TfmRecvConfirm, each dialog
+// shown modally over `parent`.
+class WidgetPaymentHooks : public PaymentHooks
+{
+public:
+    WidgetPaymentHooks(Terminal &terminal, QWidget *parent);
+
+    std::optional<OrderTaker> askOrderTaker(const OrderTakerRequest &request) override;
+    std::optional<PayKind> askPaymentKind() override;
+    bool printReceipt(const QList<PrintLine> &lines, const ReceiptPayment &payment, QString *error) override;
+    bool openDrawer(QString *error) override;
+    int CoinExec(int amount) override;
+    void showChange(const QString &change) override;
+
+    static QString msgNoPrinter() { return QStringLiteral("Không có máy in biên nhận."); }
+
+private:
+    Terminal &m_terminal;
+    QWidget *m_parent;
+    WidgetEntryDialogs m_entryDialogs;
+    CoinChanger m_coins;
+};

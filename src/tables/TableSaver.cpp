@@ -1,0 +1,506 @@
+#include "tables/TableSaver.h"
+
+#include "catalog/CatalogLookups.h"
+#include "core/Clock.h"
+#include "core/Database.h"
+#include "core/DayLog.h"
+#include "core/Messages.h"
+#include "core/Rounding.h"
+#include "core/RunningNumbers.h"
+#include "core/Terminal.h"
+#include "core/Transaction.h"
+#include "order/OrderLines.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+
+#include <cstdlib>
+
+namespace {
+
+bool isCountedScale(const QString &mark)
+{
+    return mark.isEmpty() || mark == QLatin1String("0") || mark == QLatin1String("1");
+}
+
+bool isReserved(const TTableInfo &info)
+{
+    return info.Resv || info.Bigo == QLatin1String("Resv") || info.Bigo == QLatin1String("ResvORD");
+}
+
+// Minutes from an order time ("YYYYMMDDHHNNSS", or "YYYY-MM-DD HH:NN:SS") to
+// `at`, rounded upward; nothing when the time cannot be read.
+std::optional<qint64> minutesSince(const QString &oTime, const QDateTime &at)
+{
+    QDateTime ordered = QDateTime::fromString(oTime.trimmed(), QStringLiteral("yyyyMMddHHmmss"));
+    if (!ordered.isValid())
+        ordered = QDateTime::fromString(oTime.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!ordered.isValid())
+        return std::nullopt;
+    return roundUpward(double(ordered.secsTo(at)) / 60.0);
+}
+
+} // namespace
+
+// What one save writes, worked out on copies so nothing in memory changes
+// unless the transaction commits.
+struct TableSaver::Plan
+{
+    TTableInfo info;
+    QString sCheckIN;
+    bool masterGB = false;
+    int dSeq = 0;
+    bool updating = false;
+    bool emptied = false;
+    bool seqFailed = false;
+    QHash<int, int> newSeq;      // row -> number of its inserted row
+    QHash<int, int> mergedInto;  // row -> row of the stored line it was added to
+    QSet<int> settled;           // changed rows rewritten in place
+    QSet<int> dropped;           // rows gone: cancelled, reductions, changed to 0
+    QSet<int> hiddenDropped;     // hidden rows: cancelled set components removed
+};
+
+TableSaver::TableSaver(Terminal &terminal, OrderLines &order, TableSession &session)
+    : m_terminal(terminal), m_order(order), m_session(session)
+{
+}
+
+void TableSaver::trace(const QString &text) const
+{
+    if (m_terminal.log)
+        m_terminal.log->SetProcessLog(QStringLiteral("1"), text);
+}
+
+bool TableSaver::amountAgrees(const OrderLine &line)
+{
+    const qint64 charged = line.Amount + line.DCAmt;
+    if (isCountedScale(line.ScaleMark))
+        return line.Qty * line.Danga == charged;
+    const double difference = double(line.UNIT * line.Danga - 100 * charged) / 100.0;
+    return std::abs(roundUpward(difference)) <= 100;
+}
+
+bool TableSaver::checkLines(TTableInfo &info)
+{
+    const Settings &s = m_terminal.settings;
+    bool specCounted = false;
+    const QList<OrderLine> &lines = m_order.lines();
+    for (int row = 0; row < lines.size(); ++row) {
+        const OrderLine &line = lines.at(row);
+        if (line.state == OrderLine::Cancelled || line.state == OrderLine::Excluded
+            || line.state == OrderLine::ZeroLoaded)
+            continue;
+        if (s.UsespMenuColor && !specCounted && m_terminal.catalog && GetSpec(m_terminal, line.StockCode)) {
+            specCounted = true;
+            if (info.Spec % 10 != 1)
+                info.Spec += 1;
+        }
+        if (!amountAgrees(line)) {
+            PcmsMsg(m_terminal,
+                    line.caption + msgAmountMismatch() + QStringLiteral("\n\n/") + QString::number(row)
+                        + QLatin1Char('/') + line.field(OrderLine::fDCAmt) + QLatin1Char('/')
+                        + line.field(OrderLine::fQty) + QLatin1Char('/') + line.field(OrderLine::fAmount)
+                        + QStringLiteral("/ISEQ:") + QString::number(line.iSeq),
+                    MsgKind::Ok);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TableSaver::fail(const QString &error)
+{
+    const QString bill = QString::number(m_session.lBillNo);
+    const QString ordNo = QString::number(m_session.TableInfo.OrdNO);
+    if (m_terminal.log)
+        m_terminal.log->SetErrorLog(QStringLiteral("Bill NO:") + bill + QStringLiteral(" O:") + ordNo
+                                    + QStringLiteral("P:") + m_terminal.settings.CurPosNo + QLatin1Char(' ')
+                                    + error);
+    PcmsMsg(m_terminal, QStringLiteral("Bill:") + bill + QStringLiteral(" O:") + ordNo + QLatin1Char(' ') + error,
+            MsgKind::Ok);
+    return false;
+}
+
+bool TableSaver::TableSave()
+{
+    m_emptied = false;
+    if (!m_terminal.db || !m_terminal.db->isOpen())
+        return fail(QStringLiteral("no database"));
+    const QDateTime at = m_terminal.clock ? m_terminal.clock->now() : QDateTime::currentDateTime();
+    if (m_terminal.settings.useDBConnChk && !DBConnChk(m_terminal))
+        return false;
+
+    Plan plan;
+    plan.info = m_session.TableInfo;
+    plan.info.Amount = m_order.totals().Accept;
+    plan.sCheckIN = m_order.form().sCheckIN;
+    plan.masterGB = m_session.MasterGB;
+    plan.dSeq = m_session.dSeq;
+    if (!checkLines(plan.info))
+        return false;
+
+    Transaction tx(m_terminal.db->handle());
+    if (!tx.isActive())
+        return fail(m_terminal.db->handle().lastError().text());
+    TableStore store(m_terminal.db->handle());
+    if (!write(store, plan, at)) {
+        tx.rollback();
+        if (plan.seqFailed) {
+            m_order.setMessage(msgSeqError());
+            if (m_terminal.log)
+                m_terminal.log->SetErrorLog(QStringLiteral(" hTable Seq reading Error."));
+            return false;
+        }
+        return fail(store.lastError());
+    }
+    if (!tx.commit())
+        return fail(m_terminal.db->handle().lastError().text());
+    apply(plan);
+    return true;
+}
+
+bool TableSaver::mergeAllowed() const
+{
+    const Settings &s = m_terminal.settings;
+    return s.OrdSumSave && !s.useOrderList && !s.useOrderListOpt && !s.useKITmonitor && s.TableMode != 2
+           && s.TableMode != 4 && !s.FoodCourt;
+}
+
+int TableSaver::mergeTarget(int row) const
+{
+    const QList<OrderLine> &lines = m_order.lines();
+    const OrderLine &line = lines.at(row);
+    if (!mergeAllowed() || line.UNIT != line.Qty)
+        return -1;
+    for (int r = row - 1; r >= 0; --r) {
+        const OrderLine &other = lines.at(r);
+        if (other.StockCode != line.StockCode || other.SVCgb != line.SVCgb || other.DCgb != line.DCgb
+            || other.ORDNO != line.ORDNO)
+            continue;
+        // Only a stored line that stays in the store can take the quantity.
+        if (!other.isStored() || other.iSeq <= 0 || other.Qty <= 0
+            || (other.state != OrderLine::Loaded && other.state != OrderLine::Takeaway))
+            continue;
+        if ((other.ScaleMark == QLatin1String("0") || other.ScaleMark == QLatin1String("1"))
+            && other.Danga == line.Danga)
+            return r;
+    }
+    return -1;
+}
+
+TableStore::LineRow TableSaver::lineRow(const OrderLine &line) const
+{
+    TableStore::LineRow row;
+    row.iSeq = line.iSeq;
+    row.StockCode = line.StockCode;
+    row.StockName = line.caption;
+    row.Danga = line.Danga;
+    row.Qty = line.Qty;
+    row.Amount = line.Amount;
+    row.CheckIn = m_order.form().sCheckIN;
+    row.KitPrn = line.KitPrn;
+    row.SVCgb = line.SVCgb;
+    row.DCgb = line.DCgb;
+    row.DCAmt = line.DCAmt;
+    row.Chasu = line.Chasu;
+    row.sMan = line.sMan;
+    row.oTime = line.oTime;
+    row.ORDNO = line.state == OrderLine::Takeaway ? 1 : 0;
+    row.VatGB = line.VatGB;
+    row.UNIT = line.UNIT;
+    row.dlCardNo = m_session.TableInfo.dlCardNo;
+    return row;
+}
+
+TableStore::CancelRow TableSaver::cancelRow(const OrderLine &line, const QDateTime &at) const
+{
+    const Terminal &t = m_terminal;
+    TableStore::CancelRow row;
+    row.CanDT = t.day.SaleOrigin;
+    row.CanTM = at.toString(QStringLiteral("HHmmss"));
+    row.PosNo = t.settings.CurPosNo.toInt();
+    row.CanTable = m_session.TableInfo.TableNM.left(20).trimmed();
+    // The authorising user; without one, whoever cancelled the line.
+    row.CMAN = m_order.form().dUserID.isEmpty() ? line.sMan : m_order.form().dUserID;
+    row.StockName = line.caption.trimmed().left(15);
+    row.Qty = line.Qty;
+    row.Danga = line.Danga;
+    row.Amount = line.Amount;
+    row.ORDTM = line.oTime;
+    row.CANDL = minutesSince(line.oTime, at);
+    row.SALEDT = at.toString(QStringLiteral("yyyyMMdd"));
+    return row;
+}
+
+bool TableSaver::write(TableStore &store, Plan &plan, const QDateTime &at)
+{
+    const Settings &s = m_terminal.settings;
+    const OrderLines::FormState &form = m_order.form();
+    const TableStore::Key key{s.PosNo.toInt(), form.SelectedTableNo};
+    auto removeRow = [&](int iSeq) {
+        return s.ordCancelDsp ? store.zeroLine(key, iSeq) : store.deleteLine(key, iSeq);
+    };
+
+    // Stored set components cancelled in the hidden list. Only stored rows
+    // are touched: copies of lines that never reached the store carry no
+    // number of their own.
+    const QList<OrderLine> &hidden = m_order.hiddenLines();
+    if (!s.SetMenuDsp || s.useAdvance) {
+        for (int j = 0; j < hidden.size(); ++j) {
+            const OrderLine &h = hidden.at(j);
+            if (h.state != OrderLine::Cancelled || h.SVCgb != QLatin1String("9") || !h.isStored() || h.iSeq <= 0)
+                continue;
+            if (!removeRow(h.iSeq))
+                return false;
+            plan.updating = true;
+            plan.hiddenDropped << j;
+        }
+    }
+
+    // The lines, in list order.
+    const QList<OrderLine> &lines = m_order.lines();
+    int stored = 0;
+    int nextSeq = 0;
+    for (int row = 0; row < lines.size(); ++row) {
+        const OrderLine &line = lines.at(row);
+        if (line.state == OrderLine::Excluded || line.state == OrderLine::ZeroLoaded)
+            continue;
+        if (line.state == OrderLine::Cancelled) {
+            const bool reduction = line.ChangeFlag == QLatin1String("3");
+            if (!reduction) {
+                // A cancelled line that never reached the store has nothing to undo.
+                if (!line.isStored() || line.iSeq <= 0)
+                    continue;
+                if (!removeRow(line.iSeq))
+                    return false;
+                plan.updating = true;
+            }
+            if (!store.insertCancel(cancelRow(line, at)))
+                return false;
+            plan.dropped << row;
+            continue;
+        }
+        if (line.ChangeFlag == QLatin1String("1")) {
+            plan.updating = true;
+            if (line.Qty == 0) {
+                if (!store.deleteLine(key, line.iSeq))
+                    return false;
+                plan.dropped << row;
+                continue;
+            }
+            if (!store.updateLine(key, lineRow(line)))
+                return false;
+            plan.settled << row;
+            ++stored;
+            continue;
+        }
+        if (line.ChangeFlag == QLatin1String("2")) {
+            const int target = mergeTarget(row);
+            if (target >= 0) {
+                const OrderLine &into = lines.at(target);
+                const bool flagged = line.SVCgb != QLatin1String("0") || line.DCgb != QLatin1String("0");
+                bool merged = false;
+                if (!store.mergeIntoLine(key, into.iSeq, line.Qty, line.Amount, line.DCAmt,
+                                         flagged ? line.SVCgb : into.SVCgb, flagged ? line.DCgb : into.DCgb,
+                                         line.oTime, &merged))
+                    return false;
+                if (merged) {
+                    trace(QStringLiteral("QTY:") + QString::number(line.Qty) + QStringLiteral(" AMT:")
+                          + QString::number(line.Amount) + QStringLiteral(" DC :") + QString::number(line.DCAmt));
+                    plan.mergedInto.insert(row, target);
+                    ++stored;
+                    continue;
+                }
+            }
+            if (nextSeq == 0) {
+                nextSeq = store.nextLineSeq();
+                if (nextSeq < 0) {
+                    plan.seqFailed = true;
+                    return false;
+                }
+            }
+            TableStore::LineRow written = lineRow(line);
+            written.iSeq = nextSeq++;
+            if (!store.insertLine(key, written))
+                return false;
+            plan.newSeq.insert(row, written.iSeq);
+            if (line.KitPrn != QLatin1String("0"))
+                plan.updating = true;
+            ++stored;
+            continue;
+        }
+        // Unchanged stored line (also a summed line of the payment view).
+        ++stored;
+    }
+
+    TTableInfo &info = plan.info;
+    const QString today = at.toString(QStringLiteral("yyyyMMdd"));
+    const QString nowTime = at.toString(QStringLiteral("HHmmss"));
+
+    // An order without lines leaves the store; a grouped or reserved table
+    // keeps an emptied header.
+    if (stored == 0) {
+        plan.emptied = true;
+        if (s.DspTblinwon && m_session.GaksuSeq > 0 && !store.deleteGuestCounts(m_session.GaksuSeq))
+            return false;
+        if (info.Dseq > 0 && !store.deleteDiscounts(info.Dseq))
+            return false;
+        if (info.GroupNO == 0 && !isReserved(info)) {
+            if (!store.deleteHeader(key) || !store.deleteLines(key))
+                return false;
+            plan.masterGB = false;
+        } else {
+            if (!store.deleteLines(key) || !store.resetHeader(key))
+                return false;
+        }
+        info.inTime.clear();
+        info.OrdInc = 0;
+        info.Dseq = 0;
+        plan.dSeq = 0;
+        return true;
+    }
+
+    // The header.
+    if (form.Chasu == 1 && info.GroupNO == 0 && !isReserved(info) && info.inTime.isEmpty()) {
+        info.GakSu = m_session.GakSu;
+        info.OrdPos = s.CurPosNo.toInt();
+        info.SaleDT = today;
+        info.inTime = nowTime;
+        plan.sCheckIN = info.inTime;
+    } else if (!plan.masterGB) {
+        if (info.OrdPos == 0)
+            info.OrdPos = s.CurPosNo.toInt();
+        if (info.SaleDT.isEmpty())
+            info.SaleDT = today;
+        info.inTime = nowTime;
+    }
+    if (info.sMan.isEmpty())
+        info.sMan = form.oUserID;
+    TableStore::HeaderWrite header;
+    header.CheckIN = plan.sCheckIN;
+    header.SaleDT = info.SaleDT;
+    header.Amount = info.Amount;
+    header.OrdNo = info.OrdNO;
+    header.OrderInc = info.OrdInc;
+    header.OrdPos = info.OrdPos;
+    header.Spec = info.Spec;
+    header.Bigo = info.Bigo;
+    if (!plan.masterGB) {
+        header.GakSu = m_session.GakSu;
+        header.sMan = form.oUserID;
+        if (!store.insertHeader(key, header))
+            return false;
+        plan.masterGB = true;
+    } else {
+        header.GakSu = info.GakSu;
+        header.sMan = info.sMan;
+        if (!store.updateHeader(key, header))
+            return false;
+        trace(QStringLiteral("마스터-추가주문-업데이트/") + m_session.lTable + QLatin1Char('/')
+              + QString::number(info.Amount) + QStringLiteral("원"));
+    }
+
+    // Whole-order discounts: rewritten under a new number, or removed when the
+    // order holds none any more.
+    if (!m_session.LV3.isEmpty()) {
+        if (info.Dseq > 0 && !store.deleteDiscounts(info.Dseq))
+            return false;
+        const int number = store.nextDiscountSeq();
+        if (number < 0)
+            return false;
+        TableStore::DiscountOwner owner;
+        owner.cPosNo = s.CurPosNo.toInt();
+        owner.table = key;
+        owner.SaleDT = m_terminal.day.SaleOrigin;
+        owner.CheckIN = plan.sCheckIN;
+        for (int k = 0; k < m_session.LV3.size(); ++k) {
+            if (!store.insertDiscount(number, k + 1, m_session.LV3.at(k), owner))
+                return false;
+        }
+        if (!store.setHeaderDiscount(key, number))
+            return false;
+        info.Dseq = number;
+        plan.dSeq = number;
+    } else if (info.Dseq > 0) {
+        if (!store.deleteDiscounts(info.Dseq) || !store.setHeaderDiscount(key, 0))
+            return false;
+        info.Dseq = 0;
+        plan.dSeq = 0;
+    }
+    return true;
+}
+
+void TableSaver::apply(const Plan &plan)
+{
+    m_session.TableInfo = plan.info;
+    m_session.MasterGB = plan.masterGB;
+    m_session.dSeq = plan.dSeq;
+    if (plan.updating)
+        m_session.Updating = true;
+    if (plan.emptied)
+        m_session.LV3.clear();
+    m_emptied = plan.emptied;
+    m_order.form().sCheckIN = plan.sCheckIN;
+
+    // The lines as a reload would show them.
+    const QList<OrderLine> &lines = m_order.lines();
+    QList<OrderLine> kept;
+    kept.reserve(lines.size());
+    QHash<int, int> position; // old row -> row in `kept`
+    for (int row = 0; row < lines.size(); ++row) {
+        if (plan.dropped.contains(row))
+            continue;
+        const OrderLine &line = lines.at(row);
+        if (const auto target = plan.mergedInto.constFind(row); target != plan.mergedInto.constEnd()) {
+            OrderLine &into = kept[position.value(*target)];
+            const bool flagged = line.SVCgb != QLatin1String("0") || line.DCgb != QLatin1String("0");
+            into.Qty += line.Qty;
+            into.UNIT += line.Qty;
+            into.Amount += line.Amount;
+            into.DCAmt += line.DCAmt;
+            into.grossAmount += line.Amount + line.DCAmt;
+            into.oTime = line.oTime;
+            into.CheckIn = line.oTime;
+            into.orderTime = line.orderTime;
+            if (flagged) {
+                into.SVCgb = line.SVCgb;
+                into.DCgb = line.DCgb;
+            }
+            continue;
+        }
+        OrderLine now = line;
+        const bool inserted = plan.newSeq.contains(row);
+        if (inserted || plan.settled.contains(row)) {
+            if (inserted) {
+                now.iSeq = plan.newSeq.value(row);
+                now.SavedMark = QStringLiteral("*");
+                now.ScaleMark = QStringLiteral("1");
+                now.CheckIn = now.oTime;
+            }
+            now.ChangeFlag = QStringLiteral("0");
+            if (now.state != OrderLine::Takeaway)
+                now.state = OrderLine::Loaded;
+        }
+        position.insert(row, int(kept.size()));
+        kept << now;
+    }
+    const bool linesChanged = kept.size() != lines.size() || !plan.newSeq.isEmpty() || !plan.settled.isEmpty();
+
+    QList<OrderLine> hidden = m_order.hiddenLines();
+    for (int j = int(hidden.size()) - 1; j >= 0; --j) {
+        if (plan.hiddenDropped.contains(j))
+            hidden.removeAt(j);
+    }
+    if (!linesChanged && plan.hiddenDropped.isEmpty())
+        return;
+
+    const int selected = m_order.selected();
+    m_order.setLines(kept, hidden);
+    if (selected >= 0 && !kept.isEmpty()) {
+        int row = selected;
+        while (row >= 0 && !position.contains(row))
+            --row;
+        m_order.select(row >= 0 ? position.value(row) : 0);
+    }
+}

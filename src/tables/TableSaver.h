@@ -1,0 +1,61 @@
+#pragma once
+
+#include "tables/TableSession.h"
+#include "tables/TableStore.h"
+
+#include <QDateTime>
+#include <QString>
+
+class OrderLines;
+struct OrderLine;
+struct Terminal;
+
+// Writes the order being edited back to the open-order store (TableSave):
+// new lines inserted (or added into an equal stored row with OrdSumSave),
+// changed lines rewritten, cancelled and reduced lines logged in OrderCancel,
+// the header inserted or updated, the whole-order discounts rewritten, and an
+// order left without lines removed from the store.
+//
+// A save is all or nothing: every statement runs in one transaction, so a
+// failure anywhere leaves the store and the order on the screen exactly as
+// they were. After a successful save the order lines are brought to what a
+// reload would show (new lines carry their stored number, cancelled and
+// reduction lines are gone, merged lines are added into their stored line),
+// so saving twice never writes anything twice.
+class TableSaver
+{
+public:
+    TableSaver(Terminal &terminal, OrderLines &order, TableSession &session);
+
+    // Saves the shown table; true when everything was written.
+    bool TableSave();
+
+    // After a successful save: whether the order had no line left, so the
+    // table was removed from the store.
+    bool lastSaveEmptied() const { return m_emptied; }
+
+    static QString msgAmountMismatch() { return QStringLiteral("Số tiền khác nhau.."); }
+    static QString msgSeqError() { return QStringLiteral("hTable Seq reading Error"); }
+
+    // Whether a line's amount agrees with its quantity and price: exactly for
+    // a counted line, within 100 for a line sold by weight (hundredths in UNIT).
+    static bool amountAgrees(const OrderLine &line);
+
+private:
+    struct Plan;
+
+    bool checkLines(TTableInfo &info);
+    bool write(TableStore &store, Plan &plan, const QDateTime &at);
+    int mergeTarget(int row) const;
+    bool mergeAllowed() const;
+    TableStore::CancelRow cancelRow(const OrderLine &line, const QDateTime &at) const;
+    TableStore::LineRow lineRow(const OrderLine &line) const;
+    void apply(const Plan &plan);
+    bool fail(const QString &error);
+    void trace(const QString &text) const;
+
+    Terminal &m_terminal;
+    OrderLines &m_order;
+    TableSession &m_session;
+    bool m_emptied = false;
+};

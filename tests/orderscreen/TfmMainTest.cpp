@@ -1,0 +1,272 @@
+#include "catalog/Catalog.h"
+#include "catalog/CatalogLoader.h"
+#include "core/ActionTable.h"
+#include "core/Terminal.h"
+#include "orderscreen/TfmMain.h"
+#include "support/FakeClock.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The main screen over the demo shop's catalog. The database is made once for
+// all tests of the screen; they only read it.
+class TfmMainTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_db = new TestDatabase(true); }
+    static void TearDownTestSuite()
+    {
+        delete s_db;
+        s_db = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_db->ok()) << s_db->error().toStdString();
+        terminal.db = &s_db->db();
+        terminal.clock = &clock;
+        terminal.catalog = catalog.get();
+        terminal.actions = &actions;
+        terminal.day.SaleOrigin = QStringLiteral("20260302");
+        terminal.user.UserNM = QStringLiteral("Trần Thị Mai");
+        const CatalogLoadResult loaded = CatalogLoader::load(terminal);
+        ASSERT_TRUE(loaded.ok) << loaded.error.toStdString();
+    }
+
+    TfmMain &screen()
+    {
+        m_screen = std::make_unique<TfmMain>(terminal);
+        return *m_screen;
+    }
+
+    template <typename T = QPushButton>
+    T *find(const char *name)
+    {
+        T *widget = m_screen->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    QString hint(const char *name) { return find(name)->property("Hint").toString(); }
+
+    static TestDatabase *s_db;
+    FakeClock clock {QDateTime(QDate(2026, 3, 2), QTime(9, 15, 30))};
+    std::unique_ptr<Catalog> catalog = std::make_unique<Catalog>();
+    ActionTable actions;
+    Terminal terminal;
+    std::unique_ptr<TfmMain> m_screen;
+};
+
+TestDatabase *TfmMainTest::s_db = nullptr;
+
+}
+
+TEST_F(TfmMainTest, PadPagesThroughTheDemoMenu)
+{
+    TfmMain &s = screen();
+    EXPECT_EQ(find("sbG1")->text(), QStringLiteral("Cà phê"));
+    EXPECT_EQ(find("sbG5")->text(), QStringLiteral("Combo"));
+    EXPECT_EQ(find("sbG6")->text(), QString());
+    EXPECT_EQ(find("sbM01")->text(), QStringLiteral("Cà phê đen đá\r\r\r25.000"));
+    EXPECT_EQ(hint("sbM01"), QStringLiteral("1001"));
+    EXPECT_EQ(hint("sbM07"), QString());
+
+    find("sbG2")->click();
+    EXPECT_EQ(s.pad().Flag(), 2);
+    EXPECT_EQ(hint("sbM01"), QStringLiteral("2001"));
+    EXPECT_EQ(find("sbM05")->text(), QStringLiteral("Trà đá\r\r\r5.000"));
+
+    // The next group page holds no group: empty captions, a second sbRight is refused.
+    find("sbRight")->click();
+    EXPECT_EQ(find("sbG1")->text(), QString());
+    EXPECT_EQ(hint("sbM01"), QString());
+    EXPECT_TRUE(s.pad().RightEnd());
+    find("sbRight")->click();
+    EXPECT_EQ(s.pad().firstGroupOnPage(), 10);
+    find("sbLeft")->click();
+    EXPECT_EQ(find("sbG1")->text(), QStringLiteral("Cà phê"));
+    EXPECT_EQ(s.pad().Flag(), 2);
+    EXPECT_EQ(hint("sbM01"), QStringLiteral("2001"));
+
+    // Item paging lives on pGRLayer over the 25th slot, shown only when set.
+    EXPECT_FALSE(find<QFrame>("pGRLayer")->isVisibleTo(&s));
+    terminal.settings.useGRProdLayer = true;
+    s.layoutMenuPad();
+    QFrame *layer = find<QFrame>("pGRLayer");
+    EXPECT_TRUE(layer->isVisibleTo(&s));
+    EXPECT_EQ(layer->geometry(), find("sbM25")->geometry());
+    find("sbORight")->click();
+    EXPECT_EQ(s.pad().itemPage(), 2);
+    find("sbOleft")->click();
+    find("sbOleft")->click();
+    EXPECT_EQ(s.pad().itemPage(), 1);
+}
+
+TEST_F(TfmMainTest, RectanglesShowCatalogColoursOnlyWithMenuColor)
+{
+    catalog->Menus[1][1].BackColor = QStringLiteral("255"); // red as stored
+    catalog->MenuGubun[1].BackColor = QStringLiteral("65280");
+
+    TfmMain &s = screen();
+    EXPECT_FALSE(find<QFrame>("shM01")->isVisibleTo(&s));
+    EXPECT_FALSE(find<QFrame>("shG01")->isVisibleTo(&s));
+
+    terminal.settings.MenuColor = 1;
+    s.layoutMenuPad();
+    EXPECT_TRUE(find<QFrame>("shM01")->isVisibleTo(&s));
+    EXPECT_EQ(find<QFrame>("shM01")->property("Color").toInt(), 0xFF0000);
+    EXPECT_EQ(find<QFrame>("shM02")->property("Color").toInt(), 0xFFFFFF);
+    EXPECT_EQ(find<QFrame>("shG01")->property("Color").toInt(), 0x00FF00);
+}
+
+TEST_F(TfmMainTest, ItemTouchesGoToTheOrderAndFunctionSlotsToTheActionTable)
+{
+    terminal.settings.ordFuncMenu = true;
+    terminal.settings.LetsGoordID5 = 26;
+    TfmMain &s = screen();
+    QSignalSpy touched(&s, &TfmMain::menuItemTouched);
+    int function26 = 0;
+    actions.set(ActionTable::functionKey(26), [&] { ++function26; });
+
+    find("sbM02")->click();
+    ASSERT_EQ(touched.size(), 1);
+    const int tag = touched.at(0).at(0).toInt();
+    EXPECT_EQ(tag, 2);
+    EXPECT_EQ(s.pad().entryAt(tag)->StockCode, QStringLiteral("1002"));
+
+    find("sbM10")->click(); // empty slot: nothing
+    EXPECT_EQ(touched.size(), 1);
+
+    find("sbM21")->click(); // function slot
+    EXPECT_EQ(function26, 1);
+    EXPECT_EQ(touched.size(), 1);
+    EXPECT_FALSE(find("sbM21")->text().isEmpty());
+}
+
+TEST_F(TfmMainTest, ControlsRunTheirActionsByName)
+{
+    TfmMain &s = screen();
+    QStringList ran;
+    const QStringList names = {
+        QStringLiteral("sbCalc"),        QStringLiteral("SpeedButton26"), QStringLiteral("SpeedButton16"),
+        QStringLiteral("sbMinus"),       QStringLiteral("SpeedButton19"), QStringLiteral("SpeedButton13"),
+        QStringLiteral("SpeedButton30"), QStringLiteral("SpeedButton31"), QStringLiteral("SpeedButton14"),
+        QStringLiteral("sbKitPrnEx"),    QStringLiteral("SpeedButton1"),  QStringLiteral("SpeedButton12"),
+        QStringLiteral("SpeedButton17"), QStringLiteral("SpeedButton21"), QStringLiteral("sbC2"),
+        QStringLiteral("SpeedButton37"), QStringLiteral("SpeedButton36"), QStringLiteral("sbDelay1"),
+    };
+    for (const QString &name : names)
+        actions.set(name, [&ran, name] { ran << name; });
+    for (const QString &name : names) {
+        QPushButton *button = s.findChild<QPushButton *>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        button->click();
+    }
+    EXPECT_EQ(ran, names);
+
+    // A control without a registered action does nothing, and says so.
+    EXPECT_FALSE(s.runAction(QStringLiteral("SpeedButton31x")));
+    terminal.actions = nullptr;
+    find("sbCalc")->click();
+    EXPECT_EQ(ran.size(), names.size());
+
+    // The close buttons of the panels close them.
+    s.pDC->show();
+    find("SpeedButton29")->click();
+    EXPECT_FALSE(s.pDC->isVisibleTo(&s));
+    s.pDC2->show();
+    find("SpeedButton23")->click();
+    EXPECT_FALSE(s.pDC2->isVisibleTo(&s));
+
+    // Exit and the clock keep their names.
+    QSignalSpy exits(&s, &TfmMain::exitRequested);
+    find("SpeedButton28")->click();
+    EXPECT_EQ(exits.size(), 1);
+    EXPECT_EQ(find<QLabel>("Label3")->text(), QStringLiteral("09:15:30"));
+    EXPECT_EQ(find<QLabel>("lSaleDate")->text(), QStringLiteral("2026-03-02"));
+    EXPECT_EQ(find<QLabel>("lUserNm")->text(), QStringLiteral("Trần Thị Mai"));
+}
+
+TEST_F(TfmMainTest, EveryControlIsThereAndNothingVisibleOverlaps)
+{
+    TfmMain &s = screen();
+    for (const char *name :
+         {"LV", "Edit1", "lAccept", "lCount", "edCalc", "lMsg", "pnlDelay", "pDC", "pDC2", "Panel4", "LV6",
+          "CheckBox1", "Label2", "Shape7", "SpeedButton35", "sbDelay4", "sbE4", "sbD10", "sbC6",
+          "SpeedButton15", "SpeedButton24", "SpeedButton22", "SpeedButton27", "SpeedButton34", "SpeedButton38",
+          "sbClose", "Timer2"}) {
+        EXPECT_NE(s.findChild<QObject *>(QLatin1String(name)), nullptr) << name;
+    }
+    for (const char *hidden : {"pnlDelay", "pDC", "pDC2", "Panel4", "sbClose", "SpeedButton15"})
+        EXPECT_FALSE(find<QWidget>(hidden)->isVisibleTo(&s)) << hidden;
+
+    // The screen's own visible controls, except each pad rectangle, which lies
+    // exactly behind its button.
+    QList<QWidget *> shown;
+    for (QWidget *w : s.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isVisibleTo(&s) && !w->objectName().startsWith(QLatin1String("sh")))
+            shown << w;
+    }
+    ASSERT_GT(shown.size(), 60);
+    const QRect screenRect(0, 0, 1024, 768);
+    for (int i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(screenRect.contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
+        for (int j = i + 1; j < shown.size(); ++j) {
+            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                << shown[i]->objectName().toStdString() << " / " << shown[j]->objectName().toStdString();
+        }
+    }
+}
+
+// Writes the screen as a picture when TAV_SCREENSHOT_DIR names a folder, so
+// that a person can look at it.
+TEST_F(TfmMainTest, Screenshot)
+{
+    const QString folder = qEnvironmentVariable("TAV_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TAV_SCREENSHOT_DIR not set";
+    terminal.settings.ordFuncMenu = true;
+    terminal.settings.LetsGoordID9 = 17;
+    catalog->Menus[1][4].Close = true;
+    catalog->Menus[1][7] = catalog->Menus[1][6];
+    catalog->Menus[1][7].StockName = QStringLiteral("Caramel macchiato đá xay kem tươi");
+    catalog->Menus[1][8] = catalog->Menus[1][6];
+    catalog->Menus[1][8].StockName = QStringLiteral("Caramelmacchiato");
+    TfmMain &s = screen();
+    s.lMsg->setText(QStringLiteral("Không có sản phẩm được lựa chọn."));
+    s.edCalc->setText(QStringLiteral("2"));
+    auto *item = new QTreeWidgetItem(s.LV);
+    item->setText(0, QStringLiteral("Cà phê sữa đá"));
+    item->setText(1, QStringLiteral("2"));
+    item->setText(2, QStringLiteral("58.000"));
+    item->setText(3, QStringLiteral("0"));
+    item->setText(4, QStringLiteral("09:14"));
+    item->setText(8, QStringLiteral("29.000"));
+    s.lAccept->setText(QStringLiteral("58.000"));
+    s.lCount->setText(QStringLiteral("2"));
+    ASSERT_TRUE(s.grab().save(QDir(folder).filePath(QStringLiteral("main-screen.png"))));
+    terminal.settings.MenuColor = 2;
+    catalog->MenuGubun[1].BackColor = QStringLiteral("13434828"); // light green
+    catalog->MenuGubun[1].FontColor = QStringLiteral("0");
+    s.layoutMenuPad();
+    s.findChild<QPushButton *>(QStringLiteral("sbG1"))->click();
+    s.pDC->show();
+    ASSERT_TRUE(s.grab().save(QDir(folder).filePath(QStringLiteral("main-screen-colours.png"))));
+    s.pDC->hide();
+    terminal.settings.MenuColor = 0;
+    terminal.settings.MenuLock = QStringLiteral(",2,");
+    s.layoutMenuPad();
+    ASSERT_TRUE(s.grab().save(QDir(folder).filePath(QStringLiteral("main-screen-locked.png"))));
+}
