@@ -12,11 +12,10 @@
 #include "core/WaitingTicket.h"
 #include "core/SettingsLoader.h"
 #include "core/VietnameseWords.h"
-#include "orderscreen/DiscountScreenBinding.h"
-#include "tables/OpenOrderTable.h"
 #include "order/OrderLines.h"
 #include "orderscreen/TfmMain.h"
 #include "payment/screens/PaymentScreenBinding.h"
+#include "session/OrderSession.h"
 #include "printing/BillPrinter.h"
 #include "printing/CashDrawer.h"
 #include "printing/KitchenTicket.h"
@@ -107,14 +106,15 @@ int Startup::run()
     m_terminal.printers = m_printers.get();
 
     loadCatalog();
-    m_main = std::make_unique<TfmMain>(m_terminal);
-    m_main->discountBinding().setSystemActions(m_system);
+    m_session = std::make_unique<OrderSession>(m_terminal);
+    m_session->setSystemActions(*m_system);
+    m_main = std::make_unique<TfmMain>(m_terminal, *m_session);
     m_prompter->setMainWindow(m_main.get());
     m_supervisor = std::make_unique<SupervisorLogin>(m_system, m_main.get());
-    m_main->order().setSupervisorCheck(m_supervisor.get());
+    m_session->setSupervisorCheck(*m_supervisor);
     QObject::connect(m_main.get(), &TfmMain::exitRequested, m_main.get(), [this] { openExitDialog(); });
     registerActions();
-    registerPaymentActions(m_terminal, *m_main);
+    registerPaymentActions(m_terminal, *m_session, *m_main);
     listenForOutsideRequests();
     // The till owns the whole touch screen: a borderless window at the corner.
     m_main->setWindowFlag(Qt::FramelessWindowHint);
@@ -125,6 +125,7 @@ int Startup::run()
     const int status = m_app.exec();
     m_main.reset();
     m_supervisor.reset();
+    m_session.reset();
     return m_script && m_script->isFinished() ? m_script->exitCode() : status;
 }
 
@@ -170,22 +171,19 @@ void Startup::registerActions()
     // The pre-payment bill from the discount panel, and the order sheet.
     auto printBill = [this](int BillGubun) {
         DriverPrintSink sink = m_printers->receiptJobsNamed(QStringLiteral("bill"));
-        BillPrinter(m_terminal, sink).PrintReceipt(BillGubun, billOrderOf(m_main->order()));
+        BillPrinter(m_terminal, sink).PrintReceipt(BillGubun, billOrderOf(m_session->order()));
     };
-    m_actions.set(QStringLiteral("SpeedButton27"), [this, printBill] {
-        printBill(0);
-        m_main->pDC->hide();
-    });
+    m_actions.set(QStringLiteral("SpeedButton27"), [printBill] { printBill(0); });
     m_actions.set(ActionTable::functionKey(26), [printBill] { printBill(1); });
     // Kitchen ticket reprint of the order on the screen.
     m_actions.set(ActionTable::functionKey(16), [this] {
-        const OrderLines &order = m_main->order();
+        const OrderLines &order = m_session->order();
         QList<PrintLine> lines;
         for (const OrderLine &line : order.lines())
             lines << printLineOf(line);
         const KitchenTicket kitchen(m_terminal.settings);
         const KitchenTickets tickets = kitchen.reKitPrn(
-            lines, QString::number(m_main->openTable().session().TableInfo.OrdNO),
+            lines, m_session->orderNumber(),
             m_terminal.settings.CurPosNo, order.form().oUserNM, m_clock.now());
         const QStringList errors =
             kitchen.print(tickets, [this](int n) { return m_printers->kitchenJobs(n); });

@@ -12,6 +12,7 @@
 
 struct Catalog;
 class DayLog;
+class OrderSession;
 class OutsideRequests;
 class SupervisorLogin;
 class QApplication;
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<Catalog> m_catalog;
     ActionTable m_actions;
     std::unique_ptr<OutsideRequests> m_outsideRequests;
+    std::unique_ptr<OrderSession> m_session;
     std::unique_ptr<SupervisorLogin> m_supervisor;
     std::unique_ptr<TfmMain> m_main;
 };

@@ -1,5 +1,6 @@
 #include "order/OrderFixture.h"
 #include "orderscreen/TfmMain.h"
+#include "session/OrderSession.h"
 
 #include <QApplication>
 
@@ -76,11 +77,12 @@ void BM_OrderTouchWithList(benchmark::State &state)
     OrderWorld world;
     world.catalog->MenuGubun[1].iSeq = 1;
     world.catalog->MenuGubun[1].Name = QStringLiteral("Cà phê");
-    TfmMain screen(world.terminal);
+    OrderSession session(world.terminal);
+    TfmMain screen(world.terminal, session);
     screen.show();
-    fillOrder(screen.order(), StartLines);
+    fillOrder(session.order(), StartLines);
     QCoreApplication::processEvents();
-    runTouches(state, screen.order(), [] { QCoreApplication::processEvents(); });
+    runTouches(state, session.order(), [] { QCoreApplication::processEvents(); });
 }
 BENCHMARK(BM_OrderTouchWithList)->Unit(benchmark::kMicrosecond);
 

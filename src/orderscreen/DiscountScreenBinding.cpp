@@ -11,9 +11,8 @@
 #include "order/OrderLines.h"
 #include "orderscreen/OrderScreenBinding.h"
 #include "orderscreen/TfmMain.h"
-#include "ui/SystemCommands.h"
+#include "session/OrderSession.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -42,22 +41,13 @@ const char DesignCaption[] = "designCaption";
 
 } // namespace
 
-DiscountScreenBinding::DiscountScreenBinding(Terminal &terminal, TfmMain &screen, QObject *parent)
-    : QObject(parent), m_terminal(terminal), m_screen(screen)
+DiscountScreenBinding::DiscountScreenBinding(Terminal &terminal, OrderSession &session, TfmMain &screen,
+                                             QObject *parent)
+    : QObject(parent), m_terminal(terminal), m_session(session), m_screen(screen)
 {
-    OrderLines &order = screen.order();
-    OrderScreenBinding &hooks = screen.orderBinding();
-    m_discounts = std::make_unique<Discounts>(terminal, order);
-    m_discounts->setHooks(&hooks);
-    m_coupons = std::make_unique<Coupons>(terminal, order);
-    m_coupons->setHooks(&hooks);
-    m_functions = std::make_unique<OrderFunctions>(terminal, order, *m_discounts);
-    m_functions->setHooks(&hooks);
-    m_functions->setCloseDiscountPanel([this] { closePanels(); });
-    m_functions->setMinimise([this] { m_screen.showMinimized(); });
-    setSystemActions(nullptr);
-    m_attendance = std::make_unique<Attendance>(terminal);
-    connect(&hooks, &OrderScreenBinding::staffCardRead, this, &DiscountScreenBinding::readStaffCard);
+    OrderFunctions &functions = session.functions();
+    functions.setCloseDiscountPanel([this] { closePanels(); });
+    functions.setMinimise([this] { m_screen.showMinimized(); });
 
     // "tất cả %DC" keeps the caption it was designed with, to fall back on
     // when the settings change.
@@ -75,16 +65,6 @@ DiscountScreenBinding::~DiscountScreenBinding()
         for (const QString &key : std::as_const(m_keys))
             m_terminal.actions->remove(key);
     }
-}
-
-void DiscountScreenBinding::setSystemActions(SystemActions *system)
-{
-    if (!system) {
-        if (!m_ownSystem)
-            m_ownSystem = std::make_unique<SystemCommands>();
-        system = m_ownSystem.get();
-    }
-    m_functions->setSystemActions(system);
 }
 
 QPushButton *DiscountScreenBinding::button(const QString &name) const
@@ -134,7 +114,7 @@ void DiscountScreenBinding::registerActions()
     auto onPanel = [this](void (Discounts::*operation)()) {
         return [this, operation] {
             closePanels();
-            (m_discounts.get()->*operation)();
+            (m_session.discounts().*operation)();
         };
     };
     set(QStringLiteral("SpeedButton21"), onPanel(&Discounts::SpeedButton14Click));
@@ -143,7 +123,7 @@ void DiscountScreenBinding::registerActions()
     set(QStringLiteral("SpeedButton34"), onPanel(&Discounts::SpeedButton34Click));
     set(QStringLiteral("SpeedButton25"), [this] {
         closePanels();
-        if (m_discounts->SpeedButton25Click(m_screen.CheckBox1->isChecked()))
+        if (m_session.discounts().SpeedButton25Click(m_screen.CheckBox1->isChecked()))
             m_screen.CheckBox1->setChecked(false);
     });
     set(QStringLiteral("sbC2"), [this] {
@@ -153,14 +133,14 @@ void DiscountScreenBinding::registerActions()
                 m_screen.ordFunc1Run(b->property("Tag").toInt());
             return;
         }
-        m_discounts->sbC2Click();
+        m_session.discounts().sbC2Click();
     });
     for (const CouponKey &key : CouponKeys) {
         const QString name = QLatin1String(key.name);
         set(name, [this, name] { couponButton(name); });
     }
     for (int id : OrderFunctions::ownIds())
-        set(ActionTable::functionKey(id), [this, id] { m_functions->run(id); });
+        set(ActionTable::functionKey(id), [this, id] { m_session.functions().run(id); });
 }
 
 void DiscountScreenBinding::openPanel()
@@ -193,7 +173,7 @@ void DiscountScreenBinding::couponButton(const QString &name)
         m_screen.ordFunc1Run(tag);
         return;
     }
-    m_coupons->couponClick(tag);
+    m_session.coupons().couponClick(tag);
 }
 
 // ---- Button set-up -----------------------------------------------------------------------------
@@ -255,15 +235,4 @@ void DiscountScreenBinding::setupButtons()
         b->setText(id > 0 ? OrderFunctionTable::ordProgramNM(id) : QString());
         b->setEnabled(id > 0);
     }
-}
-
-// ---- Staff card --------------------------------------------------------------------------------
-
-void DiscountScreenBinding::readStaffCard(const QString &scanned)
-{
-    const Attendance::Result result = m_attendance->SearchingCardNo(scanned);
-    if (result.beep)
-        QApplication::beep();
-    if (!result.message.isNull())
-        m_screen.order().setMessage(result.message);
 }

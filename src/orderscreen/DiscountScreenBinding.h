@@ -10,13 +10,14 @@ class Attendance;
 class Coupons;
 class Discounts;
 class OrderFunctions;
+class OrderSession;
 class QPushButton;
 class SystemActions;
 class TfmMain;
 struct Terminal;
 
 // Puts the price operations, the coupons, the numbered functions and the staff
-// card on the main screen. It registers in the terminal's action table what
+// card on the main screen, over the session's logic. It registers in the terminal's action table what
 // the discount panels' buttons run (the panel button SpeedButton14, the line
 // keys, the coupon keys) and the numbered functions this screen carries out
 // ("func:<id>"), sets up the coupon and function buttons of the panels from
@@ -27,21 +28,12 @@ class DiscountScreenBinding : public QObject
     Q_OBJECT
 
 public:
-    DiscountScreenBinding(Terminal &terminal, TfmMain &screen, QObject *parent = nullptr);
+    DiscountScreenBinding(Terminal &terminal, OrderSession &session, TfmMain &screen, QObject *parent = nullptr);
     ~DiscountScreenBinding() override;
-
-    // Starts programs and opens web pages; without one the machine's own
-    // commands are used.
-    void setSystemActions(SystemActions *system);
 
     // Captions, tags and pictures of the coupon and function buttons of the
     // panels; run at creation and after every catalog reload.
     void setupButtons();
-
-    Discounts &discounts() { return *m_discounts; }
-    Coupons &coupons() { return *m_coupons; }
-    OrderFunctions &functions() { return *m_functions; }
-    Attendance &attendance() { return *m_attendance; }
 
     // The coupon number a coupon button stands for (its Tag when the panel
     // shows coupons).
@@ -57,15 +49,10 @@ private:
     void closePanels();
     void couponButton(const QString &name);
     bool functionMode() const;
-    void readStaffCard(const QString &scanned);
     QPushButton *button(const QString &name) const;
 
     Terminal &m_terminal;
+    OrderSession &m_session;
     TfmMain &m_screen;
-    std::unique_ptr<Discounts> m_discounts;
-    std::unique_ptr<Coupons> m_coupons;
-    std::unique_ptr<OrderFunctions> m_functions;
-    std::unique_ptr<Attendance> m_attendance;
-    std::unique_ptr<SystemActions> m_ownSystem;
     QStringList m_keys; // action keys registered here
 };

@@ -5,12 +5,10 @@
 #include "core/TextFormat.h"
 #include "order/OrderLines.h"
 #include "orderscreen/OrderListBinding.h"
-#include "order/ProductStopMark.h"
 #include "orderscreen/TfmMain.h"
 #include "orderscreen/TfrmBarKey.h"
 
-#include "core/Database.h"
-#include "core/DayLog.h"
+#include "session/OrderSession.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -39,10 +37,11 @@ QLabel *totalLabel(QWidget *parent, const char *name, QGridLayout *layout, int r
 
 } // namespace
 
-OrderScreenBinding::OrderScreenBinding(Terminal &terminal, OrderLines &order, TfmMain &screen, QObject *parent)
-    : QObject(parent), m_terminal(terminal), m_order(order), m_screen(screen)
+OrderScreenBinding::OrderScreenBinding(Terminal &terminal, OrderSession &session, TfmMain &screen, QObject *parent)
+    : QObject(parent), m_terminal(terminal), m_order(session.order()), m_screen(screen)
 {
-    order.setHooks(this);
+    OrderLines &order = m_order;
+    connect(&session, &OrderSession::beepRequested, this, &OrderScreenBinding::beep);
     buildBarKey();
     buildHiddenTotals();
     m_listNormalHeight = screen.LV->height();
@@ -253,26 +252,6 @@ bool OrderScreenBinding::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-// ---- Hooks ------------------------------------------------------------------------------------
-
-std::optional<bool> OrderScreenBinding::StockClose(const QString &code, const QString &)
-{
-    if (!m_terminal.db || !m_terminal.db->isOpen())
-        return std::nullopt;
-    ProductStopMark mark(m_terminal.db->handle());
-    const std::optional<bool> stopped = mark.StockClose(code);
-    if (!stopped && m_terminal.log)
-        m_terminal.log->SetErrorLog(QStringLiteral("StockClose ") + code + QStringLiteral(": ") + mark.lastError());
-    return stopped;
-}
-
-int OrderScreenBinding::registerProduct(const QString &code)
-{
-    int position = 0;
-    emit productRegistrationAsked(code, &position);
-    return position;
 }
 
 void OrderScreenBinding::beep()

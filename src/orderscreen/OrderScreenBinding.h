@@ -1,11 +1,10 @@
 #pragma once
 
-#include "order/OrderLineHooks.h"
-
 #include <QObject>
 
 class OrderLines;
 class OrderListBinding;
+class OrderSession;
 class QFrame;
 class QLabel;
 class TfmMain;
@@ -20,11 +19,8 @@ struct Terminal;
 // bar and the keyboard or scanner. It forwards touches to OrderLines and
 // shows what OrderLines reports; the rules stay in OrderLines.
 //
-// It also answers the order lines' hooks for the screen: the product stop mark
-// in the database, the beep, and signals for what later parts of the till
-// take over (staff cards, an order that became empty in counter mode, the
-// customer display).
-class OrderScreenBinding : public QObject, public OrderLineHooks
+// The session's requests that need the screen (a beep) are answered here.
+class OrderScreenBinding : public QObject
 {
     Q_OBJECT
 
@@ -32,27 +28,11 @@ public:
     static constexpr int BarHeight = 40;
     static constexpr int MsgTouchesToReveal = 5;
 
-    OrderScreenBinding(Terminal &terminal, OrderLines &order, TfmMain &screen, QObject *parent = nullptr);
+    OrderScreenBinding(Terminal &terminal, OrderSession &session, TfmMain &screen, QObject *parent = nullptr);
 
     TfrmBarKey *barKey() const { return m_barKey; }
     // Whether the hidden totals (lSaleTotal, lCash, lCredit) are shown.
     bool hiddenTotalsShown() const;
-
-    // ---- Hooks of the order lines ---------------------------------------------------------------
-    std::optional<bool> StockClose(const QString &code, const QString &name) override;
-    void SearchingCardNo(const QString &cardNo) override { emit staffCardRead(cardNo); }
-    int registerProduct(const QString &code) override;
-    void beep() override;
-    void orderEmptied() override { emit orderBecameEmpty(); }
-    void DualDisplay() override { emit customerDisplayDue(); }
-
-signals:
-    void staffCardRead(const QString &cardNo);
-    void orderBecameEmpty();
-    void customerDisplayDue();
-    // Direct registration: the handler registers `code` and sets *position to
-    // its place in StockInfo (0 when not confirmed).
-    void productRegistrationAsked(const QString &code, int *position);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,6 +47,7 @@ private:
     void SpeedButton36Click();
     void closeSearch();
     void toggleListHeight();
+    void beep();
 
     Terminal &m_terminal;
     OrderLines &m_order;

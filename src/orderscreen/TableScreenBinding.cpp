@@ -3,7 +3,7 @@
 #include "core/ActionTable.h"
 #include "core/Terminal.h"
 #include "tables/OpenOrderTable.h"
-#include "orderscreen/OrderScreenBinding.h"
+#include "session/OrderSession.h"
 #include "orderscreen/TfmMain.h"
 
 #include <QBoxLayout>
@@ -14,11 +14,9 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-TableScreenBinding::TableScreenBinding(Terminal &terminal, OrderLines &order, TfmMain &screen,
-                                       OrderScreenBinding &orderBinding, QObject *parent)
-    : QObject(parent), m_terminal(terminal), m_screen(screen)
+TableScreenBinding::TableScreenBinding(Terminal &terminal, OrderSession &session, TfmMain &screen, QObject *parent)
+    : QObject(parent), m_terminal(terminal), m_screen(screen), m_table(&session.table())
 {
-    m_table = new OpenOrderTable(terminal, order, this);
     m_recovery = screen.findChild<QPushButton *>(QStringLiteral("SpeedButton15"));
     for (int n = 1; n <= 4; ++n) {
         if (QPushButton *slot = screen.findChild<QPushButton *>(QStringLiteral("sbDelay%1").arg(n)))
@@ -29,7 +27,6 @@ TableScreenBinding::TableScreenBinding(Terminal &terminal, OrderLines &order, Tf
 
     connect(m_table, &OpenOrderTable::tableShown, this, &TableScreenBinding::showTable);
     connect(m_table, &OpenOrderTable::slotsChanged, this, &TableScreenBinding::showSlots);
-    connect(&orderBinding, &OrderScreenBinding::orderBecameEmpty, m_table, &OpenOrderTable::orderEmptied);
     screen.installEventFilter(this);
 
     // The held orders are the tables of this terminal that have lines.

@@ -6,8 +6,7 @@
 
 class ActionTable;
 class OpenOrderTable;
-class OrderLines;
-class OrderScreenBinding;
+class OrderSession;
 class QLabel;
 class QPushButton;
 class TfmMain;
@@ -25,11 +24,8 @@ class TableScreenBinding : public QObject
     Q_OBJECT
 
 public:
-    TableScreenBinding(Terminal &terminal, OrderLines &order, TfmMain &screen, OrderScreenBinding &orderBinding,
-                       QObject *parent = nullptr);
+    TableScreenBinding(Terminal &terminal, OrderSession &session, TfmMain &screen, QObject *parent = nullptr);
     ~TableScreenBinding() override;
-
-    OpenOrderTable &table() { return *m_table; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -43,7 +39,7 @@ private:
 
     Terminal &m_terminal;
     TfmMain &m_screen;
-    OpenOrderTable *m_table = nullptr;
+    OpenOrderTable *m_table = nullptr; // the session's
     QLabel *m_ordNo = nullptr;
     QPushButton *m_recovery = nullptr;
     QList<QPushButton *> m_slotButtons;

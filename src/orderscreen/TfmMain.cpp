@@ -11,6 +11,7 @@
 #include "tables/OpenOrderTable.h"
 #include "order/OrderFunctionTable.h"
 #include "order/OrderLines.h"
+#include "session/OrderSession.h"
 #include "orderscreen/OrderScreenBinding.h"
 #include "orderscreen/TableScreenBinding.h"
 #include "order/PadColours.h"
@@ -143,8 +144,8 @@ QString screenStyle()
 
 }
 
-TfmMain::TfmMain(Terminal &terminal, QWidget *parent)
-    : QWidget(parent), m_terminal(terminal),
+TfmMain::TfmMain(Terminal &terminal, OrderSession &session, QWidget *parent)
+    : QWidget(parent), m_terminal(terminal), m_session(session),
       m_pad(terminal.catalog, terminal.settings, terminal.log)
 {
     setObjectName(QStringLiteral("TfmMain"));
@@ -169,25 +170,17 @@ TfmMain::TfmMain(Terminal &terminal, QWidget *parent)
     layoutMenuPad();
     refreshHeader();
 
-    // The order lines behind the list, the totals, the pad and the keys.
-    m_order = new OrderLines(m_terminal, this);
-    m_order->resetVisit();
+    // The bindings show the session's order on this screen and forward the
+    // touches to it; the entry dialogs open over this screen.
     m_entryDialogs = std::make_unique<WidgetEntryDialogs>(m_terminal, this);
-    m_order->setEntryDialogs(m_entryDialogs.get());
-    m_orderBinding = new OrderScreenBinding(m_terminal, *m_order, *this, this);
-    m_discountBinding = new DiscountScreenBinding(m_terminal, *this, this);
-    // The open-order store: showing the screen loads the current order.
-    m_tableBinding = new TableScreenBinding(m_terminal, *m_order, *this, *m_orderBinding, this);
-    // Coupons keep their totals in the shown table's whole-order discounts.
-    m_discountBinding->coupons().setDiscountList(&openTable().session().LV3);
+    m_session.setEntryDialogs(*m_entryDialogs);
+    m_orderBinding = new OrderScreenBinding(m_terminal, m_session, *this, this);
+    m_discountBinding = new DiscountScreenBinding(m_terminal, m_session, *this, this);
+    // Showing the screen loads the current order from the open-order store.
+    m_tableBinding = new TableScreenBinding(m_terminal, m_session, *this, this);
 }
 
 TfmMain::~TfmMain() = default;
-
-OpenOrderTable &TfmMain::openTable()
-{
-    return m_tableBinding->table();
-}
 
 QPushButton *TfmMain::actionButton(const QString &name, const QString &caption, const char *role,
                                    QWidget *parent)
@@ -550,6 +543,8 @@ void TfmMain::buildPanels()
             button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             grid->addWidget(button, b.row, b.column);
         }
+        // The printed bill closes the panel.
+        connect(findChild<QPushButton *>(QStringLiteral("SpeedButton27")), &QPushButton::clicked, pDC, &QWidget::hide);
         // The "store as the product's price" switch, also toggled by its label and frame.
         m_shape7 = new QFrame(pDC);
         m_shape7->setObjectName(QStringLiteral("Shape7"));
@@ -757,7 +752,7 @@ void TfmMain::sbM01Click(int tag)
     const PadButton &state = m_pad.item(tag);
     if (state.isFunction) {
         // Function slots, like items, wait for the business day to be opened.
-        if (m_order->checkDayOpen())
+        if (m_session.order().checkDayOpen())
             ordFunc1Run(state.tag);
         return;
     }

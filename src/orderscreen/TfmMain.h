@@ -13,6 +13,7 @@ class OrderLines;
 class OrderScreenBinding;
 class DiscountScreenBinding;
 class OpenOrderTable;
+class OrderSession;
 class TableScreenBinding;
 class QCheckBox;
 class QFrame;
@@ -39,7 +40,7 @@ class TfmMain : public QWidget
     Q_OBJECT
 
 public:
-    explicit TfmMain(Terminal &terminal, QWidget *parent = nullptr);
+    TfmMain(Terminal &terminal, OrderSession &session, QWidget *parent = nullptr);
     ~TfmMain() override;
 
     // Shows the business date, the next bill number and the user's name.
@@ -52,14 +53,12 @@ public:
     MenuPad &pad() { return m_pad; }
     const MenuPad &pad() const { return m_pad; }
 
-    // The order being edited (its lines, totals and entry state) and the
-    // binding that shows it on this screen's controls.
-    OrderLines &order() { return *m_order; }
+    // The order this screen shows and works on.
+    OrderSession &session() { return m_session; }
+    // The binding that shows the order on this screen's controls.
     OrderScreenBinding &orderBinding() { return *m_orderBinding; }
     // The price operations, coupons, numbered functions and staff cards.
     DiscountScreenBinding &discountBinding() { return *m_discountBinding; }
-    // The current order in the open-order store: load, save, hold, recall.
-    OpenOrderTable &openTable();
 
     // Runs the action registered under `key` (after parking the pointer);
     // false when none is registered.
@@ -108,8 +107,8 @@ private:
     void Timer2Timer();
 
     Terminal &m_terminal;
+    OrderSession &m_session;
     MenuPad m_pad;
-    OrderLines *m_order = nullptr;
     std::unique_ptr<EntryDialogs> m_entryDialogs;
     OrderScreenBinding *m_orderBinding = nullptr;
     DiscountScreenBinding *m_discountBinding = nullptr;

@@ -8,6 +8,7 @@
 #include "order/OrderFunctionTable.h"
 #include "order/OrderFunctions.h"
 #include "orderscreen/TfmMain.h"
+#include "session/OrderSession.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -247,8 +248,9 @@ protected:
 
     void show()
     {
-        screen = std::make_unique<TfmMain>(terminal);
-        screen->order().setEntryDialogs(&dialogs);
+        session = std::make_unique<OrderSession>(terminal);
+        screen = std::make_unique<TfmMain>(terminal, *session);
+        session->setEntryDialogs(dialogs);
     }
     QPushButton *button(const char *name)
     {
@@ -259,17 +261,18 @@ protected:
     void press(const char *keys)
     {
         for (const char *k = keys; *k; ++k)
-            screen->order().SpeedButton1Click(QString(QLatin1Char(*k)));
+            session->order().SpeedButton1Click(QString(QLatin1Char(*k)));
     }
 
     ActionTable actions;
+    std::unique_ptr<OrderSession> session;
     std::unique_ptr<TfmMain> screen;
 };
 
 TEST_F(DiscountScreenTest, PanelButtonsRunTheOperations)
 {
     show();
-    OrderLines &lines = screen->order();
+    OrderLines &lines = session->order();
     button("sbM01")->click();
 
     button("SpeedButton14")->click();
@@ -322,7 +325,7 @@ TEST_F(DiscountScreenTest, FunctionKeysOfThePanels)
     button("SpeedButton14")->click();
     button("sbD6")->click(); // function 25: free line
     EXPECT_FALSE(screen->pDC2->isVisibleTo(screen.get()));
-    EXPECT_EQ(screen->order().line(0).SVCgb, QStringLiteral("1"));
+    EXPECT_EQ(session->order().line(0).SVCgb, QStringLiteral("1"));
 
     // With ordFuncType 1 the first keys of pDC run the shop's functions.
     screen.reset();
@@ -334,7 +337,7 @@ TEST_F(DiscountScreenTest, FunctionKeysOfThePanels)
     button("sbM01")->click();
     press("20");
     button("sbC2")->click(); // function 10: percentage on every line
-    EXPECT_EQ(screen->order().line(0).DCAmt, 5000);
+    EXPECT_EQ(session->order().line(0).DCAmt, 5000);
 }
 
 TEST_F(DiscountScreenTest, CouponButtonsFollowACatalogReload)
@@ -363,9 +366,9 @@ TEST_F(DiscountScreenTest, StaffCardsGoToAttendanceAndKeysGoWithTheScreen)
     terminal.settings.useStaffRead = true;
     terminal.settings.StaffPrefix = QStringLiteral(";");
     show();
-    screen->order().orderCode(QStringLiteral(";9999=12"));
+    session->order().orderCode(QStringLiteral(";9999=12"));
     EXPECT_EQ(screen->lMsg->text(), QStringLiteral("Không được đăng ký người dùng"));
-    EXPECT_EQ(screen->order().count(), 0);
+    EXPECT_EQ(session->order().count(), 0);
 
     EXPECT_TRUE(actions.has(QStringLiteral("func:25")));
     screen.reset();

@@ -2,6 +2,7 @@
 
 #include "core/ActionTable.h"
 #include "orderscreen/TfmMain.h"
+#include "session/OrderSession.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -154,13 +155,14 @@ TEST_F(HeldOrdersTest, TheMainScreenShowsTheStoredOrderAndItsHoldSlots)
     ActionTable actions;
     terminal.actions = &actions;
     catalog->MenuGubun[1].iSeq = 1;
-    auto screen = std::make_unique<TfmMain>(terminal);
+    OrderSession session(terminal);
+    auto screen = std::make_unique<TfmMain>(terminal, session);
     screen->show();
     QTreeWidget *list = screen->LV;
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Cà phê sữa"));
     EXPECT_EQ(screen->lAccept->text(), QStringLiteral("50.000"));
-    const int ordNo = screen->openTable().session().TableInfo.OrdNO;
+    const int ordNo = session.tableState().TableInfo.OrdNO;
     EXPECT_EQ(screen->findChild<QLabel *>(QStringLiteral("lOrdNo"))->text(), QStringLiteral("Số đơn %1").arg(ordNo));
     auto *slot1 = screen->findChild<QPushButton *>(QStringLiteral("sbDelay1"));
     auto *slot2 = screen->findChild<QPushButton *>(QStringLiteral("sbDelay2"));
@@ -182,7 +184,7 @@ TEST_F(HeldOrdersTest, TheMainScreenShowsTheStoredOrderAndItsHoldSlots)
 
     // Deleting the last line in counter mode saves the empty order and shows
     // table 1 afresh.
-    screen->order().select(0);
+    session.order().select(0);
     screen->findChild<QPushButton *>(QStringLiteral("SpeedButton19"))->click();
     EXPECT_EQ(list->topLevelItemCount(), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HTABLE WHERE TABLENO = 1")), 0);

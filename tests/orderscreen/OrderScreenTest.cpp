@@ -2,6 +2,7 @@
 #include "orderscreen/OrderListBinding.h"
 #include "orderscreen/OrderScreenBinding.h"
 #include "orderscreen/TfmMain.h"
+#include "session/OrderSession.h"
 #include "orderscreen/TfrmBarKey.h"
 
 #include <QFrame>
@@ -26,9 +27,10 @@ protected:
     {
         catalog->MenuGubun[1].iSeq = 1;
         catalog->MenuGubun[1].Name = QStringLiteral("Cà phê");
-        screen = std::make_unique<TfmMain>(terminal);
+        session = std::make_unique<OrderSession>(terminal);
+        screen = std::make_unique<TfmMain>(terminal, *session);
         binding = &screen->orderBinding();
-        lines = &screen->order();
+        lines = &session->order();
         lines->setEntryDialogs(&dialogs);
         lines->setSupervisorCheck(&supervisor);
     }
@@ -43,6 +45,7 @@ protected:
     void click(const QString &name) { QTest::mouseClick(find(name), Qt::LeftButton); }
     QString cell(int row, int column) { return screen->LV->topLevelItem(row)->text(column); }
 
+    std::unique_ptr<OrderSession> session;
     std::unique_ptr<TfmMain> screen;
     OrderScreenBinding *binding = nullptr;
     OrderLines *lines = nullptr; // the screen's own order

@@ -3,6 +3,7 @@
 #include "core/ActionTable.h"
 #include "core/Terminal.h"
 #include "orderscreen/TfmMain.h"
+#include "session/OrderSession.h"
 #include "support/FakeClock.h"
 #include "support/TestDatabase.h"
 
@@ -47,7 +48,9 @@ protected:
 
     TfmMain &screen()
     {
-        m_screen = std::make_unique<TfmMain>(terminal);
+        m_screen.reset();
+        m_session = std::make_unique<OrderSession>(terminal);
+        m_screen = std::make_unique<TfmMain>(terminal, *m_session);
         return *m_screen;
     }
 
@@ -66,6 +69,7 @@ protected:
     std::unique_ptr<Catalog> catalog = std::make_unique<Catalog>();
     ActionTable actions;
     Terminal terminal;
+    std::unique_ptr<OrderSession> m_session;
     std::unique_ptr<TfmMain> m_screen;
 };
 

@@ -7,6 +7,7 @@
 #include "tables/OpenOrderTable.h"
 #include "order/OrderLines.h"
 #include "orderscreen/TfmMain.h"
+#include "session/OrderSession.h"
 #include "payment/screens/PaymentScreenBinding.h"
 #include "payment/screens/TfmPayGubun.h"
 #include "support/FakeClock.h"
@@ -95,26 +96,27 @@ TEST_F(PaymentScreenTest, TheMainScreenButtonsSettleTheOrder)
     // No device answers in this test: neither receipt nor drawer.
     terminal.settings.ReceiptPrn = 2;
     terminal.settings.AutoOpenDrawer = false;
-    TfmMain screen(terminal);
-    PaymentScreenBinding *binding = registerPaymentActions(terminal, screen);
+    OrderSession session(terminal);
+    TfmMain screen(terminal, session);
+    PaymentScreenBinding *binding = registerPaymentActions(terminal, session, screen);
     ASSERT_NE(binding, nullptr);
     for (const QString &key : {QStringLiteral("sbCalc"), QStringLiteral("SpeedButton30"), QStringLiteral("SpeedButton31"),
                                ActionTable::functionKey(38), ActionTable::functionKey(19)})
         EXPECT_TRUE(actions.has(key)) << key.toStdString();
 
-    ASSERT_TRUE(screen.openTable().FormShow());
-    screen.order().orderCode(QStringLiteral("1001"));
-    screen.order().orderCode(QStringLiteral("1002"));
-    ASSERT_EQ(screen.order().totals().Accept, 54000);
+    ASSERT_TRUE(session.table().FormShow());
+    session.order().orderCode(QStringLiteral("1001"));
+    session.order().orderCode(QStringLiteral("1002"));
+    ASSERT_EQ(session.order().totals().Accept, 54000);
     screen.findChild<QPushButton *>(QStringLiteral("SpeedButton30"))->click();
 
     EXPECT_EQ(binding->flow().lastResult(), PaymentFlow::Result::Settled)
         << prompter.texts.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(screen.order().count(), 0);
+    EXPECT_EQ(session.order().count(), 0);
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("lBillNo"))->text(), QStringLiteral("Hóa đơn 0002"));
 
     // A payment kind from function 38, chosen in its dialog.
-    screen.order().orderCode(QStringLiteral("1001"));
+    session.order().orderCode(QStringLiteral("1001"));
     whenDialogShows([](QWidget *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("sbM3"))->click();
         dialog->findChild<QPushButton *>(QStringLiteral("SpeedButton18"))->click();

@@ -3,10 +3,11 @@
 #include "core/ActionTable.h"
 #include "core/Terminal.h"
 #include "orderscreen/TfmMain.h"
+#include "session/OrderSession.h"
 
-PaymentScreenBinding::PaymentScreenBinding(Terminal &terminal, TfmMain &screen)
+PaymentScreenBinding::PaymentScreenBinding(Terminal &terminal, OrderSession &session, TfmMain &screen)
     : QObject(&screen), m_screen(screen), m_hooks(terminal, &screen),
-      m_flow(terminal, screen.order(), screen.openTable(), m_hooks)
+      m_flow(terminal, session.order(), session.table(), m_hooks)
 {
     setObjectName(QStringLiteral("paymentBinding"));
 }
@@ -40,9 +41,9 @@ void PaymentScreenBinding::registerActions(ActionTable &actions)
     });
 }
 
-PaymentScreenBinding *registerPaymentActions(Terminal &terminal, TfmMain &screen)
+PaymentScreenBinding *registerPaymentActions(Terminal &terminal, OrderSession &session, TfmMain &screen)
 {
-    auto *binding = new PaymentScreenBinding(terminal, screen);
+    auto *binding = new PaymentScreenBinding(terminal, session, screen);
     if (terminal.actions)
         binding->registerActions(*terminal.actions);
     return binding;

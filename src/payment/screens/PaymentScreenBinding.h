@@ -6,20 +6,20 @@
 #include <QObject>
 
 class ActionTable;
+class OrderSession;
 class TfmMain;
 struct Terminal;
 
 // Puts the settlement on the main screen: the save button sbCalc, the cash
 // and card buttons SpeedButton30 / SpeedButton31, and the numbered functions
-// 38 (payment kind) and 19 (return) run the payment flow over the screen's
-// order and open-order table; after each the screen's header shows the next
-// bill number.
+// 38 (payment kind) and 19 (return) run the payment flow over the session's
+// order; after each the screen's header shows the next bill number.
 class PaymentScreenBinding : public QObject
 {
     Q_OBJECT
 
 public:
-    PaymentScreenBinding(Terminal &terminal, TfmMain &screen);
+    PaymentScreenBinding(Terminal &terminal, OrderSession &session, TfmMain &screen);
 
     PaymentFlow &flow() { return m_flow; }
 
@@ -37,4 +37,4 @@ private:
 
 // Creates the payment binding as a child of the main screen and registers its
 // actions in the terminal's action table.
-PaymentScreenBinding *registerPaymentActions(Terminal &terminal, TfmMain &screen);
+PaymentScreenBinding *registerPaymentActions(Terminal &terminal, OrderSession &session, TfmMain &screen);

@@ -1,0 +1,99 @@
+#include "session/OrderSession.h"
+
+#include "core/Database.h"
+#include "core/DayLog.h"
+#include "core/Terminal.h"
+#include "order/Attendance.h"
+#include "order/Coupons.h"
+#include "order/Discounts.h"
+#include "order/OrderFunctions.h"
+#include "order/OrderLines.h"
+#include "order/ProductStopMark.h"
+#include "tables/OpenOrderTable.h"
+
+OrderSession::OrderSession(Terminal &terminal, QObject *parent) : QObject(parent), m_terminal(terminal)
+{
+    setObjectName(QStringLiteral("orderSession"));
+    m_order = std::make_unique<OrderLines>(terminal);
+    m_order->setHooks(this);
+    m_order->resetVisit();
+    m_table = std::make_unique<OpenOrderTable>(terminal, *m_order);
+    m_discounts = std::make_unique<Discounts>(terminal, *m_order);
+    m_discounts->setHooks(this);
+    m_coupons = std::make_unique<Coupons>(terminal, *m_order);
+    m_coupons->setHooks(this);
+    // Coupons keep their totals in the shown table's whole-order discounts.
+    m_coupons->setDiscountList(&m_table->session().LV3);
+    m_functions = std::make_unique<OrderFunctions>(terminal, *m_order, *m_discounts);
+    m_functions->setHooks(this);
+    m_attendance = std::make_unique<Attendance>(terminal);
+}
+
+OrderSession::~OrderSession() = default;
+
+TableSession &OrderSession::tableState()
+{
+    return m_table->session();
+}
+
+const TableSession &OrderSession::tableState() const
+{
+    return m_table->session();
+}
+
+HeldOrders &OrderSession::held()
+{
+    return m_table->held();
+}
+
+void OrderSession::setEntryDialogs(EntryDialogs &dialogs)
+{
+    m_order->setEntryDialogs(&dialogs);
+}
+
+void OrderSession::setSupervisorCheck(SupervisorCheck &check)
+{
+    m_order->setSupervisorCheck(&check);
+}
+
+void OrderSession::setSystemActions(SystemActions &system)
+{
+    m_functions->setSystemActions(&system);
+}
+
+QString OrderSession::orderNumber() const
+{
+    return QString::number(m_table->session().TableInfo.OrdNO);
+}
+
+std::optional<bool> OrderSession::StockClose(const QString &code, const QString &)
+{
+    if (!m_terminal.db || !m_terminal.db->isOpen())
+        return std::nullopt;
+    ProductStopMark mark(m_terminal.db->handle());
+    const std::optional<bool> stopped = mark.StockClose(code);
+    if (!stopped)
+        m_terminal.log->SetErrorLog(QStringLiteral("StockClose ") + code + QStringLiteral(": ") + mark.lastError());
+    return stopped;
+}
+
+void OrderSession::SearchingCardNo(const QString &cardNo)
+{
+    const Attendance::Result result = m_attendance->SearchingCardNo(cardNo);
+    if (result.beep)
+        emit beepRequested();
+    if (!result.message.isNull())
+        m_order->setMessage(result.message);
+}
+
+int OrderSession::registerProduct(const QString &code)
+{
+    int position = 0;
+    emit productRegistrationAsked(code, &position);
+    return position;
+}
+
+void OrderSession::orderEmptied()
+{
+    m_table->orderEmptied();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "order/OrderLineHooks.h"
+
+#include <QObject>
+
+#include <memory>
+
+class Attendance;
+class Coupons;
+class Discounts;
+class EntryDialogs;
+class HeldOrders;
+class OpenOrderTable;
+class OrderFunctions;
+class OrderLines;
+class SupervisorCheck;
+class SystemActions;
+struct TableSession;
+struct Terminal;
+
+// The order being rung up on this terminal and everything that works on it:
+// its lines, its place in the open-order store (load, save, hold, recall),
+// the price changes, coupons, numbered functions and staff attendance.
+// Built once at start-up; the main screen and its panels, the payment, the
+// print actions and the back office are handed it and reach the order only
+// through it. Logic only: what needs a screen (a beep, a registration dialog,
+// the customer display) leaves as a signal.
+class OrderSession : public QObject, private OrderLineHooks
+{
+    Q_OBJECT
+
+public:
+    explicit OrderSession(Terminal &terminal, QObject *parent = nullptr);
+    ~OrderSession() override;
+
+    Terminal &terminal() { return m_terminal; }
+
+    OrderLines &order() { return *m_order; }
+    const OrderLines &order() const { return *m_order; }
+    // The order's place in the open-order store, and the state of the shown table.
+    OpenOrderTable &table() { return *m_table; }
+    TableSession &tableState();
+    const TableSession &tableState() const;
+    HeldOrders &held();
+    Discounts &discounts() { return *m_discounts; }
+    Coupons &coupons() { return *m_coupons; }
+    OrderFunctions &functions() { return *m_functions; }
+    Attendance &attendance() { return *m_attendance; }
+
+    // What the session asks of the cashier and the machine. The entry
+    // dialogs and the supervisor check answer "cancelled" until they are set.
+    void setEntryDialogs(EntryDialogs &dialogs);
+    void setSupervisorCheck(SupervisorCheck &check);
+    void setSystemActions(SystemActions &system);
+
+    // The order number of the shown table, as kitchen tickets print it.
+    QString orderNumber() const;
+
+signals:
+    // The order lines asked for a beep (an unknown code, a refused touch).
+    void beepRequested();
+    // A code matched no product and direct registration is on: the handler
+    // registers it and sets *position to its place in StockInfo (0 when not
+    // confirmed).
+    void productRegistrationAsked(const QString &code, int *position);
+    // The order changed in counter mode with a customer display.
+    void customerDisplayDue();
+
+private:
+    // ---- Hooks of the order lines ------------------------------------------------------------
+    std::optional<bool> StockClose(const QString &code, const QString &name) override;
+    void SearchingCardNo(const QString &cardNo) override;
+    int registerProduct(const QString &code) override;
+    void beep() override { emit beepRequested(); }
+    void orderEmptied() override;
+    void DualDisplay() override { emit customerDisplayDue(); }
+
+    Terminal &m_terminal;
+    std::unique_ptr<OrderLines> m_order;
+    std::unique_ptr<OpenOrderTable> m_table;
+    std::unique_ptr<Discounts> m_discounts;
+    std::unique_ptr<Coupons> m_coupons;
+    std::unique_ptr<OrderFunctions> m_functions;
+    std::unique_ptr<Attendance> m_attendance;
+};
