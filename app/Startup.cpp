@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "ScriptRunner.h"
+
 #include "backoffice/StartupLogin.h"
 #include "backoffice/SupervisorLogin.h"
 #include "catalog/Catalog.h"
@@ -22,7 +24,6 @@
 #include "printing/KitchenTicket.h"
 #include "printing/OrderBill.h"
 #include "printing/TerminalPrinters.h"
-#include "ui/ScriptRunner.h"
 #include "ui/Style.h"
 #include "ui/SystemCommands.h"
 #include "ui/Tfrexit.h"
@@ -86,7 +87,7 @@ int Startup::run()
 
     if (!openDatabase()) {
         PcmsMsg(m_terminal, databaseOpenErrorText(), MsgKind::Ok);
-        return 1;
+        return endStatus(1);
     }
     registerFonts();
     GetVietnam();
@@ -97,7 +98,7 @@ int Startup::run()
     // Closing the login ends the program before the main screen exists.
     if (!runStartupLogin(m_terminal, *m_system)) {
         m_log->SetErrorLog(QStringLiteral("Login cancelled at start-up."));
-        return 0;
+        return endStatus(0);
     }
 
     readReceiptPortKeys(settings, settingsFile);
@@ -125,7 +126,16 @@ int Startup::run()
     const int status = m_app.exec();
     m_main.reset();
     m_supervisor.reset();
-    return m_script && m_script->isFinished() ? m_script->exitCode() : status;
+    return endStatus(status);
+}
+
+// A failed script line decides the status (its failure also ends the login
+// or the start-up message it failed on); otherwise the run's own.
+int Startup::endStatus(int status) const
+{
+    if (m_script && m_script->isFinished() && m_script->exitCode() != 0)
+        return m_script->exitCode();
+    return status;
 }
 
 bool Startup::openDatabase()

@@ -45,6 +45,7 @@ public:
 
 private:
     bool openDatabase();
+    int endStatus(int status) const;
     void registerFonts();
     void openExitDialog();
     void loadCatalog();

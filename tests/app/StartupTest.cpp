@@ -145,13 +145,28 @@ TEST(StartupTest, TillStartsOnTheDemoShopAndEndsFromTheExitDialog)
     EXPECT_GT(QFileInfo(shot).size(), 0);
 }
 
+// A failing line ends the till wherever it fails, the login screen included
+// (its failure closes the login as if cancelled), and names the line.
 TEST(StartupTest, ScriptFailureEndsTheTillWithTheLine)
 {
-    QTemporaryDir home;
-    makeDemoHome(home.path());
-    QString output;
-    EXPECT_NE(runTill(home.path(), QStringLiteral("expect lUserNm Nobody\n"), &output), 0);
-    EXPECT_TRUE(output.contains(QStringLiteral("expect lUserNm Nobody"))) << output.toStdString();
+    const struct
+    {
+        const char *screen;
+        QString script;
+        const char *printed;
+    } cases[] = {
+        {"main screen", TillProcess::login + QStringLiteral("expect lUserNm Nobody\n"),
+         "script line 5: expect lUserNm Nobody"},
+        {"login screen", QStringLiteral("expect edID 1000\n"), "script line 1: expect edID 1000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.screen);
+        QTemporaryDir home;
+        makeDemoHome(home.path());
+        QString output;
+        EXPECT_NE(TillProcess::run(home.path(), c.script, &output), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QLatin1String(c.printed))) << output.toStdString();
+    }
 }
 
 TEST(StartupTest, DatabaseOpensThroughAServerAddress)
