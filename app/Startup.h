@@ -15,6 +15,7 @@ class DayLog;
 class OutsideRequests;
 class SupervisorLogin;
 class QApplication;
+class QuitOnSignal;
 class ScriptRunner;
 class SystemActions;
 class TerminalPrinters;
@@ -31,6 +32,9 @@ public:
 
     // Takes the touches from a script file instead of the hand.
     void setScriptFile(const QString &path) { m_scriptFile = path; }
+    // Ends the till on SIGTERM and SIGINT: the database is rolled back and
+    // closed, and the run returns the signal's status.
+    void setQuitOnSignal(QuitOnSignal *quit);
     // Replaces the machine's power commands (tests).
     void setSystemActions(SystemActions *system) { m_system = system; }
 
@@ -45,6 +49,7 @@ public:
 
 private:
     bool openDatabase();
+    void endBySignal(int signalNumber);
     int endStatus(int status) const;
     void registerFonts();
     void openExitDialog();
@@ -54,6 +59,7 @@ private:
 
     QApplication &m_app;
     QString m_scriptFile;
+    QuitOnSignal *m_quit = nullptr;
     SystemClock m_clock;
     Database m_db;
     Terminal m_terminal;
