@@ -134,7 +134,9 @@ int Startup::run()
     m_main->show();
     m_main->activateWindow();
 
-    const int status = m_app.exec();
+    // A script that ended during the start-up (a failing line in the login's
+    // float dialog, say) has ended its loops already: the till ends with it.
+    const int status = m_script && m_script->isFinished() ? m_script->exitCode() : m_app.exec();
     m_main.reset();
     m_supervisor.reset();
     return endStatus(status);

@@ -191,7 +191,12 @@ TEST(QuitOnSignalTest, TheTillEndsOnASignalWhileAMessageBoxIsOpen)
 
         QProcess till;
         ASSERT_TRUE(start(till, home.path(), script));
-        ASSERT_TRUE(waitForFile(marker, till)) << till.readAll().toStdString();
+        if (!waitForFile(marker, till)) {
+            till.kill();
+            till.waitForFinished();
+            FAIL() << "the message box never came\n"
+                   << till.readAll().toStdString() << dayLogs(home.path()).toStdString();
+        }
         ASSERT_EQ(::kill(static_cast<pid_t>(till.processId()), c.signal), 0);
         const bool ended = till.waitForFinished(endWithinMs);
         if (!ended) {
@@ -209,7 +214,7 @@ TEST(QuitOnSignalTest, TheTillEndsOnASignalWhileAMessageBoxIsOpen)
             QString again;
             EXPECT_EQ(run(home.path(), login + QStringLiteral("expect sbDelay1 2\nexpect lAccept 0\n") + leave, &again),
                       0)
-                << again.toStdString();
+                << again.toStdString() << dayLogs(home.path()).toStdString();
         }
     }
 }

@@ -153,11 +153,11 @@ TEST(StartupTest, ScriptFailureEndsTheTillWithTheLine)
     {
         const char *screen;
         QString script;
-        const char *printed;
+        const char *failingLine; // the script's last
     } cases[] = {
         {"main screen", TillProcess::login + QStringLiteral("expect lUserNm Nobody\n"),
-         "script line 5: expect lUserNm Nobody"},
-        {"login screen", QStringLiteral("expect edID 1000\n"), "script line 1: expect edID 1000"},
+         "expect lUserNm Nobody"},
+        {"login screen", QStringLiteral("expect edID 1000\n"), "expect edID 1000"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.screen);
@@ -165,7 +165,9 @@ TEST(StartupTest, ScriptFailureEndsTheTillWithTheLine)
         makeDemoHome(home.path());
         QString output;
         EXPECT_NE(TillProcess::run(home.path(), c.script, &output), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains(QLatin1String(c.printed))) << output.toStdString();
+        const qsizetype lineNumber = c.script.count(QLatin1Char('\n'));
+        EXPECT_TRUE(output.contains(QStringLiteral("script line %1: %2").arg(lineNumber).arg(QLatin1String(c.failingLine))))
+            << output.toStdString();
     }
 }
 

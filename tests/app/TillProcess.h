@@ -10,8 +10,10 @@
 // script, for tests of whole runs: start-up, sales, restarts.
 namespace TillProcess {
 
-// The demo manager's login, typed on the login screen.
-inline const QString login = QStringLiteral("type 1000\nkey Enter\ntype 1234\nkey Enter\n");
+// The demo manager's login, typed on the login screen. The ID box is touched
+// first: it can be touched (and typed into) only once the login screen has
+// done what it does when it appears, which clears the boxes.
+inline const QString login = QStringLiteral("click edID\ntype 1000\nkey Enter\ntype 1234\nkey Enter\n");
 // Leaves the till through the exit dialog.
 inline const QString leave = QStringLiteral("click SpeedButton28\nclick SpeedButton4\n");
 
