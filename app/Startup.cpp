@@ -1,5 +1,8 @@
 #include "Startup.h"
 
+#include "QuitOnSignal.h"
+#include "ScriptRunner.h"
+
 #include "backoffice/screens/StartupLogin.h"
 #include "backoffice/screens/SupervisorLogin.h"
 #include "catalog/Catalog.h"
@@ -21,7 +24,6 @@
 #include "printing/KitchenTicket.h"
 #include "printing/OrderBill.h"
 #include "printing/devices/TerminalPrinters.h"
-#include "ui/ScriptRunner.h"
 #include "ui/Style.h"
 #include "ui/SystemCommands.h"
 #include "ui/Tfrexit.h"
@@ -41,7 +43,17 @@ Startup::Startup(QApplication &app) : m_app(app)
     m_terminal.actions = &m_actions;
 }
 
-Startup::~Startup() = default;
+Startup::~Startup()
+{
+    if (m_quit)
+        QObject::disconnect(m_quit, nullptr, &m_app, nullptr);
+}
+
+void Startup::setQuitOnSignal(QuitOnSignal *quit)
+{
+    m_quit = quit;
+    QObject::connect(quit, &QuitOnSignal::received, &m_app, [this](int n) { endBySignal(n); });
+}
 
 QString Startup::homeFolder()
 {
@@ -85,7 +97,7 @@ int Startup::run()
 
     if (!openDatabase()) {
         PcmsMsg(m_terminal, databaseOpenErrorText(), MsgKind::Ok);
-        return 1;
+        return endStatus(1);
     }
     registerFonts();
     GetVietnam();
@@ -96,7 +108,7 @@ int Startup::run()
     // Closing the login ends the program before the main screen exists.
     if (!runStartupLogin(m_terminal, *m_system)) {
         m_log->SetErrorLog(QStringLiteral("Login cancelled at start-up."));
-        return 0;
+        return endStatus(0);
     }
 
     readReceiptPortKeys(settings, settingsFile);
@@ -122,18 +134,49 @@ int Startup::run()
     m_main->show();
     m_main->activateWindow();
 
-    const int status = m_app.exec();
+    // A script that ended during the start-up (a failing line in the login's
+    // float dialog, say) has ended its loops already: the till ends with it.
+    const int status = m_script && m_script->isFinished() ? m_script->exitCode() : m_app.exec();
     m_main.reset();
     m_supervisor.reset();
     m_session.reset();
-    return m_script && m_script->isFinished() ? m_script->exitCode() : status;
+    return endStatus(status);
+}
+
+// A signal decides the status, then a failed script line (which also ends
+// the login or the start-up message it failed on); otherwise the run's own.
+int Startup::endStatus(int status) const
+{
+    if (m_quit && m_quit->signalNumber())
+        return m_quit->exitStatus();
+    if (m_script && m_script->isFinished() && m_script->exitCode() != 0)
+        return m_script->exitCode();
+    return status;
+}
+
+// The dialogs are closed already, and the code behind them has not run on:
+// what is open in the database is rolled back before anything else can
+// write, and the database is closed.
+void Startup::endBySignal(int signalNumber)
+{
+    QSqlDatabase db = m_db.handle();
+    if (db.isOpen())
+        db.rollback();
+    m_db.close();
+    if (m_log)
+        m_log->SetErrorLog(QStringLiteral("Ended by signal %1.").arg(signalNumber));
 }
 
 bool Startup::openDatabase()
 {
     const IniFile servers(serversFilePath(m_terminal.settings.PG_PATH));
     const DatabaseLocation location = MakeAlias(m_terminal.settings, servers);
-    if (m_db.open(location))
+    const bool opened = m_db.open(location);
+    // The Firebird client's first attach, failed or not, put its own SIGTERM
+    // and SIGINT handlers in place: the till's go back.
+    if (m_quit)
+        m_quit->install();
+    if (opened)
         return true;
     m_log->SetErrorLog(QStringLiteral("Cannot open the database %1: %2")
                            .arg(location.displayName(), m_db.lastError()));

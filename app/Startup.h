@@ -16,6 +16,7 @@ class OrderSession;
 class OutsideRequests;
 class SupervisorLogin;
 class QApplication;
+class QuitOnSignal;
 class ScriptRunner;
 class SystemActions;
 class TerminalPrinters;
@@ -32,6 +33,9 @@ public:
 
     // Takes the touches from a script file instead of the hand.
     void setScriptFile(const QString &path) { m_scriptFile = path; }
+    // Ends the till on SIGTERM and SIGINT: the database is rolled back and
+    // closed, and the run returns the signal's status.
+    void setQuitOnSignal(QuitOnSignal *quit);
     // Replaces the machine's power commands (tests).
     void setSystemActions(SystemActions *system) { m_system = system; }
 
@@ -46,6 +50,8 @@ public:
 
 private:
     bool openDatabase();
+    void endBySignal(int signalNumber);
+    int endStatus(int status) const;
     void registerFonts();
     void openExitDialog();
     void loadCatalog();
@@ -54,6 +60,7 @@ private:
 
     QApplication &m_app;
     QString m_scriptFile;
+    QuitOnSignal *m_quit = nullptr;
     SystemClock m_clock;
     Database m_db;
     Terminal m_terminal;

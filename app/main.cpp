@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "DatabaseSetup.h"
+#include "QuitOnSignal.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -33,7 +34,9 @@ int main(int argc, char **argv)
     }
 
     QApplication app(argc, argv);
+    QuitOnSignal quitOnSignal;
     Startup startup(app);
+    startup.setQuitOnSignal(&quitOnSignal);
     startup.setScriptFile(line.scriptFile);
     return startup.run();
 }

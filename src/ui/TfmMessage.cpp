@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // The kinds the box knows; anything else is shown as a plain OK box.
 int effectiveKind(int kind)
@@ -107,6 +109,16 @@ void TfmMessage::setTag(int kind)
 
     const char *picture = okCancel ? "MS02B.JPG" : yesNo ? "MS04B.JPG" : "MS03B.JPG";
     setPicture(m_pgPath.isEmpty() ? QString() : m_pgPath + QStringLiteral("/image/") + QLatin1String(picture));
+}
+
+int TfmMessage::autoCloseMs() const
+{
+    return Timer1->interval();
+}
+
+void TfmMessage::setAutoCloseMs(int ms)
+{
+    Timer1->setInterval(std::max(ms, 0));
 }
 
 ModalResult TfmMessage::run()

@@ -30,6 +30,11 @@ public:
 
     ModalResult modalResult() const { return m_result; }
 
+    // How long kind 3 stays before it closes itself with OK, in milliseconds
+    // (AutoCloseMs unless set; tests shorten it).
+    int autoCloseMs() const;
+    void setAutoCloseMs(int ms);
+
     // Shows the box modally and returns the button pressed.
     ModalResult run();
 

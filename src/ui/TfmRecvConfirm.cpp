@@ -84,6 +84,16 @@ TfmRecvConfirm::TfmRecvConfirm(IniFile &ini, QWidget *parent, const QString &pgP
     layout->addLayout(bottom);
 }
 
+int TfmRecvConfirm::closeDelayMs() const
+{
+    return Timer1->interval();
+}
+
+void TfmRecvConfirm::setCloseDelayMs(int ms)
+{
+    Timer1->setInterval(std::max(ms, 0));
+}
+
 void TfmRecvConfirm::showEvent(QShowEvent *event)
 {
     TouchDialog::showEvent(event);

@@ -23,6 +23,12 @@ public:
     // The delay read from the settings file, in seconds (5 when not a number).
     int confirmDelay() const { return m_delay; }
 
+    // How long the window stays before it closes by itself, in milliseconds:
+    // the settings file's delay unless set here (tests shorten it). Whether
+    // it closes by itself stays with the settings file's delay.
+    int closeDelayMs() const;
+    void setCloseDelayMs(int ms);
+
     QLabel *lAmt;          // the change, filled by the caller
     QPushButton *Image1;   // the picture area
     QSpinBox *Edit1;       // the delay box, shown after a touch on the picture

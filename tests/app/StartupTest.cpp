@@ -145,13 +145,30 @@ TEST(StartupTest, TillStartsOnTheDemoShopAndEndsFromTheExitDialog)
     EXPECT_GT(QFileInfo(shot).size(), 0);
 }
 
+// A failing line ends the till wherever it fails, the login screen included
+// (its failure closes the login as if cancelled), and names the line.
 TEST(StartupTest, ScriptFailureEndsTheTillWithTheLine)
 {
-    QTemporaryDir home;
-    makeDemoHome(home.path());
-    QString output;
-    EXPECT_NE(runTill(home.path(), QStringLiteral("expect lUserNm Nobody\n"), &output), 0);
-    EXPECT_TRUE(output.contains(QStringLiteral("expect lUserNm Nobody"))) << output.toStdString();
+    const struct
+    {
+        const char *screen;
+        QString script;
+        const char *failingLine; // the script's last
+    } cases[] = {
+        {"main screen", TillProcess::login + QStringLiteral("expect lUserNm Nobody\n"),
+         "expect lUserNm Nobody"},
+        {"login screen", QStringLiteral("expect edID 1000\n"), "expect edID 1000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.screen);
+        QTemporaryDir home;
+        makeDemoHome(home.path());
+        QString output;
+        EXPECT_NE(TillProcess::run(home.path(), c.script, &output), 0) << output.toStdString();
+        const qsizetype lineNumber = c.script.count(QLatin1Char('\n'));
+        EXPECT_TRUE(output.contains(QStringLiteral("script line %1: %2").arg(lineNumber).arg(QLatin1String(c.failingLine))))
+            << output.toStdString();
+    }
 }
 
 TEST(StartupTest, DatabaseOpensThroughAServerAddress)

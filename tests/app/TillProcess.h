@@ -10,8 +10,10 @@
 // script, for tests of whole runs: start-up, sales, restarts.
 namespace TillProcess {
 
-// The demo manager's login, typed on the login screen.
-inline const QString login = QStringLiteral("type 1000\nkey Enter\ntype 1234\nkey Enter\n");
+// The demo manager's login, typed on the login screen. The ID box is touched
+// first: it can be touched (and typed into) only once the login screen has
+// done what it does when it appears, which clears the boxes.
+inline const QString login = QStringLiteral("click edID\ntype 1000\nkey Enter\ntype 1234\nkey Enter\n");
 // Leaves the till through the exit dialog.
 inline const QString leave = QStringLiteral("click SpeedButton28\nclick SpeedButton4\n");
 
@@ -29,23 +31,32 @@ inline QString makeDemoHome(const QString &home)
     return {};
 }
 
-// Runs the till with `script`; returns its exit code (-1 when it did not end
-// by itself within a minute) and what it printed.
-inline int run(const QString &home, const QString &script, QString *output = nullptr)
+// Writes `script` into the home folder and starts the till on it, on the
+// offscreen platform, with its output merged into one channel.
+inline bool start(QProcess &process, const QString &home, const QString &script)
 {
     const QString path = home + QStringLiteral("/script.txt");
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return -1;
+        return false;
     file.write(script.toUtf8());
     file.close();
-    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("POS_HOME"), home);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral(TAV_BINARY), {QStringLiteral("--script"), path});
+    return process.waitForStarted();
+}
+
+// Runs the till with `script`; returns its exit code (-1 when it did not end
+// by itself within a minute) and what it printed.
+inline int run(const QString &home, const QString &script, QString *output = nullptr)
+{
+    QProcess process;
+    if (!start(process, home, script))
+        return -1;
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();

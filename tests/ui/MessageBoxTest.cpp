@@ -4,9 +4,9 @@
 
 #include "ModalAnswer.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -85,18 +85,25 @@ TEST(TfmMessage, CarriageReturnsAndLineFeedsBreakTheLine)
     EXPECT_EQ(box.lMsg->text(), QStringLiteral("Không thể kết nối..\nHãy chạy\nkiểm tra\nlại"));
 }
 
-TEST(TfmMessage, KindThreeClosesItselfWithOkAfterHalfASecond)
+// The delay the tests give kind 3 instead of its half second.
+constexpr int shortDelayMs = 10;
+
+TEST(TfmMessage, KindThreeClosesItselfWithOkAfterItsDelay)
 {
     TfmMessage box;
+    EXPECT_EQ(box.autoCloseMs(), 500);
     box.setTag(3);
-    QElapsedTimer clock;
-    clock.start();
+    box.setAutoCloseMs(shortDelayMs);
+    QSignalSpy closed(&box, &QDialog::finished);
     box.open();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !box.isVisible(); }, 3000));
-    EXPECT_GE(clock.elapsed(), 400);
+    EXPECT_TRUE(box.isVisible());
+    ASSERT_TRUE(closed.wait(5000));
+    EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.modalResult(), ModalResult::mrOK);
 }
 
+// Every box gets the short delay; a kind 3 box opened after them has closed
+// itself (timers run out in order), and the others are still up.
 TEST(TfmMessage, OtherKindsWaitForATouch)
 {
     const int kinds[] = {1, 2, 4, 7};
@@ -104,9 +111,15 @@ TEST(TfmMessage, OtherKindsWaitForATouch)
     for (int kind : kinds) {
         boxes.push_back(std::make_unique<TfmMessage>());
         boxes.back()->setTag(kind);
+        boxes.back()->setAutoCloseMs(shortDelayMs);
         boxes.back()->open();
     }
-    QTest::qWait(700); // past the half second of the self-closing kind
+    TfmMessage selfClosing;
+    selfClosing.setTag(3);
+    selfClosing.setAutoCloseMs(shortDelayMs);
+    QSignalSpy closed(&selfClosing, &QDialog::finished);
+    selfClosing.open();
+    ASSERT_TRUE(closed.wait(5000));
     for (const auto &box : boxes)
         EXPECT_TRUE(box->isVisible()) << "kind " << box->tag();
 }

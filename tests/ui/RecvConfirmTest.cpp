@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +39,21 @@ protected:
 
     QTemporaryDir dir;
 };
+
+// The delay the tests give the window instead of the settings file's seconds.
+constexpr int shortDelayMs = 10;
+
+// Runs the event loop until a timer started now runs out, well after one of
+// shortDelayMs started before: timers run out in order.
+void runPastTheShortDelay()
+{
+    QTimer later;
+    later.setSingleShot(true);
+    later.setTimerType(Qt::PreciseTimer);
+    QSignalSpy ranOut(&later, &QTimer::timeout);
+    later.start(4 * shortDelayMs);
+    ASSERT_TRUE(ranOut.wait(5000));
+}
 
 } // namespace
 
@@ -73,9 +89,16 @@ TEST_F(RecvConfirmTest, ClosesByItselfAfterTheDelay)
 {
     IniFile ini = settingsWith(QStringLiteral("1"));
     TfmRecvConfirm confirm(ini);
+    EXPECT_EQ(confirm.closeDelayMs(), 1000);
+    confirm.setCloseDelayMs(shortDelayMs);
     confirm.lAmt->setText(QStringLiteral("25.000"));
+    QSignalSpy closed(&confirm, &QDialog::finished);
     confirm.open();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !confirm.isVisible(); }, 3000));
+    EXPECT_TRUE(confirm.isVisible());
+    ASSERT_TRUE(closed.wait(5000));
+    EXPECT_EQ(closed.first().first().toInt(), QDialog::Accepted);
+    EXPECT_FALSE(confirm.isVisible());
+    // The shortened delay is the test's: the settings file keeps its own.
     EXPECT_EQ(storedDelay(ini), QStringLiteral("1"));
 }
 
@@ -83,8 +106,9 @@ TEST_F(RecvConfirmTest, ZeroDelayStaysUntilClosedAndIsKept)
 {
     IniFile ini = settingsWith(QStringLiteral("0"));
     TfmRecvConfirm confirm(ini);
+    confirm.setCloseDelayMs(shortDelayMs);
     confirm.open();
-    QTest::qWait(200);
+    runPastTheShortDelay();
     EXPECT_TRUE(confirm.isVisible());
     QTest::mouseClick(confirm.SpeedButton1, Qt::LeftButton);
     EXPECT_FALSE(confirm.isVisible());
@@ -104,6 +128,7 @@ TEST_F(RecvConfirmTest, TouchingThePictureStopsTheCountdownAndTheNewDelayIsStore
 {
     IniFile ini = settingsWith(QStringLiteral("1"));
     TfmRecvConfirm confirm(ini);
+    confirm.setCloseDelayMs(shortDelayMs);
     confirm.open();
     QTest::mouseClick(confirm.Image1, Qt::LeftButton);
     EXPECT_FALSE(confirm.Timer1->isActive());
@@ -111,7 +136,7 @@ TEST_F(RecvConfirmTest, TouchingThePictureStopsTheCountdownAndTheNewDelayIsStore
     EXPECT_EQ(confirm.Edit1->minimum(), 3);
     EXPECT_EQ(confirm.Edit1->maximum(), 30);
 
-    QTest::qWait(1300); // past the one-second delay
+    runPastTheShortDelay();
     EXPECT_TRUE(confirm.isVisible());
 
     confirm.Edit1->setValue(12);

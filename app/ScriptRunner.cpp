@@ -1,4 +1,4 @@
-#include "ui/ScriptRunner.h"
+#include "ScriptRunner.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -15,12 +15,13 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointingDevice>
-#include <QTest>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -35,9 +36,45 @@ QWidget *blockingWindow()
     return QApplication::activeModalWidget();
 }
 
-// The windows searched for a widget, front first: popup, modal window, active
-// window, then every other visible window.
-QList<QWidget *> searchWindows()
+// Whether `window` stands on `base`: is it, or one of its parents is.
+bool standsOn(const QWidget *window, const QWidget *base)
+{
+    for (const QWidget *w = window; w; w = w->parentWidget()) {
+        if (w == base)
+            return true;
+    }
+    return false;
+}
+
+// The open modal window that keeps `w` from input, or nullptr. An
+// application-modal window blocks every window but itself and the windows on
+// it; a window-modal one blocks the window it stands over and that window's
+// parents.
+QWidget *modalInFrontOf(const QWidget *w)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !w || standsOn(w->window(), modal))
+        return nullptr;
+    if (modal->windowModality() == Qt::WindowModal) {
+        const QWidget *over = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
+        return over && standsOn(over, w->window()) ? modal : nullptr;
+    }
+    return modal;
+}
+
+QString describe(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+QString behindReason(const QString &what, const QWidget *modal)
+{
+    return QStringLiteral("%1 is behind the modal window \"%2\"").arg(what, describe(modal));
+}
+
+// The visible windows, front first: popup, modal window, active window, then
+// every other visible window.
+QList<QWidget *> visibleWindows()
 {
     QList<QWidget *> windows;
     const auto add = [&windows](QWidget *w) {
@@ -50,6 +87,23 @@ QList<QWidget *> searchWindows()
     const QWidgetList topLevels = QApplication::topLevelWidgets();
     for (QWidget *w : topLevels)
         add(w);
+    return windows;
+}
+
+// The visible windows a name is looked up in (none behind an open modal
+// window), or the ones an open modal window keeps from input.
+QList<QWidget *> searchWindows(bool behindModal = false)
+{
+    QList<QWidget *> windows = visibleWindows();
+    windows.removeIf([behindModal](QWidget *w) { return (modalInFrontOf(w) != nullptr) != behindModal; });
+    return windows;
+}
+
+// The visible top-level windows with that objectName, front first.
+QList<QWidget *> windowsNamed(const QString &name)
+{
+    QList<QWidget *> windows = visibleWindows();
+    windows.removeIf([&name](QWidget *w) { return w->objectName() != name; });
     return windows;
 }
 
@@ -83,13 +137,47 @@ QList<T *> widgetsOf(QWidget *window, const QString &name = QString())
     return result;
 }
 
-// Finds a visible widget by objectName; requireEnabled also asks it to be enabled.
-QWidget *findNamed(const QString &name, bool requireEnabled, QString *reason)
+// A widget name of a script line: NAME, or WINDOW/NAME for the widget NAME of
+// the top-level window whose objectName is WINDOW.
+struct WidgetName
 {
+    QString window;
+    QString name;
+
+    static std::optional<WidgetName> parse(const QString &text)
+    {
+        const qsizetype slash = text.indexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return text.isEmpty() ? std::nullopt : std::optional(WidgetName{QString(), text});
+        WidgetName n{text.left(slash), text.mid(slash + 1)};
+        if (n.window.isEmpty() || n.name.isEmpty() || n.name.contains(QLatin1Char('/')))
+            return std::nullopt;
+        return n;
+    }
+    QString text() const { return window.isEmpty() ? name : window + QLatin1Char('/') + name; }
+};
+
+// A first word that can only be meant as WINDOW/NAME (two identifiers), so
+// that "type" tells a target from the text it types.
+bool looksLikeWindowName(const QString &word)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z_]\\w*/[A-Za-z_]\\w*$"));
+    return form.match(word).hasMatch();
+}
+
+// Finds a visible widget by name; requireEnabled also asks it to be enabled.
+// A plain name is looked up in the front windows only; when the one match
+// stands behind a modal window, the reason says so.
+QWidget *findNamed(const WidgetName &n, bool requireEnabled, QString *reason)
+{
+    const QList<QWidget *> windows = n.window.isEmpty() ? searchWindows() : windowsNamed(n.window);
+    if (windows.isEmpty() && !n.window.isEmpty()) {
+        *reason = QStringLiteral("no visible window named \"%1\"").arg(n.window);
+        return nullptr;
+    }
     bool sawDisabled = false;
-    const QList<QWidget *> windows = searchWindows();
     for (QWidget *window : windows) {
-        const QList<QWidget *> candidates = widgetsOf<QWidget>(window, name);
+        const QList<QWidget *> candidates = widgetsOf<QWidget>(window, n.name);
         for (QWidget *w : candidates) {
             if (!w->isVisible())
                 continue;
@@ -100,8 +188,20 @@ QWidget *findNamed(const QString &name, bool requireEnabled, QString *reason)
             return w;
         }
     }
-    *reason = sawDisabled ? QStringLiteral("widget \"%1\" is disabled").arg(name)
-                          : QStringLiteral("no visible widget named \"%1\"").arg(name);
+    if (n.window.isEmpty() && !sawDisabled) {
+        const QList<QWidget *> behind = searchWindows(true);
+        for (QWidget *window : behind) {
+            const QList<QWidget *> candidates = widgetsOf<QWidget>(window, n.name);
+            for (QWidget *w : candidates) {
+                if (w->isVisible()) {
+                    *reason = behindReason(QStringLiteral("widget \"%1\"").arg(n.name), modalInFrontOf(w));
+                    return nullptr;
+                }
+            }
+        }
+    }
+    *reason = sawDisabled ? QStringLiteral("widget \"%1\" is disabled").arg(n.text())
+                          : QStringLiteral("no visible widget named \"%1\"").arg(n.text());
     return nullptr;
 }
 
@@ -127,18 +227,33 @@ QString readableCaption(const QString &text)
 QAbstractButton *findButton(const QString &caption, QString *reason)
 {
     const QString wanted = caption.simplified();
+    const auto shows = [&wanted](QAbstractButton *b) {
+        return b->isVisible() && readableCaption(b->text()) == wanted;
+    };
     bool sawDisabled = false;
     const QList<QWidget *> windows = searchWindows();
     for (QWidget *window : windows) {
         const QList<QAbstractButton *> buttons = widgetsOf<QAbstractButton>(window);
         for (QAbstractButton *b : buttons) {
-            if (!b->isVisible() || readableCaption(b->text()) != wanted)
+            if (!shows(b))
                 continue;
             if (!b->isEnabled()) {
                 sawDisabled = true;
                 continue;
             }
             return b;
+        }
+    }
+    if (!sawDisabled) {
+        const QList<QWidget *> behind = searchWindows(true);
+        for (QWidget *window : behind) {
+            const QList<QAbstractButton *> buttons = widgetsOf<QAbstractButton>(window);
+            for (QAbstractButton *b : buttons) {
+                if (shows(b)) {
+                    *reason = behindReason(QStringLiteral("button \"%1\"").arg(wanted), modalInFrontOf(b));
+                    return nullptr;
+                }
+            }
         }
     }
     *reason = sawDisabled ? QStringLiteral("button \"%1\" is disabled").arg(wanted)
@@ -201,15 +316,13 @@ QWidget *keyTarget()
     return window->focusWidget() ? window->focusWidget() : window;
 }
 
-// Delivers one key event the way the window system does: shortcuts get their
-// chance first, then the event travels from the widget up to its window.
+// Delivers one key event. The application offers a key press that does not
+// come from the window system to the shortcuts first (unless the widget
+// claims the key), then the event travels from the widget up to its window.
 void sendKeyEvent(QWidget *w, bool press, int key, const QString &text)
 {
     QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    if (press && qt_sendShortcutOverrideEvent(w, event.timestamp(), key, Qt::NoModifier, text))
-        return;
-    qApp->notify(w, &event);
+    QCoreApplication::sendEvent(w, &event);
 }
 
 void sendKeyStroke(QWidget *w, int key, const QString &text)
@@ -233,21 +346,66 @@ int keyForText(const QString &text)
     return Qt::Key_unknown;
 }
 
+// A touch moves the focus as a mouse press does: to the first widget from
+// the touched one up to its window that takes the focus by a click. The
+// till's touch buttons take none, so the entry field keeps it.
+void giveClickFocus(QWidget *touched)
+{
+    for (QWidget *w = touched; w; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+            w->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (w->isWindow())
+            return;
+    }
+}
+
+// A finger's touch: press and release at the middle of the widget.
 void sendMouseClick(QWidget *w)
 {
     const QPointF local = QRectF(w->rect()).center();
     const QPointF global = w->mapToGlobal(local);
+    const QPointF scene = w->window()->mapFromGlobal(global);
     const QPointer<QWidget> target(w);
-    QMouseEvent down(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier, QPointingDevice::primaryPointingDevice());
-    QSpontaneKeyEvent::setSpontaneous(&down);
-    qApp->notify(w, &down);
+    giveClickFocus(w);
     if (!target)
         return;
-    QMouseEvent up(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+    QMouseEvent down(QEvent::MouseButtonPress, local, scene, global, Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+    QCoreApplication::sendEvent(w, &down);
+    if (!target) // the press may close the window
+        return;
+    QMouseEvent up(QEvent::MouseButtonRelease, local, scene, global, Qt::LeftButton, Qt::NoButton,
                    Qt::NoModifier, QPointingDevice::primaryPointingDevice());
-    QSpontaneKeyEvent::setSpontaneous(&up);
-    qApp->notify(w, &up);
+    QCoreApplication::sendEvent(w, &up);
+}
+
+// Focuses a named receiver just before its keys, as a tap on it would.
+void focusForKeys(QWidget *w, bool named)
+{
+    if (named && w->focusPolicy() != Qt::NoFocus)
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+// Splits off the first word of an argument; `rest` keeps what follows the one
+// blank after it.
+QString firstWord(const QString &arguments, QString *rest)
+{
+    qsizetype end = 0;
+    while (end < arguments.size() && !arguments.at(end).isSpace())
+        ++end;
+    *rest = end < arguments.size() ? arguments.mid(end + 1) : QString();
+    return arguments.left(end);
+}
+
+// Wraps a click as the input of an attempt; a widget gone by then is skipped.
+std::function<void()> clickInput(QWidget *w)
+{
+    return [target = QPointer<QWidget>(w)] {
+        if (target)
+            sendMouseClick(target);
+    };
 }
 
 struct NamedKey
@@ -394,12 +552,10 @@ ScriptRunner::Attempt ScriptRunner::attempt(const QString &rawLine) const
     while (start < rawLine.size() && rawLine.at(start).isSpace())
         ++start;
     const QString line = rawLine.mid(start);
-    qsizetype end = 0;
-    while (end < line.size() && !line.at(end).isSpace())
-        ++end;
-    const QString command = line.left(end).toLower();
     // The argument starts after the one blank that ends the command word.
-    const QString argument = end < line.size() ? line.mid(end + 1) : QString();
+    QString argument;
+    const QString word = firstWord(line, &argument);
+    const QString command = word.toLower();
 
     if (command == QLatin1String("click"))
         return click(argument.trimmed());
@@ -418,35 +574,46 @@ ScriptRunner::Attempt ScriptRunner::attempt(const QString &rawLine) const
 
     Attempt a;
     a.outcome = Outcome::Fail;
-    a.reason = QStringLiteral("unknown command \"%1\"").arg(line.left(end));
+    a.reason = QStringLiteral("unknown command \"%1\"").arg(word);
     return a;
+}
+
+// A command's widget name that cannot be read.
+ScriptRunner::Attempt ScriptRunner::badName(const QString &command, const QString &name)
+{
+    Attempt a;
+    a.outcome = Outcome::Fail;
+    a.reason = name.isEmpty() ? QStringLiteral("%1 needs a widget name").arg(command)
+                              : QStringLiteral("\"%1\" is not a widget name (NAME or WINDOW/NAME)").arg(name);
+    return a;
+}
+
+// Finds the widget to operate: visible, enabled and not kept from input by a
+// modal window. Anything else is retried: the screen may still change.
+QWidget *ScriptRunner::inputTarget(const QString &command, const QString &name, Attempt *a) const
+{
+    const std::optional<WidgetName> n = WidgetName::parse(name);
+    if (!n) {
+        *a = badName(command, name);
+        return nullptr;
+    }
+    QWidget *w = findNamed(*n, true, &a->reason);
+    if (w) {
+        if (QWidget *modal = modalInFrontOf(w)) {
+            a->reason = behindReason(QStringLiteral("widget \"%1\"").arg(n->text()), modal);
+            w = nullptr;
+        }
+    }
+    if (!w)
+        a->outcome = Outcome::Retry;
+    return w;
 }
 
 ScriptRunner::Attempt ScriptRunner::click(const QString &name) const
 {
     Attempt a;
-    if (name.isEmpty()) {
-        a.outcome = Outcome::Fail;
-        a.reason = QStringLiteral("click needs a widget name");
-        return a;
-    }
-    QWidget *w = findNamed(name, true, &a.reason);
-    if (!w) {
-        a.outcome = Outcome::Retry;
-        return a;
-    }
-    const QPointer<QWidget> target(w);
-    if (qobject_cast<QAbstractButton *>(w)) {
-        a.input = [target] {
-            if (auto *button = qobject_cast<QAbstractButton *>(target.data()))
-                button->click();
-        };
-    } else {
-        a.input = [target] {
-            if (target)
-                sendMouseClick(target);
-        };
-    }
+    if (QWidget *w = inputTarget(QStringLiteral("click"), name, &a))
+        a.input = clickInput(w);
     return a;
 }
 
@@ -463,30 +630,53 @@ ScriptRunner::Attempt ScriptRunner::press(const QString &caption) const
         a.outcome = Outcome::Retry;
         return a;
     }
-    a.input = [target = QPointer<QAbstractButton>(button)] {
-        if (target)
-            target->click();
-    };
+    a.input = clickInput(button);
     return a;
 }
 
-ScriptRunner::Attempt ScriptRunner::typeText(const QString &text) const
+// The widget the keys of "type" and "key" go to: the one named, which takes
+// the focus first, or else the focus widget.
+QWidget *ScriptRunner::keyReceiver(const QString &command, const QString &name, Attempt *a) const
+{
+    QWidget *w = nullptr;
+    if (!name.isEmpty()) {
+        w = inputTarget(command, name, a);
+        if (!w)
+            return nullptr;
+    } else {
+        w = keyTarget();
+        if (!w) {
+            a->outcome = Outcome::Retry;
+            a->reason = QStringLiteral("no window to send keys to");
+            return nullptr;
+        }
+    }
+    if (!windowReadyForKeys(w, a))
+        return nullptr;
+    return w;
+}
+
+ScriptRunner::Attempt ScriptRunner::typeText(const QString &arguments) const
 {
     Attempt a;
+    QString text = arguments;
+    QString name;
+    QString rest;
+    if (const QString word = firstWord(arguments, &rest); looksLikeWindowName(word) && !rest.isEmpty()) {
+        name = word;
+        text = rest;
+    }
     if (text.isEmpty()) {
         a.outcome = Outcome::Fail;
         a.reason = QStringLiteral("type needs a text");
         return a;
     }
-    QWidget *w = keyTarget();
-    if (!w) {
-        a.outcome = Outcome::Retry;
-        a.reason = QStringLiteral("no window to type into");
+    QWidget *w = keyReceiver(QStringLiteral("type"), name, &a);
+    if (!w)
         return a;
-    }
-    if (!windowReadyForKeys(w, &a))
-        return a;
-    a.input = [target = QPointer<QWidget>(w), text] {
+    a.input = [target = QPointer<QWidget>(w), text, named = !name.isEmpty()] {
+        if (target)
+            focusForKeys(target, named);
         for (qsizetype i = 0; i < text.size() && target; ++i) {
             // A character outside the basic plane is one key stroke of two units.
             const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
@@ -498,26 +688,31 @@ ScriptRunner::Attempt ScriptRunner::typeText(const QString &text) const
     return a;
 }
 
-ScriptRunner::Attempt ScriptRunner::key(const QString &keyName) const
+ScriptRunner::Attempt ScriptRunner::key(const QString &arguments) const
 {
     Attempt a;
+    const QStringList words = arguments.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty() || words.size() > 2) {
+        a.outcome = Outcome::Fail;
+        a.reason = QStringLiteral("key needs a key name, after an optional widget name");
+        return a;
+    }
+    const QString keyName = words.last();
+    const QString name = words.size() == 2 ? words.first() : QString();
     const auto found = namedKeys().constFind(keyName.toLower());
     if (found == namedKeys().constEnd()) {
         a.outcome = Outcome::Fail;
         a.reason = QStringLiteral("unknown key \"%1\"").arg(keyName);
         return a;
     }
-    QWidget *w = keyTarget();
-    if (!w) {
-        a.outcome = Outcome::Retry;
-        a.reason = QStringLiteral("no window to send the key to");
+    QWidget *w = keyReceiver(QStringLiteral("key"), name, &a);
+    if (!w)
         return a;
-    }
-    if (!windowReadyForKeys(w, &a))
-        return a;
-    a.input = [target = QPointer<QWidget>(w), named = found.value()] {
-        if (target)
-            sendKeyStroke(target, named.key, named.text);
+    a.input = [target = QPointer<QWidget>(w), named = found.value(), focus = !name.isEmpty()] {
+        if (!target)
+            return;
+        focusForKeys(target, focus);
+        sendKeyStroke(target, named.key, named.text);
     };
     return a;
 }
@@ -537,21 +732,17 @@ bool ScriptRunner::windowReadyForKeys(QWidget *target, Attempt *a) const
     return false;
 }
 
+// Reading needs no input: WINDOW/NAME reads a widget behind a modal window too.
 ScriptRunner::Attempt ScriptRunner::expect(const QString &arguments) const
 {
     Attempt a;
-    const QString rest = arguments.trimmed();
-    qsizetype end = 0;
-    while (end < rest.size() && !rest.at(end).isSpace())
-        ++end;
-    const QString name = rest.left(end);
-    const QString wanted = rest.mid(end).trimmed();
-    if (name.isEmpty()) {
-        a.outcome = Outcome::Fail;
-        a.reason = QStringLiteral("expect needs a widget name");
-        return a;
-    }
-    QWidget *w = findNamed(name, false, &a.reason);
+    QString wanted;
+    const QString name = firstWord(arguments.trimmed(), &wanted);
+    wanted = wanted.trimmed();
+    const std::optional<WidgetName> n = WidgetName::parse(name);
+    if (!n)
+        return badName(QStringLiteral("expect"), name);
+    QWidget *w = findNamed(*n, false, &a.reason);
     if (!w) {
         a.outcome = Outcome::Retry;
         return a;
@@ -561,13 +752,13 @@ ScriptRunner::Attempt ScriptRunner::expect(const QString &arguments) const
     if (!hasText) {
         a.outcome = Outcome::Fail;
         a.reason = QStringLiteral("widget \"%1\" (%2) shows no text")
-                       .arg(name, QString::fromLatin1(w->metaObject()->className()));
+                       .arg(n->text(), QString::fromLatin1(w->metaObject()->className()));
         return a;
     }
     if (shown != wanted) {
         // The screen may still be updating: retried until the time is up.
         a.outcome = Outcome::Retry;
-        a.reason = QStringLiteral("\"%1\" shows \"%2\", expected \"%3\"").arg(name, shown, wanted);
+        a.reason = QStringLiteral("\"%1\" shows \"%2\", expected \"%3\"").arg(n->text(), shown, wanted);
     }
     return a;
 }
@@ -586,20 +777,37 @@ ScriptRunner::Attempt ScriptRunner::wait(const QString &ms) const
     return a;
 }
 
-ScriptRunner::Attempt ScriptRunner::screenshot(const QString &path) const
+// "screenshot FILE" grabs the front window, "screenshot WINDOW FILE" the
+// top-level window of that name, waiting for it to be shown.
+ScriptRunner::Attempt ScriptRunner::screenshot(const QString &arguments) const
 {
     Attempt a;
+    QString path;
+    QString windowName = firstWord(arguments, &path);
+    path = path.trimmed();
+    if (path.isEmpty()) {
+        path = windowName;
+        windowName.clear();
+    }
     if (path.isEmpty()) {
         a.outcome = Outcome::Fail;
         a.reason = QStringLiteral("screenshot needs a file name");
         return a;
     }
-    QWidget *window = frontWindow();
+    QWidget *window = nullptr;
+    if (windowName.isEmpty()) {
+        window = frontWindow();
+        a.reason = QStringLiteral("no visible window to grab");
+    } else {
+        const QList<QWidget *> named = windowsNamed(windowName);
+        window = named.isEmpty() ? nullptr : named.first();
+        a.reason = QStringLiteral("no visible window named \"%1\"").arg(windowName);
+    }
     if (!window) {
         a.outcome = Outcome::Retry;
-        a.reason = QStringLiteral("no visible window to grab");
         return a;
     }
+    a.reason.clear();
     const QFileInfo file(path);
     const QPixmap picture = window->grab();
     if (picture.isNull() || !QDir().mkpath(file.absolutePath())

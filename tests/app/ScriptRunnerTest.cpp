@@ -1,4 +1,4 @@
-#include "ui/ScriptRunner.h"
+#include "ScriptRunner.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -47,6 +47,9 @@ protected:
                            static_cast<QWidget *>(copy), static_cast<QWidget *>(ask),
                            static_cast<QWidget *>(off), static_cast<QWidget *>(late)})
             layout->addWidget(w);
+        // As the till's touch buttons, the buttons leave the focus in the field.
+        for (QPushButton *b : {copy, ask, off, late})
+            b->setFocusPolicy(Qt::NoFocus);
 
         QObject::connect(copy, &QPushButton::clicked, [this] { label->setText(edit->text()); });
         QObject::connect(late, &QPushButton::clicked, [this] { label->setText(QStringLiteral("late")); });
@@ -55,16 +58,20 @@ protected:
         QObject::connect(ask, &QPushButton::clicked, [this] {
             QDialog dialog(window.get());
             dialog.setObjectName(QStringLiteral("dlgAsk"));
-            dialog.setFixedSize(180, 120);
+            dialog.setFixedSize(180, 150);
             auto *dialogLayout = new QVBoxLayout(&dialog);
             auto *question = new QLabel(QStringLiteral("Sure?"));
             question->setObjectName(QStringLiteral("lblQuestion"));
+            // Forms reuse component names: the dialog has a lblResult too.
+            auto *inDialog = new QLabel(QStringLiteral("in the dialog"));
+            inDialog->setObjectName(QStringLiteral("lblResult"));
             auto *reason = new QLineEdit;
             reason->setObjectName(QStringLiteral("edReason"));
             auto *ok = new QPushButton(QStringLiteral("OK"));
             ok->setObjectName(QStringLiteral("btnOk"));
             ok->setAutoDefault(false);
             dialogLayout->addWidget(question);
+            dialogLayout->addWidget(inDialog);
             dialogLayout->addWidget(reason);
             dialogLayout->addWidget(ok);
             QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
@@ -79,21 +86,31 @@ protected:
         edit->setFocus();
     }
 
-    // Runs a script to its end in a local event loop; dialogs left open by a
-    // broken runner are closed by the guard so a fault cannot hang the suite.
+    static void rejectModalDialogs()
+    {
+        while (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    }
+
+    // Runs a script to its end in a local event loop. A failed script leaves
+    // its dialogs open: they are rejected then. Dialogs left open by a broken
+    // runner are closed by the guard so a fault cannot hang the suite.
     int run(ScriptRunner &runner, int timeoutMs = 500)
     {
         runner.setExitsApplication(false);
         runner.setTimeoutMs(timeoutMs);
         QEventLoop loop;
-        QObject::connect(&runner, &ScriptRunner::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&runner, &ScriptRunner::finished, &loop, [&loop](int code) {
+            loop.quit();
+            if (code != 0)
+                rejectModalDialogs();
+        });
         bool hung = false;
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, [&] {
             hung = true;
-            while (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                dialog->reject();
+            rejectModalDialogs();
             loop.quit();
         });
         guard.start(8000);
@@ -192,6 +209,52 @@ TEST_F(ScriptRunnerTest, OperatesAModalDialogOpenedByAClick)
     }
 }
 
+// While the dialog is open a plain name means the dialog's widget, the
+// window behind it takes no input, and WINDOW/NAME names a widget of one
+// top-level window: readable behind the dialog, but not to be operated.
+TEST_F(ScriptRunnerTest, ModalDialogComesFirstAndKeepsTheWindowBehindFromInput)
+{
+    int copies = 0;
+    QObject::connect(window->findChild<QPushButton *>(QStringLiteral("btnCopy")), &QPushButton::clicked,
+                     [&copies] { ++copies; });
+    const struct
+    {
+        const char *script;
+        int code;
+        const char *reason; // part of the failure, for a failing script
+    } cases[] = {
+        {"click btnAsk\nexpect lblResult in the dialog\npress OK\nexpect lblResult accepted\n", 0, ""},
+        {"click btnAsk\nexpect testWindow/lblResult before\nclick dlgAsk/btnOk\n", 0, ""},
+        {"click btnAsk\ntype dlgAsk/edReason why\npress OK\nexpect lblResult accepted why\n", 0, ""},
+        {"click btnAsk\nkey dlgAsk/edReason Escape\nexpect testWindow/lblResult rejected\n", 0, ""},
+        {"type testWindow/edName named\nexpect edName named\nkey testWindow/edName Enter\n"
+         "expect lblResult entered named\n",
+         0, ""},
+        {"click btnAsk\nclick btnCopy\n", 1, "widget \"btnCopy\" is behind the modal window \"dlgAsk\""},
+        {"click btnAsk\nclick testWindow/btnCopy\n", 1,
+         "widget \"testWindow/btnCopy\" is behind the modal window \"dlgAsk\""},
+        {"click btnAsk\npress Copy text\n", 1, "button \"Copy text\" is behind the modal window \"dlgAsk\""},
+        {"click btnAsk\ntype testWindow/edName behind\n", 1,
+         "widget \"testWindow/edName\" is behind the modal window \"dlgAsk\""},
+        {"click btnAsk\nkey testWindow/edName Enter\n", 1, "is behind the modal window \"dlgAsk\""},
+        {"click dlgAsk/btnOk\n", 1, "no visible window named \"dlgAsk\""},
+        {"expect testWindow/ before\n", 1, "is not a widget name"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.script);
+        edit->clear();
+        label->setText(QStringLiteral("before"));
+        copies = 0;
+        const int code = run(QString::fromUtf8(c.script), 300);
+        EXPECT_EQ(code, c.code) << error.toStdString();
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        EXPECT_EQ(copies, 0);
+        if (c.code != 0)
+            EXPECT_TRUE(edit->text().isEmpty()) << "typed into the window behind the dialog";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
 // A handler that keeps the event loop turning while it works (without a modal
 // window) must end before the next command runs, as it would for a user.
 TEST_F(ScriptRunnerTest, WaitsForAClickThatKeepsTheLoopTurning)
@@ -259,7 +322,9 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstCommandThatCannotBeDone)
     }
 }
 
-TEST_F(ScriptRunnerTest, ScreenshotsTheFrontWindowToPng)
+// "screenshot FILE" grabs the window in front, "screenshot WINDOW FILE" the
+// window named, even behind a dialog.
+TEST_F(ScriptRunnerTest, ScreenshotsTheFrontWindowOrANamedOneToPng)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -268,16 +333,20 @@ TEST_F(ScriptRunnerTest, ScreenshotsTheFrontWindowToPng)
     const int code = run(QStringLiteral("screenshot shots/main.png\n"
                                         "click btnAsk\n"
                                         "screenshot shots/dialog.png\n"
+                                        "screenshot testWindow shots/behind.png\n"
                                         "press OK\n"));
     QDir::setCurrent(previous);
     ASSERT_EQ(code, 0) << error.toStdString();
 
     const QImage main(dir.filePath(QStringLiteral("shots/main.png")), "PNG");
     const QImage dialog(dir.filePath(QStringLiteral("shots/dialog.png")), "PNG");
+    const QImage behind(dir.filePath(QStringLiteral("shots/behind.png")), "PNG");
     ASSERT_FALSE(main.isNull());
     ASSERT_FALSE(dialog.isNull());
+    ASSERT_FALSE(behind.isNull());
     EXPECT_EQ(main.size(), window->size());
-    EXPECT_EQ(dialog.size(), QSize(180, 120));
+    EXPECT_EQ(behind.size(), window->size());
+    EXPECT_EQ(dialog.size(), QSize(180, 150));
 }
 
 TEST_F(ScriptRunnerTest, ReadsScriptFiles)

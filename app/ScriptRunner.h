@@ -12,8 +12,11 @@
 
 class QWidget;
 
-// Operates the running windows from a text script (clicks, key strokes, checks,
-// pauses, screenshots), one command a line, for demos and end-to-end runs.
+// Operates the running windows from a text script, one command a line, for
+// demos and end-to-end runs. It acts as a finger and a keyboard would: clicks
+// are mouse presses and releases at the middle of a widget, keys are key
+// events through the window's shortcuts to the focus widget, and nothing
+// reaches a widget that an open modal dialog keeps from input.
 //
 // Every command runs from a timer of the event loop, never from a loop of its
 // own, and input is delivered only after the next command has been scheduled:
@@ -23,17 +26,24 @@ class QWidget;
 // command back until it returns.
 //
 // Commands (the command word is not case-sensitive):
-//   click NAME        clicks the visible, enabled widget with that objectName
-//   press TEXT        clicks the visible, enabled button showing that caption
-//   type TEXT         types TEXT, character by character, into the focus widget
-//   key NAME          sends one named key (Enter, Escape, F1, ...) to the focus widget
-//   expect NAME TEXT  the visible widget NAME must show TEXT
-//   wait MS           pauses, keeping the event loop running
-//   screenshot FILE   saves the front window as a PNG file
-//   # ...             a comment; blank lines are skipped as well
-// Widgets are looked up in the active popup, the active modal window, the
-// active window and then every other visible window. A command that cannot be
-// carried out yet is retried; one that stays undone for timeoutMs fails.
+//   click NAME           clicks the visible, enabled widget NAME
+//   press TEXT           clicks the visible, enabled button showing that caption
+//   type TEXT            types TEXT, character by character, into the focus widget
+//   type WINDOW/NAME TEXT  gives the widget the focus, then types TEXT into it
+//   key [NAME] KEY       sends one named key (Enter, Escape, F1, ...) to the
+//                        focus widget, or to widget NAME after focusing it
+//   expect NAME TEXT     the visible widget NAME must show TEXT
+//   wait MS              pauses, keeping the event loop running
+//   screenshot FILE      saves the front window as a PNG file
+//   screenshot WINDOW FILE  saves the top-level window named WINDOW
+//   # ...                a comment; blank lines are skipped as well
+// A NAME is an objectName, looked up in the window on top first: the active
+// popup, the active modal dialog, the active window, then the other visible
+// windows, but never in a window an open modal dialog stands over. WINDOW/NAME
+// names a widget of the top-level window whose objectName is WINDOW wherever
+// it is; it can be read behind a modal dialog but not clicked or typed into.
+// A command that cannot be carried out yet is retried; one that stays undone
+// for timeoutMs fails, and so does the script.
 class ScriptRunner : public QObject
 {
     Q_OBJECT
@@ -96,12 +106,15 @@ private:
 
     Attempt click(const QString &name) const;
     Attempt press(const QString &caption) const;
-    Attempt typeText(const QString &text) const;
-    Attempt key(const QString &keyName) const;
+    Attempt typeText(const QString &arguments) const;
+    Attempt key(const QString &arguments) const;
     Attempt expect(const QString &arguments) const;
+    static Attempt badName(const QString &command, const QString &name);
+    QWidget *inputTarget(const QString &command, const QString &name, Attempt *a) const;
+    QWidget *keyReceiver(const QString &command, const QString &name, Attempt *a) const;
     bool windowReadyForKeys(QWidget *target, Attempt *a) const;
     Attempt wait(const QString &ms) const;
-    Attempt screenshot(const QString &path) const;
+    Attempt screenshot(const QString &arguments) const;
 
     QStringList m_lines;
     int m_line = 0;
