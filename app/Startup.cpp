@@ -25,7 +25,6 @@
 #include "printing/OrderBill.h"
 #include "printing/devices/TerminalPrinters.h"
 #include "ui/Style.h"
-#include "ui/SystemCommands.h"
 #include "ui/Tfrexit.h"
 #include "ui/WidgetCountAsker.h"
 #include "ui/WidgetPrompter.h"
@@ -36,7 +35,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 
-Startup::Startup(QApplication &app) : m_app(app)
+Startup::Startup(QApplication &app, SystemActions &system) : m_app(app), m_system(&system)
 {
     m_terminal.clock = &m_clock;
     m_terminal.db = &m_db;
@@ -78,10 +77,6 @@ int Startup::run()
     m_prompter = std::make_unique<WidgetPrompter>(&settings);
     m_terminal.log = m_log.get();
     m_terminal.prompter = m_prompter.get();
-    if (!m_system) {
-        m_ownSystem = std::make_unique<SystemCommands>();
-        m_system = m_ownSystem.get();
-    }
 
     // The script drives every window from the event loop, so it starts before
     // the first window that could wait for a touch.
@@ -122,7 +117,7 @@ int Startup::run()
     m_session->setSystemActions(*m_system);
     m_main = std::make_unique<TfmMain>(m_terminal, *m_session);
     m_prompter->setMainWindow(m_main.get());
-    m_supervisor = std::make_unique<SupervisorLogin>(m_system, m_main.get());
+    m_supervisor = std::make_unique<SupervisorLogin>(*m_system, m_main.get());
     m_session->setSupervisorCheck(*m_supervisor);
     QObject::connect(m_main.get(), &TfmMain::exitRequested, m_main.get(), [this] { openExitDialog(); });
     registerActions();

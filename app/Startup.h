@@ -28,7 +28,8 @@ class WidgetPrompter;
 class Startup
 {
 public:
-    explicit Startup(QApplication &app);
+    // `system` powers the machine off, restarts it and starts programs.
+    Startup(QApplication &app, SystemActions &system);
     ~Startup();
 
     // Takes the touches from a script file instead of the hand.
@@ -36,8 +37,6 @@ public:
     // Ends the till on SIGTERM and SIGINT: the database is rolled back and
     // closed, and the run returns the signal's status.
     void setQuitOnSignal(QuitOnSignal *quit);
-    // Replaces the machine's power commands (tests).
-    void setSystemActions(SystemActions *system) { m_system = system; }
 
     // Runs the till to its end; returns the process exit status.
     int run();
@@ -66,8 +65,7 @@ private:
     Terminal m_terminal;
     std::unique_ptr<DayLog> m_log;
     std::unique_ptr<WidgetPrompter> m_prompter;
-    std::unique_ptr<SystemActions> m_ownSystem;
-    SystemActions *m_system = nullptr;
+    SystemActions *m_system;
     ReceiptPort m_receiptPort;
     std::unique_ptr<TerminalPrinters> m_printers;
     std::unique_ptr<ScriptRunner> m_script;

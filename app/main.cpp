@@ -3,6 +3,8 @@
 #include "QuitOnSignal.h"
 #include "Startup.h"
 
+#include "ui/SystemCommands.h"
+
 #include <QApplication>
 #include <QTextStream>
 
@@ -35,7 +37,8 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QuitOnSignal quitOnSignal;
-    Startup startup(app);
+    SystemCommands system;
+    Startup startup(app, system);
     startup.setQuitOnSignal(&quitOnSignal);
     startup.setScriptFile(line.scriptFile);
     return startup.run();

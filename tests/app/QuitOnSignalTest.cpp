@@ -1,6 +1,7 @@
 #include "QuitOnSignal.h"
 #include "Startup.h"
 #include "TillProcess.h"
+#include "support/FakeSystem.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -142,7 +143,8 @@ TEST(QuitOnSignalTest, TheTillsHandlersAreBackOnceTheDatabaseIsOpen)
         }
     });
     poll.start(20);
-    Startup startup(*qApp);
+    FakeSystem system;
+    Startup startup(*qApp, system);
     startup.setQuitOnSignal(&quit);
     EXPECT_EQ(startup.run(), 0);
     qunsetenv("POS_HOME");

@@ -3,6 +3,7 @@
 #include "Startup.h"
 #include "TillProcess.h"
 #include "core/Database.h"
+#include "support/FakeSystem.h"
 #include "support/FirebirdServer.h"
 
 #include <QApplication>
@@ -114,7 +115,8 @@ TEST(StartupTest, UnreachableDatabaseShowsTheMessageAndEndsWithAnError)
         });
         poll->start(20);
     });
-    Startup startup(*qApp);
+    FakeSystem system;
+    Startup startup(*qApp, system);
     EXPECT_EQ(startup.run(), 1);
     qunsetenv("POS_HOME");
 

@@ -1,34 +1,15 @@
 #pragma once
 
 #include "core/Database.h"
-#include "core/SystemActions.h"
 #include "core/Terminal.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
+#include "support/FakeSystem.h"
 #include "support/TestDatabase.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-// Records what the till asks of the machine; `running` lists the programs
-// that count as running.
-class FakeSystem : public SystemActions
-{
-public:
-    bool powerOff() override { return false; }
-    bool restart() override { return false; }
-    bool startProgram(const QString &program, const QStringList & = {}) override
-    {
-        started << program;
-        return true;
-    }
-    bool openUrl(const QString &) override { return false; }
-    bool isProgramRunning(const QString &program) const override { return running.contains(program); }
-
-    QStringList started;
-    QStringList running;
-};
 
 // A terminal on the demo shop at noon of 2 March 2026, with scripted answers.
 class BackOfficeTest : public ::testing::Test

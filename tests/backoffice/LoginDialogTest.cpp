@@ -134,7 +134,7 @@ TEST_F(LoginDialogTest, SupervisorConfirmationRestoresTheUser)
     // Sales of an earlier date must stay where they are: no archive here.
     t.exec(QStringLiteral("INSERT INTO HSALE (ISEQ, POSNO, MJDT) VALUES (1, 1, '20260201')"));
 
-    SupervisorLogin check(&system);
+    SupervisorLogin check(system);
     answerLogin("1000", "1234");
     SupervisorConfirmation answer = check.confirm(terminal, Right::OrderCancel);
     EXPECT_TRUE(answer.confirmed());

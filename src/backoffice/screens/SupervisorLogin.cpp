@@ -4,8 +4,8 @@
 #include "core/Privileges.h"
 #include "core/Terminal.h"
 
-SupervisorLogin::SupervisorLogin(SystemActions *system, QWidget *parent)
-    : m_system(system), m_parent(parent)
+SupervisorLogin::SupervisorLogin(SystemActions &system, QWidget *parent)
+    : m_system(&system), m_parent(parent)
 {
 }
 

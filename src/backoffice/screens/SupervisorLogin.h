@@ -15,7 +15,7 @@ class SystemActions;
 class SupervisorLogin : public SupervisorCheck
 {
 public:
-    explicit SupervisorLogin(SystemActions *system = nullptr, QWidget *parent = nullptr);
+    explicit SupervisorLogin(SystemActions &system, QWidget *parent = nullptr);
 
     SupervisorConfirmation confirm(Terminal &terminal, const QString &functionCode) override;
 
