@@ -1,36 +1,36 @@
 #include "orderscreen/TfmMain.h"
 
-#include "core/ActionTable.h"
 #include "core/Clock.h"
-#include "core/RunningNumbers.h"
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
-#include "orderscreen/MenuPadButton.h"
-#include "order/Coupons.h"
-#include "orderscreen/DiscountScreenBinding.h"
-#include "tables/OpenOrderTable.h"
-#include "order/OrderFunctionTable.h"
 #include "order/OrderLines.h"
-#include "session/OrderSession.h"
-#include "orderscreen/OrderScreenBinding.h"
-#include "orderscreen/TableScreenBinding.h"
 #include "order/PadColours.h"
+#include "orderscreen/CalcPadPanel.h"
+#include "orderscreen/DiscountScreenBinding.h"
+#include "orderscreen/FunctionPanel.h"
+#include "orderscreen/HeldOrdersPanel.h"
+#include "orderscreen/HiddenTotalsPanel.h"
+#include "orderscreen/MenuPadButton.h"
+#include "orderscreen/OrderListView.h"
+#include "orderscreen/PriceChangePanel.h"
+#include "orderscreen/ProductSearchPanel.h"
+#include "orderscreen/ScreenActions.h"
+#include "orderscreen/TfrmBarKey.h"
+#include "orderscreen/TotalsPanel.h"
 #include "orderscreen/WidgetEntryDialogs.h"
+#include "session/OrderSession.h"
+#include "tables/OpenOrderTable.h"
 #include "ui/Cursor.h"
 
-#include <QCheckBox>
-#include <QEvent>
+#include <QApplication>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -170,41 +170,27 @@ TfmMain::TfmMain(Terminal &terminal, OrderSession &session, QWidget *parent)
     layoutMenuPad();
     refreshHeader();
 
-    // The bindings show the session's order on this screen and forward the
-    // touches to it; the entry dialogs open over this screen.
+    // The session's requests that need the screen: the entry dialogs open
+    // over it, a beep, and the shown table.
     m_entryDialogs = std::make_unique<WidgetEntryDialogs>(m_terminal, this);
     m_session.setEntryDialogs(*m_entryDialogs);
-    m_orderBinding = new OrderScreenBinding(m_terminal, m_session, *this, this);
-    m_discountBinding = new DiscountScreenBinding(m_terminal, m_session, *this, this);
-    // Showing the screen loads the current order from the open-order store.
-    m_tableBinding = new TableScreenBinding(m_terminal, m_session, *this, this);
+    connect(&m_session, &OrderSession::beepRequested, this, [] { QApplication::beep(); });
+    connect(&m_session.table(), &OpenOrderTable::tableShown, this, &TfmMain::showTable);
+    // The discount key and the session's numbered functions, registered for
+    // as long as the screen lives.
+    new DiscountScreenBinding(m_terminal, m_session, *m_priceChanges, *m_functions, *this, this);
 }
 
 TfmMain::~TfmMain() = default;
 
-QPushButton *TfmMain::actionButton(const QString &name, const QString &caption, const char *role,
-                                   QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent ? parent : this);
-    button->setObjectName(name);
-    button->setProperty("role", QString::fromLatin1(role));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, name] { runAction(name); });
-    return button;
-}
-
 bool TfmMain::runAction(const QString &key)
 {
-    SetCurpos();
-    return m_terminal.actions && m_terminal.actions->run(key);
+    return runScreenAction(m_terminal, key);
 }
 
 bool TfmMain::ordFunc1Run(int id)
 {
-    if (id <= 0)
-        return false;
-    return runAction(ActionTable::functionKey(id));
+    return runScreenFunction(m_terminal, id);
 }
 
 // ---- Layout -------------------------------------------------------------------
@@ -234,136 +220,94 @@ void TfmMain::buildTopRow()
         const QRect r = cell(Margin, ScreenWidth - 2 * Margin, count, i, TopRowY, TopRowHeight, Margin);
         if (!topSlots[i].name) {
             const int half = (TopRowHeight - Gap) / 2;
-            actionButton(QStringLiteral("SpeedButton16"), QStringLiteral("+1"), "qty")
+            actionButton(m_terminal, QStringLiteral("SpeedButton16"), QStringLiteral("+1"), "qty", this)
                 ->setGeometry(r.x(), r.y(), r.width(), half);
-            actionButton(QStringLiteral("sbMinus"), QStringLiteral("−1"), "qty")
+            actionButton(m_terminal, QStringLiteral("sbMinus"), QStringLiteral("−1"), "qty", this)
                 ->setGeometry(r.x(), r.y() + half + Gap, r.width(), TopRowHeight - half - Gap);
             continue;
         }
-        actionButton(QLatin1String(topSlots[i].name), QString::fromUtf8(topSlots[i].caption), topSlots[i].role)
+        actionButton(m_terminal, QLatin1String(topSlots[i].name), QString::fromUtf8(topSlots[i].caption),
+                     topSlots[i].role, this)
             ->setGeometry(r);
     }
+
+    // The quantity and delete keys also work on the selected line of the order.
+    OrderLines &order = m_session.order();
+    const struct
+    {
+        const char *name;
+        OrderLines::QuantityKey key;
+    } quantityKeys[] = {{"SpeedButton16", OrderLines::QuantityKey::Plus},
+                        {"sbMinus", OrderLines::QuantityKey::Minus},
+                        {"SpeedButton13", OrderLines::QuantityKey::Set}};
+    for (const auto &q : quantityKeys) {
+        connect(findChild<QPushButton *>(QLatin1String(q.name)), &QPushButton::clicked, this,
+                [&order, k = q.key] { order.SpeedButton13Click(k); });
+    }
+    connect(findChild<QPushButton *>(QStringLiteral("SpeedButton19")), &QPushButton::clicked, this,
+            [&order] { order.SpeedButton19Click(); });
 }
 
 void TfmMain::buildOrderColumn()
 {
-    constexpr int TotalHeight = 60;
-    constexpr int EntryHeight = 44;
-    constexpr int KeypadHeight = 4 * 50 + 3 * Gap;
-    const int keypadY = MiddleBottom - KeypadHeight;
-    const int entryY = keypadY - Margin - EntryHeight;
-    const int totalY = entryY - Margin - TotalHeight;
+    const int calcY = MiddleBottom - CalcPadPanel::Height;
+    const int totalY = calcY - Margin - TotalsPanel::Height;
     const int listHeight = totalY - Margin - MiddleY;
 
-    // The order list: a caption column and the 24 line fields (and two spare
-    // columns); only name, quantity, unit price, discount, amount and time show.
-    LV = new QTreeWidget(this);
-    LV->setObjectName(QStringLiteral("LV"));
-    LV->setGeometry(LeftX, MiddleY, LeftWidth, listHeight);
-    LV->setColumnCount(27);
-    LV->setRootIsDecorated(false);
-    LV->setUniformRowHeights(true);
-    LV->setAlternatingRowColors(true);
-    LV->setFocusPolicy(Qt::NoFocus);
-    LV->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QStringList headers;
-    for (int c = 0; c < 27; ++c)
-        headers << QString();
-    headers[0] = QStringLiteral("Tên món");
-    headers[1] = QStringLiteral("SL");
-    headers[2] = QStringLiteral("Thành tiền");
-    headers[3] = QStringLiteral("Giảm");
-    headers[4] = QStringLiteral("Giờ");
-    headers[8] = QStringLiteral("Đơn giá");
-    LV->setHeaderLabels(headers);
-    for (int c = 0; c < 27; ++c) {
-        if (c > 4 && c != 8)
-            LV->setColumnHidden(c, true);
-    }
-    QHeaderView *header = LV->header();
-    header->setStretchLastSection(false);
-    header->setSectionsMovable(false);
-    // Shown left to right: name, quantity, unit price, discount, amount, time.
-    header->moveSection(header->visualIndex(8), 2);
-    header->moveSection(header->visualIndex(2), 4);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    LV->setColumnWidth(1, 34);
-    LV->setColumnWidth(8, 64);
-    LV->setColumnWidth(3, 50);
-    LV->setColumnWidth(2, 80);
-    LV->setColumnWidth(4, 46);
-    for (int c : {1, 2, 3, 8})
-        LV->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    m_list = new OrderListView(m_session, this);
+    m_list->setGeometry(LeftX, MiddleY, LeftWidth, listHeight);
+    m_totals = new TotalsPanel(m_session, this);
+    m_totals->setGeometry(LeftX, totalY, LeftWidth, TotalsPanel::Height);
+    m_calcPad = new CalcPadPanel(m_terminal, m_session, LeftWidth, this);
+    m_calcPad->move(LeftX, calcY);
 
-    // Totals: item count and the amount to receive.
-    auto *total = new QFrame(this);
-    total->setObjectName(QStringLiteral("pTotal"));
-    total->setGeometry(LeftX, totalY, LeftWidth, TotalHeight);
-    auto *countCaption = new QLabel(QStringLiteral("SỐ MÓN"), total);
-    lCount = new QLabel(QStringLiteral("0"), total);
-    lCount->setObjectName(QStringLiteral("lCount"));
-    auto *acceptCaption = new QLabel(QStringLiteral("CẦN THU"), total);
-    lAccept = new QLabel(QStringLiteral("0"), total);
-    lAccept->setObjectName(QStringLiteral("lAccept"));
-    lAccept->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *totalLayout = new QGridLayout(total);
-    totalLayout->setContentsMargins(14, 4, 14, 4);
-    totalLayout->setVerticalSpacing(0);
-    totalLayout->addWidget(countCaption, 0, 0);
-    totalLayout->addWidget(lCount, 1, 0);
-    totalLayout->addWidget(acceptCaption, 0, 1, Qt::AlignRight);
-    totalLayout->addWidget(lAccept, 1, 1);
-    totalLayout->setColumnStretch(1, 1);
+    if (m_terminal.settings.useOrdBarCode)
+        buildBarKey();
+    m_listNormalHeight = m_list->height();
 
-    // Message line and entry field.
-    constexpr int CalcWidth = 150;
-    lMsg = new QLabel(this);
-    lMsg->setObjectName(QStringLiteral("lMsg"));
-    lMsg->setGeometry(LeftX, entryY, LeftWidth - CalcWidth - Gap, EntryHeight);
-    lMsg->setWordWrap(true);
-    lMsg->installEventFilter(this);
-    edCalc = new QLineEdit(this);
-    edCalc->setObjectName(QStringLiteral("edCalc"));
-    edCalc->setGeometry(LeftX + LeftWidth - CalcWidth, entryY, CalcWidth, EntryHeight);
-    edCalc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edCalc->setReadOnly(true);
-    edCalc->setFocusPolicy(Qt::NoFocus);
-    edCalc->setPlaceholderText(QStringLiteral("0"));
+    // The hidden totals lie over the right half of the bottom of the list.
+    m_hiddenTotals = new HiddenTotalsPanel(m_session, this);
+    m_hiddenTotals->setGeometry(m_list->x() + m_list->width() / 2,
+                                m_list->geometry().bottom() + 1 - HiddenTotalsPanel::Height, m_list->width() / 2,
+                                HiddenTotalsPanel::Height);
+    connect(m_calcPad, &CalcPadPanel::messageTouched, m_hiddenTotals, &HiddenTotalsPanel::messageTouched);
+}
 
-    // Numeric pad: 7 8 9 C / 4 5 6 BACK / 1 2 3 x10.000 / 0; the "key"
-    // property is the key's meaning for the pad logic.
-    struct Key
-    {
-        int number;
-        const char *caption;
-        const char *key;
-        int row, column, rowSpan, columnSpan;
-    };
-    const Key keys[] = {
-        {7, "7", "7", 0, 0, 1, 1},         {8, "8", "8", 0, 1, 1, 1},
-        {9, "9", "9", 0, 2, 1, 1},         {11, "C", "CLEAR", 0, 3, 1, 1},
-        {4, "4", "4", 1, 0, 1, 1},         {5, "5", "5", 1, 1, 1, 1},
-        {6, "6", "6", 1, 2, 1, 1},         {12, "⌫", "BACK", 1, 3, 1, 1},
-        {1, "1", "1", 2, 0, 1, 1},         {2, "2", "2", 2, 1, 1, 1},
-        {3, "3", "3", 2, 2, 1, 1},         {17, "×10.000", "10000", 2, 3, 2, 1},
-        {10, "0", "0", 3, 0, 1, 3},
-    };
-    constexpr int KeyRows = 4;
-    constexpr int KeyColumns = 4;
-    for (const Key &k : keys) {
-        const bool digit = QByteArray(k.key).size() == 1;
-        QPushButton *button = actionButton(QStringLiteral("SpeedButton%1").arg(k.number),
-                                           QString::fromUtf8(k.caption), digit ? "key" : "keyOp");
-        button->setProperty("key", QString::fromLatin1(k.key));
-        const QRect first = cell(LeftX, LeftWidth, KeyColumns, k.column,
-                                 keypadY + k.row * (KeypadHeight + Gap) / KeyRows,
-                                 (KeypadHeight + Gap) / KeyRows - Gap);
-        const QRect last = cell(LeftX, LeftWidth, KeyColumns, k.column + k.columnSpan - 1,
-                                keypadY + (k.row + k.rowSpan - 1) * (KeypadHeight + Gap) / KeyRows,
-                                (KeypadHeight + Gap) / KeyRows - Gap);
-        button->setGeometry(first.united(last));
-    }
+void TfmMain::buildBarKey()
+{
+    // The barcode bar takes the bottom of the order list's place.
+    constexpr int BarHeight = 40;
+    m_barKey = new TfrmBarKey(this);
+    const QRect listRect = m_list->geometry();
+    m_list->setGeometry(listRect.x(), listRect.y(), listRect.width(), listRect.height() - BarHeight - Gap);
+    m_barKey->setGeometry(listRect.x(), m_list->geometry().bottom() + 1 + Gap, listRect.width(), BarHeight);
+
+    OrderLines &order = m_session.order();
+    connect(m_barKey, &TfrmBarKey::touched, &order, &OrderLines::barTouched);
+    connect(m_barKey, &TfrmBarKey::enterPressed, &order, &OrderLines::barEnter);
+    connect(m_barKey, &TfrmBarKey::clearPressed, &order, &OrderLines::barClear);
+    connect(m_barKey, &TfrmBarKey::toggleHeight, this, &TfmMain::toggleListHeight);
+    connect(&order, &OrderLines::keyCodeChanged, m_barKey, &TfrmBarKey::setText);
+    connect(&order, &OrderLines::barActiveChanged, m_barKey, &TfrmBarKey::setActive);
+}
+
+void TfmMain::toggleListHeight()
+{
+    // The tall list reaches down to the bottom of the numeric pad, leaving
+    // room for the bar.
+    const int bottom = m_calcPad->geometry().bottom();
+    const int tall = bottom - m_list->y() + 1 - m_barKey->height() - Gap;
+    m_list->resize(m_list->width(), m_list->height() < tall ? tall : m_listNormalHeight);
+    m_list->raise();
+    m_barKey->move(m_list->x(), m_list->geometry().bottom() + 1 + Gap);
+    m_barKey->raise();
+    moveHeldOrdersUnderList();
+    m_heldOrders->raise();
+}
+
+void TfmMain::moveHeldOrdersUnderList()
+{
+    m_heldOrders->move(m_heldOrders->x(), m_list->geometry().bottom() + 1 - m_heldOrders->height());
 }
 
 void TfmMain::buildMenuPad()
@@ -481,16 +425,20 @@ void TfmMain::buildBottomRow()
     hiddenClose->hide();
     connect(hiddenClose, &QPushButton::clicked, this, &TfmMain::exitRequested);
 
-    Edit1 = new QLineEdit(bar);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setPlaceholderText(QStringLiteral("Tìm món: tên hoặc mã…"));
-    Edit1->setFixedSize(250, BottomRowHeight - 14);
-    connect(Edit1, &QLineEdit::returnPressed, this, [this] { runAction(QStringLiteral("Edit1")); });
+    // The product search field; the search panel answers Enter in it.
+    m_searchField = new QLineEdit(bar);
+    m_searchField->setObjectName(QStringLiteral("Edit1"));
+    m_searchField->setPlaceholderText(QStringLiteral("Tìm món: tên hoặc mã…"));
+    m_searchField->setFixedSize(250, BottomRowHeight - 14);
+    connect(m_searchField, &QLineEdit::returnPressed, this, [this] { runAction(QStringLiteral("Edit1")); });
 
     m_saleDate = new QLabel(bar);
     m_saleDate->setObjectName(QStringLiteral("lSaleDate"));
     m_billNo = new QLabel(bar);
     m_billNo->setObjectName(QStringLiteral("lBillNo"));
+    // The order number of the shown table stands beside the bill number.
+    m_ordNo = new QLabel(bar);
+    m_ordNo->setObjectName(QStringLiteral("lOrdNo"));
     m_userName = new QLabel(bar);
     m_userName->setObjectName(QStringLiteral("lUserNm"));
     m_clock = new QLabel(bar);
@@ -502,10 +450,11 @@ void TfmMain::buildBottomRow()
     layout->addWidget(minimise);
     layout->addWidget(exitButton);
     layout->addSpacing(6);
-    layout->addWidget(Edit1);
+    layout->addWidget(m_searchField);
     layout->addSpacing(6);
     layout->addWidget(m_saleDate);
     layout->addWidget(m_billNo);
+    layout->addWidget(m_ordNo);
     layout->addWidget(m_userName);
     layout->addStretch();
     layout->addWidget(m_clock);
@@ -513,196 +462,28 @@ void TfmMain::buildBottomRow()
 
 void TfmMain::buildPanels()
 {
+    // The price-change, function and search panels lie over the item buttons.
     const QRect padArea(RightX, ItemsY, RightWidth, MiddleBottom - ItemsY);
+    m_priceChanges = new PriceChangePanel(m_terminal, m_session, this);
+    m_priceChanges->setGeometry(padArea);
+    m_functions = new FunctionPanel(m_terminal, m_session, this);
+    m_functions->setGeometry(padArea);
+    m_search = new ProductSearchPanel(m_terminal, m_session, this);
+    m_search->setGeometry(padArea);
+    m_search->searchFrom(m_searchField);
 
-    // pDC: line and order price changes.
-    pDC = new QFrame(this);
-    pDC->setObjectName(QStringLiteral("pDC"));
-    pDC->setGeometry(padArea);
-    {
-        auto *title = new QLabel(QStringLiteral("Giảm giá và đổi giá"), pDC);
-        QPushButton *close = actionButton(QStringLiteral("SpeedButton22"), QStringLiteral("✕"), "panel", pDC);
-        close->setFixedSize(56, 48);
-        auto *grid = new QGridLayout;
-        grid->setSpacing(Gap);
-        const struct
-        {
-            const char *name;
-            const char *caption;
-            int row, column;
-        } buttons[] = {
-            {"SpeedButton21", "Giảm %\nmón", 0, 0},      {"SpeedButton20", "Giảm tiền\nmón", 0, 1},
-            {"SpeedButton18", "Miễn phí\nmón", 0, 2},    {"SpeedButton25", "Đổi\nđơn giá", 0, 3},
-            {"sbC2", "tất cả %DC", 2, 0},                {"sbC3", "Phiếu 3", 2, 1},
-            {"sbC4", "Phiếu 4", 2, 2},                   {"sbC5", "Phiếu 5", 2, 3},
-            {"sbC6", "Phiếu 6", 3, 0},                   {"SpeedButton27", "In tạm tính", 3, 1},
-            {"SpeedButton34", "Mang đi", 3, 2},
-        };
-        for (const auto &b : buttons) {
-            QPushButton *button = actionButton(QLatin1String(b.name), QString::fromUtf8(b.caption), "panel", pDC);
-            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            grid->addWidget(button, b.row, b.column);
-        }
-        // The printed bill closes the panel.
-        connect(findChild<QPushButton *>(QStringLiteral("SpeedButton27")), &QPushButton::clicked, pDC, &QWidget::hide);
-        // The "store as the product's price" switch, also toggled by its label and frame.
-        m_shape7 = new QFrame(pDC);
-        m_shape7->setObjectName(QStringLiteral("Shape7"));
-        CheckBox1 = new QCheckBox(m_shape7);
-        CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-        CheckBox1->setFocusPolicy(Qt::NoFocus);
-        m_label2 = new QLabel(QStringLiteral("Lưu đơn giá mới vào sản phẩm"), m_shape7);
-        m_label2->setObjectName(QStringLiteral("Label2"));
-        auto *switchLayout = new QHBoxLayout(m_shape7);
-        switchLayout->setContentsMargins(12, 4, 12, 4);
-        switchLayout->addWidget(CheckBox1);
-        switchLayout->addWidget(m_label2, 1);
-        m_label2->installEventFilter(this);
-        m_shape7->installEventFilter(this);
-        grid->addWidget(m_shape7, 1, 0, 1, 4);
-        QPushButton *closeBottom = actionButton(QStringLiteral("SpeedButton29"), QStringLiteral("Đóng"), "bar", pDC);
-        closeBottom->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        grid->addWidget(closeBottom, 3, 3);
-        for (int r = 0; r < 4; ++r)
-            grid->setRowStretch(r, r == 1 ? 1 : 2);
-        connect(close, &QPushButton::clicked, pDC, &QWidget::hide);
-        connect(closeBottom, &QPushButton::clicked, pDC, &QWidget::hide);
-
-        auto *head = new QHBoxLayout;
-        head->addWidget(title, 1);
-        head->addWidget(close);
-        auto *layout = new QVBoxLayout(pDC);
-        layout->setContentsMargins(12, 8, 12, 12);
-        layout->addLayout(head);
-        layout->addLayout(grid, 1);
-    }
-    pDC->hide();
-
-    // pDC2: assignable functions and coupons.
-    pDC2 = new QFrame(this);
-    pDC2->setObjectName(QStringLiteral("pDC2"));
-    pDC2->setGeometry(padArea);
-    {
-        auto *title = new QLabel(QStringLiteral("Chức năng"), pDC2);
-        auto *grid = new QGridLayout;
-        grid->setSpacing(Gap);
-        for (int n = 2; n <= 10; ++n) {
-            const QString name = QStringLiteral("sbD%1").arg(n);
-            auto *button = new QPushButton(pDC2);
-            button->setObjectName(name);
-            button->setProperty("role", QStringLiteral("panel"));
-            button->setFocusPolicy(Qt::NoFocus);
-            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            // The panel closes, then the function runs.
-            connect(button, &QPushButton::clicked, this, [this, button, name] {
-                pDC2->hide();
-                const int id = button->property("Tag").toInt();
-                if (id > 0)
-                    ordFunc1Run(id);
-                else
-                    runAction(name);
-            });
-            grid->addWidget(button, (n - 2) / 4, (n - 2) % 4);
-            m_functionKeys << button;
-        }
-        for (int n = 1; n <= 4; ++n) {
-            QPushButton *coupon = actionButton(QStringLiteral("sbE%1").arg(n), QStringLiteral("Phiếu E%1").arg(n),
-                                               "panel", pDC2);
-            coupon->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            grid->addWidget(coupon, 3, n - 1);
-        }
-        QPushButton *coupons = actionButton(QStringLiteral("SpeedButton37"), QStringLiteral("Phiếu giảm giá"),
-                                            "panel", pDC2);
-        coupons->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        grid->addWidget(coupons, 2, 1, 1, 2);
-        QPushButton *close = actionButton(QStringLiteral("SpeedButton23"), QStringLiteral("Đóng"), "bar", pDC2);
-        close->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        grid->addWidget(close, 2, 3);
-        connect(close, &QPushButton::clicked, pDC2, &QWidget::hide);
-        auto *layout = new QVBoxLayout(pDC2);
-        layout->setContentsMargins(12, 8, 12, 12);
-        layout->addWidget(title);
-        layout->addLayout(grid, 1);
-    }
-    pDC2->hide();
-
-    // Panel4: product search results.
-    Panel4 = new QFrame(this);
-    Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->setGeometry(padArea);
-    {
-        auto *title = new QLabel(QStringLiteral("Kết quả tìm kiếm"), Panel4);
-        LV6 = new QTreeWidget(Panel4);
-        LV6->setObjectName(QStringLiteral("LV6"));
-        LV6->setColumnCount(3);
-        LV6->setHeaderLabels({QStringLiteral("Mã"), QStringLiteral("Tên món"), QStringLiteral("Giá")});
-        LV6->setRootIsDecorated(false);
-        LV6->setFocusPolicy(Qt::NoFocus);
-        LV6->header()->setSectionResizeMode(1, QHeaderView::Stretch);
-        LV6->setColumnWidth(0, 110);
-        LV6->setColumnWidth(2, 100);
-        QPushButton *choose = actionButton(QStringLiteral("SpeedButton36"), QStringLiteral("chọn"), "pay", Panel4);
-        QPushButton *cancel = actionButton(QStringLiteral("SpeedButton38"), QStringLiteral("hủy bỏ"), "bar", Panel4);
-        for (QPushButton *b : {choose, cancel})
-            b->setFixedSize(150, 52);
-        connect(cancel, &QPushButton::clicked, Panel4, &QWidget::hide);
-        auto *buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(cancel);
-        buttons->addWidget(choose);
-        auto *layout = new QVBoxLayout(Panel4);
-        layout->setContentsMargins(12, 8, 12, 12);
-        layout->addWidget(title);
-        layout->addWidget(LV6, 1);
-        layout->addLayout(buttons);
-    }
-    Panel4->hide();
-
-    // pnlDelay: held orders, over the bottom of the order list.
-    pnlDelay = new QFrame(this);
-    pnlDelay->setObjectName(QStringLiteral("pnlDelay"));
-    pnlDelay->setGeometry(LeftX, LV->geometry().bottom() - 62, LeftWidth, 62);
-    {
-        auto *wait = new QLabel(QStringLiteral("WAIT"), pnlDelay);
-        auto *layout = new QHBoxLayout(pnlDelay);
-        layout->setContentsMargins(10, 6, 6, 6);
-        layout->setSpacing(Gap);
-        layout->addWidget(wait);
-        for (int n = 1; n <= 4; ++n) {
-            QPushButton *slot = actionButton(QStringLiteral("sbDelay%1").arg(n), QString(), "hold", pnlDelay);
-            slot->setProperty("Tag", 0);
-            slot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            layout->addWidget(slot);
-        }
-        QPushButton *move = actionButton(QStringLiteral("SpeedButton35"), QStringLiteral("⇅"), "bar", pnlDelay);
-        move->setFixedWidth(44);
-        move->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-        layout->addWidget(move);
-    }
-    pnlDelay->hide();
+    // The held orders lie over the bottom of the order list.
+    m_heldOrders = new HeldOrdersPanel(m_terminal, m_session, this);
+    m_heldOrders->setGeometry(LeftX, m_list->geometry().bottom() - HeldOrdersPanel::Height, LeftWidth,
+                              HeldOrdersPanel::Height);
+    if (m_barKey)
+        moveHeldOrdersUnderList();
 
     // The hold recovery button, shown when the current order could not be loaded.
-    QPushButton *recovery = actionButton(QStringLiteral("SpeedButton15"), QStringLiteral("Khôi phục"), "hold");
-    recovery->setGeometry(cell(Margin, ScreenWidth - 2 * Margin, 9, 1, TopRowY, TopRowHeight, Margin));
-    recovery->hide();
-
-    setupFunctionPanel();
-}
-
-void TfmMain::setupFunctionPanel()
-{
-    // With ordFuncAll 1 the function keys show the shop's assigned functions:
-    // sbD2..sbD5 LetsGoordID1..4, sbD6..sbD10 LetsGoordID5..9.
-    const Settings &s = m_terminal.settings;
-    const int ids[] = {s.LetsGoordID1, s.LetsGoordID2, s.LetsGoordID3, s.LetsGoordID4, s.LetsGoordID5,
-                       s.LetsGoordID6, s.LetsGoordID7, s.LetsGoordID8, s.LetsGoordID9};
-    for (int i = 0; i < m_functionKeys.size(); ++i) {
-        const int id = s.ordFuncAll == 1 ? ids[i] : 0;
-        QPushButton *key = m_functionKeys[i];
-        key->setProperty("Tag", id > 0 ? id : 0);
-        key->setText(id > 0 ? OrderFunctionTable::ordProgramNM(id) : QString());
-        key->setEnabled(id > 0);
-    }
+    m_recovery =
+        actionButton(m_terminal, QStringLiteral("SpeedButton15"), QStringLiteral("Khôi phục"), "hold", this);
+    m_recovery->setGeometry(cell(Margin, ScreenWidth - 2 * Margin, 9, 1, TopRowY, TopRowHeight, Margin));
+    m_recovery->hide();
 }
 
 // ---- Menu pad -------------------------------------------------------------------
@@ -710,9 +491,8 @@ void TfmMain::setupFunctionPanel()
 void TfmMain::layoutMenuPad()
 {
     m_pad.setCatalog(m_terminal.catalog);
-    setupFunctionPanel();
-    if (m_discountBinding)
-        m_discountBinding->setupButtons();
+    m_functions->setupButtons();
+    m_priceChanges->setupButtons();
     showPad();
 }
 
@@ -760,14 +540,15 @@ void TfmMain::sbM01Click(int tag)
     if (state.hint.isEmpty())
         return;
     emit menuItemTouched(tag);
+    m_session.order().sbM01Click(m_pad.Flag(), m_pad.slotOf(tag));
 }
 
-// ---- Header, clock, touch areas --------------------------------------------------
+// ---- Header, clock, table, keyboard ------------------------------------------------
 
 void TfmMain::refreshHeader()
 {
     m_saleDate->setText(InMask(m_terminal.day.SaleOrigin, QStringLiteral("@@@@-@@-@@")));
-    const int bill = m_terminal.db ? MaxBillNo(m_terminal) : -1;
+    const int bill = m_session.nextBillNumber();
     m_billNo->setText(bill > 0 ? QStringLiteral("Hóa đơn %1").arg(bill, 4, 10, QLatin1Char('0')) : QString());
     m_userName->setText(m_terminal.user.UserNM);
 }
@@ -778,18 +559,50 @@ void TfmMain::Timer2Timer()
         m_clock->setText(m_terminal.clock->now().toString(QStringLiteral("HH:mm:ss")));
 }
 
-bool TfmMain::eventFilter(QObject *watched, QEvent *event)
+
+void TfmMain::showTable()
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == m_label2 || watched == m_shape7) {
-            SetCurpos();
-            CheckBox1->toggle();
-            return true;
-        }
-        if (watched == lMsg) {
-            runAction(QStringLiteral("lMsg"));
-            return true;
-        }
+    const TableSession &s = m_session.tableState();
+    m_ordNo->setText(QStringLiteral("Số đơn %1").arg(s.TableInfo.OrdNO));
+    m_recovery->setVisible(s.recoveryVisible);
+    if (s.recoveryVisible)
+        m_recovery->raise();
+    refreshHeader();
+    m_list->scrollToBottom();
+    setFocus();
+}
+
+void TfmMain::showEvent(QShowEvent *event)
+{
+    // A window restored by the window system (a spontaneous show) keeps what
+    // is on the screen.
+    if (!event->spontaneous())
+        m_session.table().FormShow();
+    QWidget::showEvent(event);
+}
+
+void TfmMain::keyPressEvent(QKeyEvent *event)
+{
+    OrderLines &order = m_session.order();
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        order.FormKeyEnter();
+        return;
+    case Qt::Key_Up:
+        order.moveSelection(-1);
+        return;
+    case Qt::Key_Down:
+        order.moveSelection(1);
+        return;
+    default:
+        break;
     }
-    return QWidget::eventFilter(watched, event);
+    // Control characters (Tab, Escape, Backspace ...) are not collected.
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F) {
+        order.FormKeyPress(text);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

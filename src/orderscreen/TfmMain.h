@@ -7,21 +7,23 @@
 
 #include <memory>
 
+class CalcPadPanel;
 class EntryDialogs;
+class FunctionPanel;
+class HeldOrdersPanel;
+class HiddenTotalsPanel;
 class MenuPadButton;
-class OrderLines;
-class OrderScreenBinding;
-class DiscountScreenBinding;
-class OpenOrderTable;
+class OrderListView;
 class OrderSession;
-class TableScreenBinding;
-class QCheckBox;
+class PriceChangePanel;
+class ProductSearchPanel;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class QTreeWidget;
+class TfrmBarKey;
+class TotalsPanel;
 struct Terminal;
 
 // The main order screen: the hub from which the cashier works, filling the
@@ -30,11 +32,15 @@ struct Terminal;
 // numeric pad, the right area the menu pad, the bottom row minimise, exit,
 // product search, the header texts and the clock (Timer2 ticks every second).
 //
-// The screen draws the menu pad from its MenuPad state and forwards touches
-// there. Every other control runs the terminal's action table under its own
-// name ("sbCalc", "SpeedButton30", ...), and numbered functions run under
-// "func:<id>", so later parts of the till register what those buttons do
-// without touching this screen.
+// The order list, the totals, the numeric pad, the held orders and the
+// price-change, function and search panels are widgets of their own, each
+// handed the order session; this screen lays them out and keeps the top row,
+// the menu pad, the bottom row, the header and the clock. It draws the menu
+// pad from its MenuPad state and forwards touches to the session. Every
+// control runs the terminal's action table under its own name ("sbCalc",
+// "SpeedButton30", ...), and numbered functions run under "func:<id>", so
+// later parts of the till register what those buttons do without touching
+// this screen.
 class TfmMain : public QWidget
 {
     Q_OBJECT
@@ -55,10 +61,6 @@ public:
 
     // The order this screen shows and works on.
     OrderSession &session() { return m_session; }
-    // The binding that shows the order on this screen's controls.
-    OrderScreenBinding &orderBinding() { return *m_orderBinding; }
-    // The price operations, coupons, numbered functions and staff cards.
-    DiscountScreenBinding &discountBinding() { return *m_discountBinding; }
 
     // Runs the action registered under `key` (after parking the pointer);
     // false when none is registered.
@@ -66,29 +68,18 @@ public:
     // Runs numbered function `id` ("func:<id>"); ids of 0 or less do nothing.
     bool ordFunc1Run(int id);
 
-    // The controls the order logic works with.
-    QTreeWidget *LV;        // order list
-    QLabel *lAccept;        // amount to receive
-    QLabel *lCount;         // item count
-    QLabel *lMsg;           // message line
-    QLineEdit *edCalc;      // number typed on the numeric pad
-    QLineEdit *Edit1;       // product search
-    QFrame *pnlDelay;       // held orders
-    QFrame *pDC;            // line and order price changes
-    QFrame *pDC2;           // assignable functions
-    QFrame *Panel4;         // product search results
-    QTreeWidget *LV6;       // search result list
-    QCheckBox *CheckBox1;   // store a changed unit price as the product's price
-
 signals:
     // The exit button was touched: the caller opens the exit dialog.
     void exitRequested();
     // An item button holding a product was touched (tag 1..25 of the grid);
-    // the order logic adds pad().entryAt(tag).
+    // the order adds pad().entryAt(tag).
     void menuItemTouched(int tag);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The keyboard and the scanner type into the order.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Showing the screen loads the current order from the open-order store.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildTopRow();
@@ -96,36 +87,45 @@ private:
     void buildMenuPad();
     void buildBottomRow();
     void buildPanels();
-    void setupFunctionPanel();
-
-    QPushButton *actionButton(const QString &name, const QString &caption, const char *role,
-                              QWidget *parent = nullptr);
+    void buildBarKey();
 
     void showPad();
     void sbG7Click(int position);
     void sbM01Click(int tag);
     void Timer2Timer();
+    void showTable();
+    void toggleListHeight();
+    void moveHeldOrdersUnderList();
 
     Terminal &m_terminal;
     OrderSession &m_session;
     MenuPad m_pad;
     std::unique_ptr<EntryDialogs> m_entryDialogs;
-    OrderScreenBinding *m_orderBinding = nullptr;
-    DiscountScreenBinding *m_discountBinding = nullptr;
-    TableScreenBinding *m_tableBinding = nullptr;
+
+    // The panels.
+    OrderListView *m_list = nullptr;             // LV
+    TotalsPanel *m_totals = nullptr;             // pTotal
+    HiddenTotalsPanel *m_hiddenTotals = nullptr; // pHiddenTotals
+    CalcPadPanel *m_calcPad = nullptr;           // lMsg, edCalc and the numeric pad
+    HeldOrdersPanel *m_heldOrders = nullptr;     // pnlDelay
+    PriceChangePanel *m_priceChanges = nullptr;  // pDC
+    FunctionPanel *m_functions = nullptr;        // pDC2
+    ProductSearchPanel *m_search = nullptr;      // Panel4
+    TfrmBarKey *m_barKey = nullptr;              // with useOrdBarCode
+    int m_listNormalHeight = 0;
 
     QList<QFrame *> m_groupShapes;         // shG01 .. shG09
     QList<MenuPadButton *> m_groupButtons; // sbG1 .. sbG9
     QList<QFrame *> m_itemShapes;          // shM01 .. shM25
     QList<MenuPadButton *> m_itemButtons;  // sbM01 .. sbM25
     QFrame *m_layer = nullptr;             // pGRLayer
-    QList<QPushButton *> m_functionKeys;   // sbD2 .. sbD10
 
+    QLineEdit *m_searchField = nullptr; // Edit1
+    QPushButton *m_recovery = nullptr;  // SpeedButton15
     QLabel *m_saleDate = nullptr;
     QLabel *m_billNo = nullptr;
+    QLabel *m_ordNo = nullptr;
     QLabel *m_userName = nullptr;
     QLabel *m_clock = nullptr;
     QTimer *m_clockTimer = nullptr;
-    QLabel *m_label2 = nullptr;
-    QFrame *m_shape7 = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Database.h"
 #include "core/DayLog.h"
+#include "core/RunningNumbers.h"
 #include "core/Terminal.h"
 #include "order/Attendance.h"
 #include "order/Coupons.h"
@@ -64,6 +65,11 @@ void OrderSession::setSystemActions(SystemActions &system)
 QString OrderSession::orderNumber() const
 {
     return QString::number(m_table->session().TableInfo.OrdNO);
+}
+
+int OrderSession::nextBillNumber() const
+{
+    return m_terminal.db ? MaxBillNo(m_terminal) : -1;
 }
 
 std::optional<bool> OrderSession::StockClose(const QString &code, const QString &)

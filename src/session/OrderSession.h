@@ -56,6 +56,9 @@ public:
 
     // The order number of the shown table, as kitchen tickets print it.
     QString orderNumber() const;
+    // The next bill number of this terminal for the business date, as the
+    // screen's header shows it; -1 without a database.
+    int nextBillNumber() const;
 
 signals:
     // The order lines asked for a beep (an unknown code, a refused touch).

@@ -252,6 +252,14 @@ protected:
         screen = std::make_unique<TfmMain>(terminal, *session);
         session->setEntryDialogs(dialogs);
     }
+    // A widget of the screen by its object name, wherever it lies.
+    template <typename T>
+    T *child(const char *name)
+    {
+        auto *w = screen->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
     QPushButton *button(const char *name)
     {
         auto *b = screen->findChild<QPushButton *>(QLatin1String(name));
@@ -276,12 +284,12 @@ TEST_F(DiscountScreenTest, PanelButtonsRunTheOperations)
     button("sbM01")->click();
 
     button("SpeedButton14")->click();
-    EXPECT_TRUE(screen->pDC->isVisibleTo(screen.get()));
+    EXPECT_TRUE(child<QFrame>("pDC")->isVisibleTo(screen.get()));
     press("10");
     button("SpeedButton21")->click();
-    EXPECT_FALSE(screen->pDC->isVisibleTo(screen.get()));
+    EXPECT_FALSE(child<QFrame>("pDC")->isVisibleTo(screen.get()));
     EXPECT_EQ(lines.line(0).DCAmt, 2500);
-    EXPECT_EQ(screen->lAccept->text(), QStringLiteral("22.500"));
+    EXPECT_EQ(child<QLabel>("lAccept")->text(), QStringLiteral("22.500"));
 
     // The numbered functions are registered under their keys.
     EXPECT_TRUE(screen->ordFunc1Run(23));
@@ -289,11 +297,11 @@ TEST_F(DiscountScreenTest, PanelButtonsRunTheOperations)
 
     // The price key stores nothing without a database, and the switch is
     // cleared once the price has changed.
-    screen->CheckBox1->setChecked(true);
+    child<QCheckBox>("CheckBox1")->setChecked(true);
     press("26000");
     button("SpeedButton25")->click();
     EXPECT_EQ(lines.line(0).Danga, 26000);
-    EXPECT_FALSE(screen->CheckBox1->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("CheckBox1")->isChecked());
 
     // Coupon buttons: names of coupons 2 and 3 (4 only with ButnSaleRate).
     EXPECT_EQ(button("sbC3")->text(), QStringLiteral("Ưu\nđãi\ncuối\ntuần"));
@@ -316,15 +324,15 @@ TEST_F(DiscountScreenTest, FunctionKeysOfThePanels)
     terminal.settings.LetsGoordID5 = 25;
     show();
     button("SpeedButton14")->click();
-    EXPECT_TRUE(screen->pDC2->isVisibleTo(screen.get()));
-    EXPECT_FALSE(screen->pDC->isVisibleTo(screen.get()));
+    EXPECT_TRUE(child<QFrame>("pDC2")->isVisibleTo(screen.get()));
+    EXPECT_FALSE(child<QFrame>("pDC")->isVisibleTo(screen.get()));
     EXPECT_EQ(button("sbD2")->text(), OrderFunctionTable::ordProgramNM(10));
     EXPECT_EQ(button("sbE3")->text(), QStringLiteral("Giá ưu đãi"));
 
     button("sbM01")->click();
     button("SpeedButton14")->click();
     button("sbD6")->click(); // function 25: free line
-    EXPECT_FALSE(screen->pDC2->isVisibleTo(screen.get()));
+    EXPECT_FALSE(child<QFrame>("pDC2")->isVisibleTo(screen.get()));
     EXPECT_EQ(session->order().line(0).SVCgb, QStringLiteral("1"));
 
     // With ordFuncType 1 the first keys of pDC run the shop's functions.
@@ -354,10 +362,10 @@ TEST_F(DiscountScreenTest, CouponButtonsFollowACatalogReload)
     const QString folder = qEnvironmentVariable("TAV_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return;
-    screen->pDC->show();
+    child<QFrame>("pDC")->show();
     ASSERT_TRUE(screen->grab().save(QDir(folder).filePath(QStringLiteral("discount-panel.png"))));
-    screen->pDC->hide();
-    screen->pDC2->show();
+    child<QFrame>("pDC")->hide();
+    child<QFrame>("pDC2")->show();
     ASSERT_TRUE(screen->grab().save(QDir(folder).filePath(QStringLiteral("function-panel.png"))));
 }
 
@@ -367,7 +375,7 @@ TEST_F(DiscountScreenTest, StaffCardsGoToAttendanceAndKeysGoWithTheScreen)
     terminal.settings.StaffPrefix = QStringLiteral(";");
     show();
     session->order().orderCode(QStringLiteral(";9999=12"));
-    EXPECT_EQ(screen->lMsg->text(), QStringLiteral("Không được đăng ký người dùng"));
+    EXPECT_EQ(child<QLabel>("lMsg")->text(), QStringLiteral("Không được đăng ký người dùng"));
     EXPECT_EQ(session->order().count(), 0);
 
     EXPECT_TRUE(actions.has(QStringLiteral("func:25")));

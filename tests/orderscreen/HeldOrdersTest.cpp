@@ -158,15 +158,18 @@ TEST_F(HeldOrdersTest, TheMainScreenShowsTheStoredOrderAndItsHoldSlots)
     OrderSession session(terminal);
     auto screen = std::make_unique<TfmMain>(terminal, session);
     screen->show();
-    QTreeWidget *list = screen->LV;
+    QTreeWidget *list = screen->findChild<QTreeWidget *>(QStringLiteral("LV"));
+    ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Cà phê sữa"));
-    EXPECT_EQ(screen->lAccept->text(), QStringLiteral("50.000"));
+    EXPECT_EQ(screen->findChild<QLabel *>(QStringLiteral("lAccept"))->text(), QStringLiteral("50.000"));
     const int ordNo = session.tableState().TableInfo.OrdNO;
     EXPECT_EQ(screen->findChild<QLabel *>(QStringLiteral("lOrdNo"))->text(), QStringLiteral("Số đơn %1").arg(ordNo));
     auto *slot1 = screen->findChild<QPushButton *>(QStringLiteral("sbDelay1"));
     auto *slot2 = screen->findChild<QPushButton *>(QStringLiteral("sbDelay2"));
-    EXPECT_TRUE(screen->pnlDelay->isVisible());
+    auto *held = screen->findChild<QFrame *>(QStringLiteral("pnlDelay"));
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->isVisible());
     EXPECT_EQ(slot1->text(), QStringLiteral("2"));
 
     screen->findChild<QPushButton *>(QStringLiteral("SpeedButton26"))->click();
@@ -177,9 +180,9 @@ TEST_F(HeldOrdersTest, TheMainScreenShowsTheStoredOrderAndItsHoldSlots)
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Trà đào"));
     EXPECT_EQ(slot1->text(), QStringLiteral("3"));
 
-    const int top = screen->pnlDelay->y();
+    const int top = held->y();
     screen->findChild<QPushButton *>(QStringLiteral("SpeedButton35"))->click();
-    EXPECT_EQ(screen->pnlDelay->y(), top == HeldOrders::PanelTop ? 768 - screen->pnlDelay->height()
+    EXPECT_EQ(held->y(), top == HeldOrders::PanelTop ? 768 - held->height()
                                                                   : HeldOrders::PanelTop);
 
     // Deleting the last line in counter mode saves the empty order and shows

@@ -1,6 +1,5 @@
 #include "order/OrderFixture.h"
-#include "orderscreen/OrderListBinding.h"
-#include "orderscreen/OrderScreenBinding.h"
+#include "orderscreen/OrderListView.h"
 #include "orderscreen/TfmMain.h"
 #include "session/OrderSession.h"
 #include "orderscreen/TfrmBarKey.h"
@@ -29,7 +28,6 @@ protected:
         catalog->MenuGubun[1].Name = QStringLiteral("Cà phê");
         session = std::make_unique<OrderSession>(terminal);
         screen = std::make_unique<TfmMain>(terminal, *session);
-        binding = &screen->orderBinding();
         lines = &session->order();
         lines->setEntryDialogs(&dialogs);
         lines->setSupervisorCheck(&supervisor);
@@ -42,12 +40,20 @@ protected:
         EXPECT_NE(widget, nullptr) << name.toStdString();
         return widget;
     }
+    // A widget of the screen by its object name, wherever it lies.
+    template <typename T>
+    T *child(const char *name)
+    {
+        return find<T>(QLatin1String(name));
+    }
+    QTreeWidget *list() { return child<QTreeWidget>("LV"); }
+    QString text(const char *labelName) { return child<QLabel>(labelName)->text(); }
+    bool hiddenTotalsShown() { return !child<QFrame>("pHiddenTotals")->isHidden(); }
     void click(const QString &name) { QTest::mouseClick(find(name), Qt::LeftButton); }
-    QString cell(int row, int column) { return screen->LV->topLevelItem(row)->text(column); }
+    QString cell(int row, int column) { return list()->topLevelItem(row)->text(column); }
 
     std::unique_ptr<OrderSession> session;
     std::unique_ptr<TfmMain> screen;
-    OrderScreenBinding *binding = nullptr;
     OrderLines *lines = nullptr; // the screen's own order
 };
 
@@ -56,24 +62,24 @@ TEST_F(OrderScreenTest, TouchedItemsShowInTheListAndTheTotals)
     click(QStringLiteral("sbM01"));
     click(QStringLiteral("sbM01"));
     click(QStringLiteral("sbM02"));
-    ASSERT_EQ(screen->LV->topLevelItemCount(), 2);
+    ASSERT_EQ(list()->topLevelItemCount(), 2);
     EXPECT_EQ(cell(0, 0), QStringLiteral("Cà phê sữa"));
     EXPECT_EQ(cell(0, 1 + OrderLine::fQty), QStringLiteral("2"));
     EXPECT_EQ(cell(0, 1 + OrderLine::fAmount), QStringLiteral("50.000"));
     EXPECT_EQ(cell(0, 1 + OrderLine::fDanga), QStringLiteral("25.000"));
     EXPECT_EQ(cell(1, 1 + OrderLine::fOrderTime), QStringLiteral("12:00"));
-    EXPECT_EQ(screen->lAccept->text(), QStringLiteral("80.000"));
-    EXPECT_EQ(screen->lCount->text(), QStringLiteral("3"));
-    EXPECT_EQ(screen->LV->currentItem(), screen->LV->topLevelItem(1));
+    EXPECT_EQ(text("lAccept"), QStringLiteral("80.000"));
+    EXPECT_EQ(text("lCount"), QStringLiteral("3"));
+    EXPECT_EQ(list()->currentItem(), list()->topLevelItem(1));
 }
 
 TEST_F(OrderScreenTest, NumericPadQuantityKeysAndDelete)
 {
     click(QStringLiteral("SpeedButton5"));
     click(QStringLiteral("SpeedButton17")); // ten thousand
-    EXPECT_EQ(screen->edCalc->text(), QStringLiteral("50.000"));
+    EXPECT_EQ(child<QLineEdit>("edCalc")->text(), QStringLiteral("50.000"));
     click(QStringLiteral("SpeedButton11")); // clear
-    EXPECT_TRUE(screen->edCalc->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("edCalc")->text().isEmpty());
 
     click(QStringLiteral("SpeedButton3"));
     click(QStringLiteral("sbM02"));
@@ -82,76 +88,76 @@ TEST_F(OrderScreenTest, NumericPadQuantityKeysAndDelete)
     click(QStringLiteral("sbMinus"));
     click(QStringLiteral("sbMinus"));
     EXPECT_EQ(cell(0, 1 + OrderLine::fQty), QStringLiteral("2"));
-    EXPECT_EQ(screen->lAccept->text(), QStringLiteral("60.000"));
+    EXPECT_EQ(text("lAccept"), QStringLiteral("60.000"));
 
     click(QStringLiteral("SpeedButton19"));
-    EXPECT_EQ(screen->LV->topLevelItemCount(), 0);
-    EXPECT_EQ(screen->lAccept->text(), QStringLiteral("0"));
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
+    EXPECT_EQ(text("lAccept"), QStringLiteral("0"));
     click(QStringLiteral("SpeedButton19"));
-    EXPECT_EQ(screen->lMsg->text(), QStringLiteral("Không có sản phẩm được lựa chọn."));
+    EXPECT_EQ(text("lMsg"), QStringLiteral("Không có sản phẩm được lựa chọn."));
 }
 
 TEST_F(OrderScreenTest, CancelledAndReductionLinesAreStruckThrough)
 {
     lines->setLines({stored("CF01", "Cà phê sữa", 3, 25000, 7), stored("TR01", "Trà đào", 1, 30000, 8)});
     lines->GetTableTotal();
-    EXPECT_EQ(screen->lAccept->text(), QStringLiteral("105.000"));
-    screen->LV->setCurrentItem(screen->LV->topLevelItem(0)); // a touch on the row selects the line
+    EXPECT_EQ(text("lAccept"), QStringLiteral("105.000"));
+    list()->setCurrentItem(list()->topLevelItem(0)); // a touch on the row selects the line
     click(QStringLiteral("sbMinus"));
-    ASSERT_EQ(screen->LV->topLevelItemCount(), 3);
-    EXPECT_FALSE(screen->LV->topLevelItem(0)->font(0).strikeOut());
-    EXPECT_TRUE(screen->LV->topLevelItem(2)->font(0).strikeOut());
+    ASSERT_EQ(list()->topLevelItemCount(), 3);
+    EXPECT_FALSE(list()->topLevelItem(0)->font(0).strikeOut());
+    EXPECT_TRUE(list()->topLevelItem(2)->font(0).strikeOut());
     EXPECT_EQ(cell(2, 1 + OrderLine::fQty), QStringLiteral("-1"));
 
-    screen->LV->setCurrentItem(screen->LV->topLevelItem(1));
+    list()->setCurrentItem(list()->topLevelItem(1));
     click(QStringLiteral("SpeedButton19"));
-    EXPECT_TRUE(screen->LV->topLevelItem(1)->font(0).strikeOut());
-    EXPECT_EQ(screen->lAccept->text(), QStringLiteral("50.000"));
-    EXPECT_EQ(screen->lCount->text(), QStringLiteral("2"));
+    EXPECT_TRUE(list()->topLevelItem(1)->font(0).strikeOut());
+    EXPECT_EQ(text("lAccept"), QStringLiteral("50.000"));
+    EXPECT_EQ(text("lCount"), QStringLiteral("2"));
 }
 
 TEST_F(OrderScreenTest, FiveTouchesOnTheMessageLineRevealTheHiddenTotals)
 {
     click(QStringLiteral("sbM01"));
     for (int i = 0; i < 4; ++i)
-        QTest::mouseClick(screen->lMsg, Qt::LeftButton);
-    EXPECT_FALSE(binding->hiddenTotalsShown());
-    QTest::mouseClick(screen->lMsg, Qt::LeftButton);
-    EXPECT_TRUE(binding->hiddenTotalsShown());
+        QTest::mouseClick(child<QLabel>("lMsg"), Qt::LeftButton);
+    EXPECT_FALSE(hiddenTotalsShown());
+    QTest::mouseClick(child<QLabel>("lMsg"), Qt::LeftButton);
+    EXPECT_TRUE(hiddenTotalsShown());
     EXPECT_EQ(find<QLabel>(QStringLiteral("lSaleTotal"))->text(), QStringLiteral("25.000"));
     EXPECT_EQ(find<QLabel>(QStringLiteral("lCash"))->text(), QStringLiteral("25.000"));
     for (int i = 0; i < 5; ++i)
-        QTest::mouseClick(screen->lMsg, Qt::LeftButton);
-    EXPECT_FALSE(binding->hiddenTotalsShown());
+        QTest::mouseClick(child<QLabel>("lMsg"), Qt::LeftButton);
+    EXPECT_FALSE(hiddenTotalsShown());
 }
 
 TEST_F(OrderScreenTest, ProductSearchListsSeveralAndOrdersTheChosenOne)
 {
-    screen->Edit1->setText(QStringLiteral("Combo"));
-    QTest::keyClick(screen->Edit1, Qt::Key_Return);
-    EXPECT_FALSE(screen->Panel4->isHidden());
-    ASSERT_EQ(screen->LV6->topLevelItemCount(), 4);
-    screen->LV6->setCurrentItem(screen->LV6->topLevelItem(1));
-    const QString chosen = screen->LV6->topLevelItem(1)->text(0);
+    child<QLineEdit>("Edit1")->setText(QStringLiteral("Combo"));
+    QTest::keyClick(child<QLineEdit>("Edit1"), Qt::Key_Return);
+    EXPECT_FALSE(child<QFrame>("Panel4")->isHidden());
+    ASSERT_EQ(child<QTreeWidget>("LV6")->topLevelItemCount(), 4);
+    child<QTreeWidget>("LV6")->setCurrentItem(child<QTreeWidget>("LV6")->topLevelItem(1));
+    const QString chosen = child<QTreeWidget>("LV6")->topLevelItem(1)->text(0);
     click(QStringLiteral("SpeedButton36"));
-    EXPECT_TRUE(screen->Panel4->isHidden());
-    ASSERT_GE(screen->LV->topLevelItemCount(), 1);
+    EXPECT_TRUE(child<QFrame>("Panel4")->isHidden());
+    ASSERT_GE(list()->topLevelItemCount(), 1);
     EXPECT_EQ(cell(0, 1 + OrderLine::fStockCode), chosen);
 
-    screen->Edit1->setText(QStringLiteral("Phở"));
-    QTest::keyClick(screen->Edit1, Qt::Key_Return);
-    EXPECT_TRUE(screen->Panel4->isHidden());
-    EXPECT_EQ(screen->lMsg->text(), QStringLiteral("Không được đăng ký"));
+    child<QLineEdit>("Edit1")->setText(QStringLiteral("Phở"));
+    QTest::keyClick(child<QLineEdit>("Edit1"), Qt::Key_Return);
+    EXPECT_TRUE(child<QFrame>("Panel4")->isHidden());
+    EXPECT_EQ(text("lMsg"), QStringLiteral("Không được đăng ký"));
 }
 
 TEST_F(OrderScreenTest, ScannerAndBarcodeBar)
 {
     QTest::keyClicks(screen.get(), QStringLiteral("8934567890123"));
-    TfrmBarKey *bar = binding->barKey();
+    TfrmBarKey *bar = screen->findChild<TfrmBarKey *>();
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->text(), QStringLiteral("8934567890123"));
     QTest::keyClick(screen.get(), Qt::Key_Return);
-    ASSERT_EQ(screen->LV->topLevelItemCount(), 1);
+    ASSERT_EQ(list()->topLevelItemCount(), 1);
     EXPECT_EQ(cell(0, 0), QStringLiteral("Sữa chua"));
     EXPECT_TRUE(bar->text().isEmpty());
 
@@ -160,23 +166,23 @@ TEST_F(OrderScreenTest, ScannerAndBarcodeBar)
     for (const char *key : {"SpeedButton2", "SpeedButton10"})
         click(QLatin1String(key));
     EXPECT_EQ(bar->text(), QStringLiteral("20"));
-    EXPECT_TRUE(screen->edCalc->text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>("edCalc")->text().isEmpty());
     QTest::mouseClick(bar->findChild<QPushButton *>(QStringLiteral("sbBarClear")), Qt::LeftButton);
     EXPECT_FALSE(bar->isActive());
     EXPECT_TRUE(bar->text().isEmpty());
 
-    const int normal = screen->LV->height();
+    const int normal = list()->height();
     QTest::mouseClick(bar->findChild<QPushButton *>(QStringLiteral("sbBarToggle")), Qt::LeftButton);
-    EXPECT_GT(screen->LV->height(), normal);
-    EXPECT_EQ(bar->y(), screen->LV->geometry().bottom() + 1 + 6);
+    EXPECT_GT(list()->height(), normal);
+    EXPECT_EQ(bar->y(), list()->geometry().bottom() + 1 + 6);
     QTest::mouseClick(bar->findChild<QPushButton *>(QStringLiteral("sbBarToggle")), Qt::LeftButton);
-    EXPECT_EQ(screen->LV->height(), normal);
+    EXPECT_EQ(list()->height(), normal);
 }
 
 TEST_F(OrderScreenTest, TakeawayLinesAreMarked)
 {
     lines->setLines({stored("CF01", "Cà phê sữa", 1, 25000, 7, OrderLine::Takeaway)});
-    EXPECT_EQ(cell(0, 0), OrderListBinding::takeawayMark() + QStringLiteral("Cà phê sữa"));
+    EXPECT_EQ(cell(0, 0), OrderListView::takeawayMark() + QStringLiteral("Cà phê sữa"));
 }
 
 } // namespace

@@ -187,12 +187,12 @@ TEST_F(TfmMainTest, ControlsRunTheirActionsByName)
     EXPECT_EQ(ran.size(), names.size());
 
     // The close buttons of the panels close them.
-    s.pDC->show();
+    find<QFrame>("pDC")->show();
     find("SpeedButton29")->click();
-    EXPECT_FALSE(s.pDC->isVisibleTo(&s));
-    s.pDC2->show();
+    EXPECT_FALSE(find<QFrame>("pDC")->isVisibleTo(&s));
+    find<QFrame>("pDC2")->show();
     find("SpeedButton23")->click();
-    EXPECT_FALSE(s.pDC2->isVisibleTo(&s));
+    EXPECT_FALSE(find<QFrame>("pDC2")->isVisibleTo(&s));
 
     // Exit and the clock keep their names.
     QSignalSpy exits(&s, &TfmMain::exitRequested);
@@ -217,21 +217,62 @@ TEST_F(TfmMainTest, EveryControlIsThereAndNothingVisibleOverlaps)
         EXPECT_FALSE(find<QWidget>(hidden)->isVisibleTo(&s)) << hidden;
 
     // The screen's own visible controls, except each pad rectangle, which lies
-    // exactly behind its button.
-    QList<QWidget *> shown;
+    // exactly behind its button. The numeric pad places its keys by hand: they
+    // are checked one by one, in the screen's coordinates.
+    struct Shown
+    {
+        QString name;
+        QRect geometry;
+    };
+    QList<Shown> shown;
     for (QWidget *w : s.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (w->isVisibleTo(&s) && !w->objectName().startsWith(QLatin1String("sh")))
-            shown << w;
+        if (!w->isVisibleTo(&s) || w->objectName().startsWith(QLatin1String("sh")))
+            continue;
+        if (w->objectName() != QLatin1String("pCalc")) {
+            shown.append({w->objectName(), w->geometry()});
+            continue;
+        }
+        for (QWidget *key : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (key->isVisibleTo(&s))
+                shown.append({key->objectName(), key->geometry().translated(w->pos())});
+        }
     }
     ASSERT_GT(shown.size(), 60);
     const QRect screenRect(0, 0, 1024, 768);
     for (int i = 0; i < shown.size(); ++i) {
-        EXPECT_TRUE(screenRect.contains(shown[i]->geometry())) << shown[i]->objectName().toStdString();
+        EXPECT_TRUE(screenRect.contains(shown[i].geometry)) << shown[i].name.toStdString();
         for (int j = i + 1; j < shown.size(); ++j) {
-            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
-                << shown[i]->objectName().toStdString() << " / " << shown[j]->objectName().toStdString();
+            EXPECT_FALSE(shown[i].geometry.intersects(shown[j].geometry))
+                << shown[i].name.toStdString() << " / " << shown[j].name.toStdString();
         }
     }
+}
+
+// Scripts and the action table reach the controls by their object names from
+// the main window: every name must still be found there, and only once.
+TEST_F(TfmMainTest, NamesScriptsAndActionsUseAreFoundOnce)
+{
+    TfmMain &s = screen();
+    const char *const names[] = {
+        // the panels and what they show
+        "LV", "pTotal", "lAccept", "lCount", "pHiddenTotals", "lSaleTotal", "lCash", "lCredit", "lMsg", "edCalc",
+        "pnlDelay", "sbDelay1", "sbDelay2", "sbDelay3", "sbDelay4", "SpeedButton35", "pDC", "CheckBox1", "Label2",
+        "Shape7", "SpeedButton21", "SpeedButton20", "SpeedButton18", "SpeedButton25", "SpeedButton22", "SpeedButton27",
+        "SpeedButton29", "SpeedButton34", "sbC2", "sbC3", "sbC4", "sbC5", "sbC6", "pDC2", "sbD2", "sbD10", "sbE1",
+        "sbE4", "SpeedButton37", "SpeedButton23", "Panel4", "LV6", "SpeedButton36", "SpeedButton38",
+        // the numeric pad
+        "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5", "SpeedButton6",
+        "SpeedButton7", "SpeedButton8", "SpeedButton9", "SpeedButton10", "SpeedButton11", "SpeedButton12",
+        "SpeedButton17",
+        // the top row
+        "sbCalc", "SpeedButton26", "SpeedButton16", "sbMinus", "SpeedButton19", "SpeedButton13", "SpeedButton30",
+        "SpeedButton31", "SpeedButton14", "sbKitPrnEx", "SpeedButton15",
+        // the bottom row, the header and the clock
+        "Edit1", "SpeedButton24", "SpeedButton28", "sbClose", "lSaleDate", "lBillNo", "lOrdNo", "lUserNm", "Label3",
+        "Timer2",
+    };
+    for (const char *name : names)
+        EXPECT_EQ(s.findChildren<QObject *>(QLatin1String(name)).size(), 1) << name;
 }
 
 // Writes the screen as a picture when TAV_SCREENSHOT_DIR names a folder, so
@@ -249,26 +290,26 @@ TEST_F(TfmMainTest, Screenshot)
     catalog->Menus[1][8] = catalog->Menus[1][6];
     catalog->Menus[1][8].StockName = QStringLiteral("Caramelmacchiato");
     TfmMain &s = screen();
-    s.lMsg->setText(QStringLiteral("Không có sản phẩm được lựa chọn."));
-    s.edCalc->setText(QStringLiteral("2"));
-    auto *item = new QTreeWidgetItem(s.LV);
+    find<QLabel>("lMsg")->setText(QStringLiteral("Không có sản phẩm được lựa chọn."));
+    find<QLineEdit>("edCalc")->setText(QStringLiteral("2"));
+    auto *item = new QTreeWidgetItem(find<QTreeWidget>("LV"));
     item->setText(0, QStringLiteral("Cà phê sữa đá"));
     item->setText(1, QStringLiteral("2"));
     item->setText(2, QStringLiteral("58.000"));
     item->setText(3, QStringLiteral("0"));
     item->setText(4, QStringLiteral("09:14"));
     item->setText(8, QStringLiteral("29.000"));
-    s.lAccept->setText(QStringLiteral("58.000"));
-    s.lCount->setText(QStringLiteral("2"));
+    find<QLabel>("lAccept")->setText(QStringLiteral("58.000"));
+    find<QLabel>("lCount")->setText(QStringLiteral("2"));
     ASSERT_TRUE(s.grab().save(QDir(folder).filePath(QStringLiteral("main-screen.png"))));
     terminal.settings.MenuColor = 2;
     catalog->MenuGubun[1].BackColor = QStringLiteral("13434828"); // light green
     catalog->MenuGubun[1].FontColor = QStringLiteral("0");
     s.layoutMenuPad();
     s.findChild<QPushButton *>(QStringLiteral("sbG1"))->click();
-    s.pDC->show();
+    find<QFrame>("pDC")->show();
     ASSERT_TRUE(s.grab().save(QDir(folder).filePath(QStringLiteral("main-screen-colours.png"))));
-    s.pDC->hide();
+    find<QFrame>("pDC")->hide();
     terminal.settings.MenuColor = 0;
     terminal.settings.MenuLock = QStringLiteral(",2,");
     s.layoutMenuPad();

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <QObject>
+#include <QTreeWidget>
 
 class OrderLines;
-class QTreeWidget;
-class QTreeWidgetItem;
+class OrderSession;
 
-// Keeps the order list LV in step with the order lines: one row per line, the
-// caption in column 0 and field i in column i + 1. Only the rows the order
-// reports as inserted, removed or changed are touched, so a touch on an order
-// of hundreds of lines costs one row. Cancelled and reduction lines are shown
+// The order list LV: one row per line of the session's order, the caption in
+// column 0 and field i in column i + 1 (and two spare columns); only name,
+// quantity, unit price, discount, amount and time show. Only the rows the
+// order reports as inserted, removed or changed are touched, so a touch on an
+// order of hundreds of lines costs one row. Cancelled and reduction lines are
 // struck through, takeaway lines are marked, and touching a row selects the
-// line.
-class OrderListBinding : public QObject
+// line in the order.
+class OrderListView : public QTreeWidget
 {
     Q_OBJECT
 
 public:
-    OrderListBinding(OrderLines &order, QTreeWidget *list, QObject *parent = nullptr);
+    explicit OrderListView(OrderSession &session, QWidget *parent = nullptr);
 
     // Mark shown before the name of a takeaway line ("mang về").
     static QString takeawayMark() { return QStringLiteral("[MV] "); }
@@ -26,6 +26,7 @@ public:
     void rebuild();
 
 private:
+    void setUpColumns();
     void fill(QTreeWidgetItem *item, int row) const;
     void insertRow(int row);
     void removeRow(int row);
@@ -34,6 +35,5 @@ private:
     void listCurrentChanged(QTreeWidgetItem *current);
 
     OrderLines &m_order;
-    QTreeWidget *m_list;
     bool m_updating = false;
 };

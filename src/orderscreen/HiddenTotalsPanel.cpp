@@ -1,0 +1,59 @@
+#include "orderscreen/HiddenTotalsPanel.h"
+
+#include "core/TextFormat.h"
+#include "order/OrderLines.h"
+#include "session/OrderSession.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+QLabel *totalLabel(QWidget *parent, const char *name, QGridLayout *layout, int row, const QString &caption)
+{
+    auto *title = new QLabel(caption, parent);
+    auto *value = new QLabel(QStringLiteral("0"), parent);
+    value->setObjectName(QLatin1String(name));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(title, row, 0);
+    layout->addWidget(value, row, 1);
+    return value;
+}
+
+} // namespace
+
+HiddenTotalsPanel::HiddenTotalsPanel(OrderSession &session, QWidget *parent)
+    : QFrame(parent), m_order(session.order())
+{
+    setObjectName(QStringLiteral("pHiddenTotals"));
+    setStyleSheet(QStringLiteral(
+        "QFrame#pHiddenTotals { background: #fefce8; border: 1px solid #eab308; border-radius: 6px; }"
+        "QFrame#pHiddenTotals QLabel { color: #713f12; font-size: 15px; }"));
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(10, 4, 10, 4);
+    layout->setVerticalSpacing(0);
+    m_saleTotal = totalLabel(this, "lSaleTotal", layout, 0, QStringLiteral("Tổng"));
+    m_cash = totalLabel(this, "lCash", layout, 1, QStringLiteral("Tiền mặt"));
+    m_credit = totalLabel(this, "lCredit", layout, 2, QStringLiteral("Thẻ"));
+    hide();
+
+    connect(&session.order(), &OrderLines::totalsChanged, this, &HiddenTotalsPanel::showTotals);
+    showTotals();
+}
+
+void HiddenTotalsPanel::messageTouched()
+{
+    if (++m_touches < TouchesToReveal)
+        return;
+    m_touches = 0;
+    setVisible(isHidden());
+    if (!isHidden())
+        raise();
+}
+
+void HiddenTotalsPanel::showTotals()
+{
+    const OrderTotals &t = m_order.totals();
+    m_saleTotal->setText(FormatAmount(t.SaleTotal));
+    m_cash->setText(FormatAmount(t.Cash));
+}
