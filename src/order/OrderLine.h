@@ -125,20 +125,21 @@ struct OrderLine
     bool isStored() const { return SavedMark == LineCode::storedMark(); }
     bool isSetMain() const { return SVCgb == LineCode::toStored(Service::SetMain); }
     bool isSetComponent() const { return SVCgb == LineCode::toStored(Service::SetComponent); }
-    bool isSetLine() const { return isSetMain() || isSetComponent(); }
+    bool isSetLine() const { return LineCode::isSetMark(SVCgb); }
     // Free of charge, by the service key or otherwise.
     bool isFree() const { return hasServiceMark() || SVCgb == LineCode::toStored(Service::FreeOther); }
     // Made free by the service key, which takes the mark off again.
     bool hasServiceMark() const { return SVCgb == LineCode::toStored(Service::Free); }
     bool hasPercentDiscount() const { return DCgb == LineCode::toStored(Discount::Percent); }
     bool hasAmountDiscount() const { return DCgb == LineCode::toStored(Discount::Amount); }
+    bool hasNoDiscount() const { return DCgb == LineCode::toStored(Discount::None); }
     bool hasCoupon() const { return LineCode::couponOf(DCgb) != 0; }
     // The coupon marking the line, 0 for none.
     int coupon() const { return LineCode::couponOf(DCgb); }
     // Neither a service or set mark nor a discount mark ("0" and "0").
     bool isPlain() const
     {
-        return SVCgb == LineCode::toStored(Service::None) && DCgb == LineCode::toStored(Discount::None);
+        return SVCgb == LineCode::toStored(Service::None) && hasNoDiscount();
     }
     bool isUnchangedEntry() const { return ChangeFlag == LineCode::toStored(Change::Unchanged); }
     bool isChangedEntry() const { return ChangeFlag == LineCode::toStored(Change::Changed); }

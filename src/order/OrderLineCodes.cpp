@@ -121,4 +121,9 @@ bool isDiscountMark(const QString &stored)
     return isCharIn(stored, '1', '8');
 }
 
+bool isSetMark(const QString &stored)
+{
+    return stored == toStored(Service::SetMain) || stored == toStored(Service::SetComponent);
+}
+
 } // namespace LineCode

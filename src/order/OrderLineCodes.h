@@ -71,6 +71,8 @@ QString couponMark(int n);
 int couponOf(const QString &stored);
 // "1".."8": a rate, an amount or a coupon mark, as a quantity change clears them.
 bool isDiscountMark(const QString &stored);
+// A set mark ("8" or "9"); the bill's discount mark looks for one in DCgb too.
+bool isSetMark(const QString &stored);
 
 // SavedMark of a line read from the table store; new lines have none.
 inline QLatin1String storedMark() { return QLatin1String("*"); }
