@@ -117,7 +117,7 @@ struct OrderLine
     void setChange(Change code) { ChangeFlag = LineCode::toStored(code); }
     void setEntry(Entry code) { ScaleMark = LineCode::toStored(code); }
     void setServing(Serving code) { ORDNO = LineCode::toStored(code); }
-    void setStored(bool stored) { SavedMark = stored ? QString(LineCode::storedMark()) : QString(); }
+    void setStored(bool stored) { SavedMark = stored ? LineCode::storedMark() : QString(); }
 
     // The predicates compare the stored text itself: a text this till does
     // not write answers false to all of them.

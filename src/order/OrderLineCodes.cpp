@@ -12,53 +12,53 @@ bool isCharIn(const QString &stored, char first, char last)
 
 } // namespace
 
-QLatin1String toStored(Service code)
+QString toStored(Service code)
 {
     switch (code) {
     case Service::None: break;
-    case Service::Free: return QLatin1String("1");
-    case Service::FreeOther: return QLatin1String("2");
-    case Service::SetMain: return QLatin1String("8");
-    case Service::SetComponent: return QLatin1String("9");
+    case Service::Free: return QStringLiteral("1");
+    case Service::FreeOther: return QStringLiteral("2");
+    case Service::SetMain: return QStringLiteral("8");
+    case Service::SetComponent: return QStringLiteral("9");
     }
-    return QLatin1String("0");
+    return QStringLiteral("0");
 }
 
-QLatin1String toStored(Discount code)
+QString toStored(Discount code)
 {
     switch (code) {
     case Discount::None: break;
-    case Discount::Percent: return QLatin1String("1");
-    case Discount::Amount: return QLatin1String("2");
-    case Discount::Coupon: return QLatin1String("3");
+    case Discount::Percent: return QStringLiteral("1");
+    case Discount::Amount: return QStringLiteral("2");
+    case Discount::Coupon: return QStringLiteral("3");
     }
-    return QLatin1String("0");
+    return QStringLiteral("0");
 }
 
-QLatin1String toStored(Change code)
+QString toStored(Change code)
 {
     switch (code) {
     case Change::Unchanged: break;
-    case Change::Changed: return QLatin1String("1");
-    case Change::New: return QLatin1String("2");
-    case Change::Reduction: return QLatin1String("3");
+    case Change::Changed: return QStringLiteral("1");
+    case Change::New: return QStringLiteral("2");
+    case Change::Reduction: return QStringLiteral("3");
     }
-    return QLatin1String("0");
+    return QStringLiteral("0");
 }
 
-QLatin1String toStored(Entry code)
+QString toStored(Entry code)
 {
     switch (code) {
-    case Entry::Pad: return QLatin1String("0");
-    case Entry::Code: return QLatin1String("1");
+    case Entry::Pad: return QStringLiteral("0");
+    case Entry::Code: return QStringLiteral("1");
     case Entry::Weighed: break;
     }
-    return QLatin1String("");
+    return QString();
 }
 
-QLatin1String toStored(Serving code)
+QString toStored(Serving code)
 {
-    return code == Serving::Takeaway ? QLatin1String("1") : QLatin1String("0");
+    return code == Serving::Takeaway ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 Service serviceOf(const QString &stored)

@@ -6,8 +6,9 @@
 // DCgb, ChangeFlag, ScaleMark, ORDNO, SavedMark, KitPrn), by name. The table
 // store, the sale records and the bills keep these strings, so they never
 // change; this is the one place that spells them. toStored() gives the text
-// of a code; the ...Of() functions read a stored text back, mapping a text
-// this till does not write to the code that treats it most harmlessly.
+// of a code (static text, nothing allocated); the ...Of() functions read a
+// stored text back, mapping a text this till does not write to the code that
+// treats it most harmlessly.
 namespace LineCode {
 
 // SVCgb: free of charge and set marks.
@@ -48,11 +49,11 @@ enum class Serving {
     Takeaway, // "1"
 };
 
-QLatin1String toStored(Service code);
-QLatin1String toStored(Discount code); // Coupon: the mark of the first line coupon
-QLatin1String toStored(Change code);
-QLatin1String toStored(Entry code);    // Weighed has no fixed text: gives ""
-QLatin1String toStored(Serving code);
+QString toStored(Service code);
+QString toStored(Discount code); // Coupon: the mark of the first line coupon
+QString toStored(Change code);
+QString toStored(Entry code);    // Weighed has no fixed text: gives ""
+QString toStored(Serving code);
 
 // Unknown texts: Service::None, Discount::None, Change::Unchanged,
 // Entry::Weighed (every text but "0" and "1" is a weight), Serving::EatIn.
@@ -75,11 +76,11 @@ bool isDiscountMark(const QString &stored);
 bool isSetMark(const QString &stored);
 
 // SavedMark of a line read from the table store; new lines have none.
-inline QLatin1String storedMark() { return QLatin1String("*"); }
+inline QString storedMark() { return QStringLiteral("*"); }
 
 // KitPrn: "0" sends the line to no kitchen printer; a coupon product whose
 // product has a kitchen printer carries "C" instead of the number.
-inline QLatin1String noKitchenPrinter() { return QLatin1String("0"); }
-inline QLatin1String couponKitchenMark() { return QLatin1String("C"); }
+inline QString noKitchenPrinter() { return QStringLiteral("0"); }
+inline QString couponKitchenMark() { return QStringLiteral("C"); }
 
 } // namespace LineCode

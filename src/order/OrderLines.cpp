@@ -368,7 +368,7 @@ QString OrderLines::kitPrnOf(const QString &code) const
 {
     const Catalog *catalog = m_terminal.catalog;
     const int position = catalog ? catalog->findStock(code) : 0;
-    return position ? QString::number(catalog->StockInfo[position].KitPrn) : QString(LineCode::noKitchenPrinter());
+    return position ? QString::number(catalog->StockInfo[position].KitPrn) : LineCode::noKitchenPrinter();
 }
 
 void OrderLines::addProduct(const Product &touched, Entry entry)
