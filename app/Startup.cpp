@@ -132,10 +132,11 @@ bool Startup::openDatabase()
 {
     const IniFile servers(serversFilePath(m_terminal.settings.PG_PATH));
     const DatabaseLocation location = MakeAlias(m_terminal.settings, servers);
-    if (m_db.open(location))
+    const StoreResult<> opened = m_db.open(location);
+    if (opened)
         return true;
     m_log->SetErrorLog(QStringLiteral("Cannot open the database %1: %2")
-                           .arg(location.displayName(), m_db.lastError()));
+                           .arg(location.displayName(), opened.error()));
     return false;
 }
 

@@ -261,11 +261,13 @@ std::optional<bool> OrderScreenBinding::StockClose(const QString &code, const QS
 {
     if (!m_terminal.db || !m_terminal.db->isOpen())
         return std::nullopt;
-    ProductStopMark mark(m_terminal.db->handle());
-    const std::optional<bool> stopped = mark.StockClose(code);
-    if (!stopped && m_terminal.log)
-        m_terminal.log->SetErrorLog(QStringLiteral("StockClose ") + code + QStringLiteral(": ") + mark.lastError());
-    return stopped;
+    const StoreResult<bool> stopped = ProductStopMark(m_terminal.db->handle()).StockClose(code);
+    if (!stopped) {
+        if (m_terminal.log)
+            m_terminal.log->SetErrorLog(QStringLiteral("StockClose ") + code + QStringLiteral(": ") + stopped.error());
+        return std::nullopt;
+    }
+    return *stopped;
 }
 
 int OrderScreenBinding::registerProduct(const QString &code)

@@ -772,7 +772,7 @@ void TfmMain::sbM01Click(int tag)
 void TfmMain::refreshHeader()
 {
     m_saleDate->setText(InMask(m_terminal.day.SaleOrigin, QStringLiteral("@@@@-@@-@@")));
-    const int bill = m_terminal.db ? MaxBillNo(m_terminal) : -1;
+    const int bill = m_terminal.db ? MaxBillNo(m_terminal).valueOr(0) : 0;
     m_billNo->setText(bill > 0 ? QStringLiteral("Hóa đơn %1").arg(bill, 4, 10, QLatin1Char('0')) : QString());
     m_userName->setText(m_terminal.user.UserNM);
 }
