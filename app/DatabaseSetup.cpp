@@ -19,25 +19,25 @@ bool createTillDatabase(const QString &path, bool withDemo, QString *message)
         *message = QStringLiteral("Cannot create the folder of %1").arg(absolute);
         return false;
     }
-    QString error;
-    if (!Database::createFile(absolute, &error)) {
-        *message = QStringLiteral("Cannot create %1: %2").arg(absolute, error);
+    if (const StoreResult<> created = Database::createFile(absolute); !created) {
+        *message = QStringLiteral("Cannot create %1: %2").arg(absolute, created.error());
         return false;
     }
-    bool ok = false;
+    StoreResult<> built = StoreResult<>::success();
     {
         Database db;
         DatabaseLocation location;
         location.filePath = absolute;
-        ok = db.open(location) && db.runScript(SchemaFiles::schemaScript())
-            && (!withDemo || db.runScript(SchemaFiles::demoScript()));
-        if (!ok)
-            error = db.lastError();
+        built = db.open(location);
+        if (built)
+            built = db.runScript(SchemaFiles::schemaScript());
+        if (built && withDemo)
+            built = db.runScript(SchemaFiles::demoScript());
     }
-    if (!ok) {
+    if (!built) {
         // A half-built file would be refused by the next attempt: remove it.
         QFile::remove(absolute);
-        *message = QStringLiteral("Cannot build the tables of %1: %2").arg(absolute, error);
+        *message = QStringLiteral("Cannot build the tables of %1: %2").arg(absolute, built.error());
         return false;
     }
     *message = withDemo ? QStringLiteral("Created %1 with the demo shop.").arg(absolute)

@@ -166,7 +166,7 @@ bool Startup::openDatabase()
 {
     const IniFile servers(serversFilePath(m_terminal.settings.PG_PATH));
     const DatabaseLocation location = MakeAlias(m_terminal.settings, servers);
-    const bool opened = m_db.open(location);
+    const StoreResult<> opened = m_db.open(location);
     // The Firebird client's first attach, failed or not, put its own SIGTERM
     // and SIGINT handlers in place: the till's go back.
     if (m_quit)
@@ -174,7 +174,7 @@ bool Startup::openDatabase()
     if (opened)
         return true;
     m_log->SetErrorLog(QStringLiteral("Cannot open the database %1: %2")
-                           .arg(location.displayName(), m_db.lastError()));
+                           .arg(location.displayName(), opened.error()));
     return false;
 }
 

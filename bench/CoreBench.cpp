@@ -27,10 +27,11 @@ double takeOrderNumbers(const QString &file, int connections, int count)
             Database db;
             DatabaseLocation location;
             location.filePath = file;
-            db.open(location);
+            if (!db.open(location))
+                return;
             CoreStore store(db.handle());
             for (int i = 0; i < count; ++i)
-                store.takeOrderNumber(QStringLiteral("20260302"), 1, false, 99);
+                (void)store.takeOrderNumber(QStringLiteral("20260302"), 1, false, 99);
         });
     }
     for (auto &w : workers)

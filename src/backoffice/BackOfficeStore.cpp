@@ -38,34 +38,39 @@ void bindTerminal(QSqlQuery &query, std::optional<int> posNo)
         query.bindValue(QStringLiteral(":posno"), *posNo);
 }
 
+// The failure of a statement, or of the connection, with the database's text.
+template <typename T = void>
+StoreResult<T> failed(const QSqlQuery &query)
+{
+    return StoreResult<T>::failure(query.lastError().text());
 }
 
-bool BackOfficeStore::fail(const QSqlQuery &query)
+template <typename T = void>
+StoreResult<T> failed(const QSqlDatabase &db)
 {
-    m_lastError = query.lastError().text();
-    return false;
+    return StoreResult<T>::failure(db.lastError().text());
+}
+
 }
 
 // ---- Login -------------------------------------------------------------------
 
-std::optional<StaffRow> BackOfficeStore::findStaff(const QString &userId, bool *ok)
+StoreResult<std::optional<StaffRow>> BackOfficeStore::findStaff(const QString &userId)
 {
-    *ok = true;
     // IDs are at most 20 characters; a longer text cannot name anybody, and
     // binding it would overflow the column.
     if (userId.size() > 20)
-        return std::nullopt;
+        return {std::nullopt};
     Transaction tx(m_db);
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral(
-        "SELECT USERNO, USERID, USERNAME, PWD, LVL, CANGB FROM HSTAFF WHERE USERID = :userid"));
+    if (!query.prepare(QStringLiteral(
+            "SELECT USERNO, USERID, USERNAME, PWD, LVL, CANGB FROM HSTAFF WHERE USERID = :userid")))
+        return failed<std::optional<StaffRow>>(query);
     query.bindValue(QStringLiteral(":userid"), userId);
-    if (!query.exec()) {
-        *ok = fail(query);
-        return std::nullopt;
-    }
+    if (!query.exec())
+        return failed<std::optional<StaffRow>>(query);
     if (!query.next())
-        return std::nullopt;
+        return {std::nullopt};
     StaffRow row;
     row.UserNO = query.value(0);
     row.UserID = query.value(1).toString();
@@ -73,43 +78,40 @@ std::optional<StaffRow> BackOfficeStore::findStaff(const QString &userId, bool *
     row.PWD = query.value(3).toString();
     row.LVL = query.value(4);
     row.CANGB = query.value(5).toString();
-    return row;
+    return {std::move(row)};
 }
 
-std::optional<QString> BackOfficeStore::privilegeList(int level, bool *ok)
+StoreResult<std::optional<QString>> BackOfficeStore::privilegeList(int level)
 {
-    *ok = true;
     Transaction tx(m_db);
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT AU_SCREENID FROM AUTHORITY WHERE ISEQ = :iseq"));
+    if (!query.prepare(QStringLiteral("SELECT AU_SCREENID FROM AUTHORITY WHERE ISEQ = :iseq")))
+        return failed<std::optional<QString>>(query);
     query.bindValue(QStringLiteral(":iseq"), level);
-    if (!query.exec()) {
-        *ok = fail(query);
-        return std::nullopt;
-    }
+    if (!query.exec())
+        return failed<std::optional<QString>>(query);
     if (!query.next())
-        return std::nullopt;
-    return query.value(0).toString();
+        return {std::nullopt};
+    return {query.value(0).toString()};
 }
 
 // ---- Opening float -------------------------------------------------------------
 
-int BackOfficeStore::floatCount(const QString &saleDate, int posNo)
+StoreResult<int> BackOfficeStore::floatCount(const QString &saleDate, int posNo)
 {
     Transaction tx(m_db);
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM READYAMT WHERE SALEDT = :saledt AND ")
-                  + NotCancelled + QStringLiteral(" AND POSNO = :posno"));
+    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM READYAMT WHERE SALEDT = :saledt AND ")
+                       + NotCancelled + QStringLiteral(" AND POSNO = :posno")))
+        return failed<int>(query);
     query.bindValue(QStringLiteral(":saledt"), saleDate);
     query.bindValue(QStringLiteral(":posno"), posNo);
-    if (!query.exec() || !query.next()) {
-        fail(query);
-        return -1;
-    }
+    if (!query.exec() || !query.next())
+        return failed<int>(query);
     return query.value(0).toInt();
 }
 
-int BackOfficeStore::insertFloat(const NewFloat &entry)
+StoreResult<int> BackOfficeStore::insertFloat(const NewFloat &entry)
 {
     const QString userColumn = entry.userColumn == QLatin1String("SMAN") ? QStringLiteral("SMAN")
                                                                           : QStringLiteral("USERID");
@@ -117,16 +119,15 @@ int BackOfficeStore::insertFloat(const NewFloat &entry)
     // one written.
     Transaction tx(m_db);
     QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT MAX(ISEQ) FROM READYAMT"))) {
-        fail(query);
-        return -1;
-    }
+    if (!query.exec(QStringLiteral("SELECT MAX(ISEQ) FROM READYAMT")))
+        return failed<int>(query);
     const qint64 max = query.next() ? query.value(0).toLongLong() : 0;
     const int iSeq = max > 0 ? int(max + 1) : 1;
     query.finish();
-    query.prepare(QStringLiteral("INSERT INTO READYAMT (ISEQ, INPUTDT, POSNO, INPUTTM, %1, AMOUNT, SALEDT)"
-                                 " VALUES (:iseq, :inputdt, :posno, :inputtm, :userid, :amount, :saledt)")
-                      .arg(userColumn));
+    if (!query.prepare(QStringLiteral("INSERT INTO READYAMT (ISEQ, INPUTDT, POSNO, INPUTTM, %1, AMOUNT, SALEDT)"
+                                      " VALUES (:iseq, :inputdt, :posno, :inputtm, :userid, :amount, :saledt)")
+                           .arg(userColumn)))
+        return failed<int>(query);
     query.bindValue(QStringLiteral(":iseq"), iSeq);
     query.bindValue(QStringLiteral(":inputdt"), entry.InputDT);
     query.bindValue(QStringLiteral(":posno"), entry.PosNo);
@@ -134,22 +135,17 @@ int BackOfficeStore::insertFloat(const NewFloat &entry)
     query.bindValue(QStringLiteral(":userid"), entry.user);
     query.bindValue(QStringLiteral(":amount"), entry.Amount);
     query.bindValue(QStringLiteral(":saledt"), entry.SaleDT);
-    if (!query.exec()) {
-        fail(query);
-        return -1;
-    }
+    if (!query.exec())
+        return failed<int>(query);
     query.clear();
-    if (!tx.commit()) {
-        m_lastError = m_db.lastError().text();
-        return -1;
-    }
+    if (!tx.commit())
+        return failed<int>(m_db);
     return iSeq;
 }
 
-QList<FloatEntry> BackOfficeStore::floatEntries(const QString &saleDate, int posNo, const QString &sman,
-                                                bool *ok)
+StoreResult<QList<FloatEntry>> BackOfficeStore::floatEntries(const QString &saleDate, int posNo,
+                                                             const QString &sman)
 {
-    *ok = true;
     Transaction tx(m_db);
     QSqlQuery query(m_db);
     QString sql = QStringLiteral(
@@ -160,16 +156,15 @@ QList<FloatEntry> BackOfficeStore::floatEntries(const QString &saleDate, int pos
     if (!sman.isEmpty())
         sql += QStringLiteral(" AND R.SMAN = :sman");
     sql += QStringLiteral(" ORDER BY R.ISEQ");
-    query.prepare(sql);
+    if (!query.prepare(sql))
+        return failed<QList<FloatEntry>>(query);
     query.bindValue(QStringLiteral(":saledt"), saleDate);
     query.bindValue(QStringLiteral(":posno"), posNo);
     if (!sman.isEmpty())
         query.bindValue(QStringLiteral(":sman"), sman);
+    if (!query.exec())
+        return failed<QList<FloatEntry>>(query);
     QList<FloatEntry> entries;
-    if (!query.exec()) {
-        *ok = fail(query);
-        return entries;
-    }
     while (query.next()) {
         FloatEntry entry;
         entry.iSeq = query.value(0).toInt();
@@ -183,38 +178,34 @@ QList<FloatEntry> BackOfficeStore::floatEntries(const QString &saleDate, int pos
     return entries;
 }
 
-bool BackOfficeStore::cancelFloat(int iSeq, int posNo, const QString &cancelDate, const QString &cancelledBy)
+StoreResult<> BackOfficeStore::cancelFloat(int iSeq, int posNo, const QString &cancelDate, const QString &cancelledBy)
 {
     Transaction tx(m_db);
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE READYAMT SET CANGB = '1', CANDT = :candt, CMAN = :canman"
-                                 " WHERE ISEQ = :iseq AND POSNO = :posno"));
+    if (!query.prepare(QStringLiteral("UPDATE READYAMT SET CANGB = '1', CANDT = :candt, CMAN = :canman"
+                                      " WHERE ISEQ = :iseq AND POSNO = :posno")))
+        return failed(query);
     query.bindValue(QStringLiteral(":candt"), cancelDate);
     query.bindValue(QStringLiteral(":canman"), cancelledBy);
     query.bindValue(QStringLiteral(":iseq"), iSeq);
     query.bindValue(QStringLiteral(":posno"), posNo);
     if (!query.exec())
-        return fail(query);
+        return failed(query);
     query.clear();
-    if (!tx.commit()) {
-        m_lastError = m_db.lastError().text();
-        return false;
-    }
-    return true;
+    if (!tx.commit())
+        return failed(m_db);
+    return StoreResult<>::success();
 }
 
-QList<StaffChoice> BackOfficeStore::activeStaff(bool *ok)
+StoreResult<QList<StaffChoice>> BackOfficeStore::activeStaff()
 {
-    *ok = true;
     Transaction tx(m_db);
     QSqlQuery query(m_db);
-    QList<StaffChoice> staff;
     if (!query.exec(QStringLiteral("SELECT USERID, USERNAME FROM HSTAFF"
                                    " WHERE (CANGB = '' OR CANGB IS NULL) AND SIGUB <> 'A'"
-                                   " ORDER BY USERNO"))) {
-        *ok = fail(query);
-        return staff;
-    }
+                                   " ORDER BY USERNO")))
+        return failed<QList<StaffChoice>>(query);
+    QList<StaffChoice> staff;
     while (query.next())
         staff << StaffChoice {query.value(0).toString().trimmed(), query.value(1).toString().trimmed()};
     return staff;
@@ -222,27 +213,26 @@ QList<StaffChoice> BackOfficeStore::activeStaff(bool *ok)
 
 // ---- Archive of earlier business dates ---------------------------------------------
 
-int BackOfficeStore::countOlderSales(const QString &saleDate, std::optional<int> posNo)
+StoreResult<int> BackOfficeStore::countOlderSales(const QString &saleDate, std::optional<int> posNo)
 {
     Transaction tx(m_db);
     QSqlQuery query(m_db);
     const QString condition = terminalCondition(posNo);
-    query.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM HSALETOTAL WHERE MJDT < :mjdt%1)"
-                                 " + (SELECT COUNT(*) FROM HSALE WHERE MJDT < :mjdt%1)"
-                                 " FROM RDB$DATABASE")
-                      .arg(condition));
+    if (!query.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM HSALETOTAL WHERE MJDT < :mjdt%1)"
+                                      " + (SELECT COUNT(*) FROM HSALE WHERE MJDT < :mjdt%1)"
+                                      " FROM RDB$DATABASE")
+                           .arg(condition)))
+        return failed<int>(query);
     query.bindValue(QStringLiteral(":mjdt"), saleDate);
     bindTerminal(query, posNo);
-    if (!query.exec() || !query.next()) {
-        fail(query);
-        return -1;
-    }
+    if (!query.exec() || !query.next())
+        return failed<int>(query);
     return query.value(0).toInt();
 }
 
-bool BackOfficeStore::moveOlderSales(const QString &saleDate, std::optional<int> posNo,
-                                     const QString &stampDate, const QString &stampTime,
-                                     const std::function<void(int)> &step)
+StoreResult<> BackOfficeStore::moveOlderSales(const QString &saleDate, std::optional<int> posNo,
+                                              const QString &stampDate, const QString &stampTime,
+                                              const std::function<void(int)> &step)
 {
     const QString where = QStringLiteral(" WHERE MJDT < :mjdt") + terminalCondition(posNo);
     const QString statements[] = {
@@ -259,15 +249,13 @@ bool BackOfficeStore::moveOlderSales(const QString &saleDate, std::optional<int>
     };
 
     Transaction tx(m_db);
-    if (!tx.isActive()) {
-        m_lastError = m_db.lastError().text();
-        return false;
-    }
+    if (!tx.isActive())
+        return failed(m_db);
     int done = 0;
     for (const QString &sql : statements) {
         QSqlQuery query(m_db);
         if (!query.prepare(sql))
-            return fail(query);
+            return failed(query);
         if (sql.contains(QLatin1String(":stampdt"))) {
             query.bindValue(QStringLiteral(":stampdt"), stampDate);
             query.bindValue(QStringLiteral(":stamptm"), stampTime);
@@ -275,14 +263,12 @@ bool BackOfficeStore::moveOlderSales(const QString &saleDate, std::optional<int>
         query.bindValue(QStringLiteral(":mjdt"), saleDate);
         bindTerminal(query, posNo);
         if (!query.exec())
-            return fail(query);
+            return failed(query);
         query.clear();
         if (step)
             step(++done);
     }
-    if (!tx.commit()) {
-        m_lastError = m_db.lastError().text();
-        return false;
-    }
-    return true;
+    if (!tx.commit())
+        return failed(m_db);
+    return StoreResult<>::success();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/StoreResult.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
@@ -7,8 +9,6 @@
 
 #include <functional>
 #include <optional>
-
-class QSqlQuery;
 
 // One row of the staff table as the login reads it.
 struct StaffRow
@@ -53,61 +53,53 @@ struct StaffChoice
 
 // All SQL of the back office: staff and privilege levels, opening floats, and
 // the archive of earlier business dates. Values are always bound parameters.
-// Every call runs in its own transaction; lastError() tells why one failed.
+// Every call runs in its own transaction and, when it fails, says why.
 class BackOfficeStore
 {
 public:
     explicit BackOfficeStore(QSqlDatabase db) : m_db(std::move(db)) {}
 
-    QString lastError() const { return m_lastError; }
-
     // ---- Login ---------------------------------------------------------------
 
-    // The staff row with that login ID; nothing when there is none. *ok is
-    // false when the query failed.
-    std::optional<StaffRow> findStaff(const QString &userId, bool *ok);
+    // The staff row with that login ID; nothing when there is none.
+    StoreResult<std::optional<StaffRow>> findStaff(const QString &userId);
 
     // The comma-terminated function-code list of a privilege level; nothing
-    // when the level has no row. *ok is false when the query failed.
-    std::optional<QString> privilegeList(int level, bool *ok);
+    // when the level has no row.
+    StoreResult<std::optional<QString>> privilegeList(int level);
 
     // ---- Opening float ---------------------------------------------------------
 
     // Number of entries of a business date on a terminal that are not
-    // cancelled; -1 when the query failed.
-    int floatCount(const QString &saleDate, int posNo);
+    // cancelled.
+    StoreResult<int> floatCount(const QString &saleDate, int posNo);
 
-    // Inserts a float entry under the next entry number; returns that number,
-    // or -1 on failure.
-    int insertFloat(const NewFloat &entry);
+    // Inserts a float entry under the next entry number; returns that number.
+    StoreResult<int> insertFloat(const NewFloat &entry);
 
     // The entries of a business date on a terminal that are not cancelled,
-    // oldest first; only those of `sman` when it is not empty. *ok is false
-    // when the query failed.
-    QList<FloatEntry> floatEntries(const QString &saleDate, int posNo, const QString &sman, bool *ok);
+    // oldest first; only those of `sman` when it is not empty.
+    StoreResult<QList<FloatEntry>> floatEntries(const QString &saleDate, int posNo, const QString &sman);
 
     // Marks an entry of the terminal cancelled on `cancelDate` by `cancelledBy`.
-    bool cancelFloat(int iSeq, int posNo, const QString &cancelDate, const QString &cancelledBy);
+    StoreResult<> cancelFloat(int iSeq, int posNo, const QString &cancelDate, const QString &cancelledBy);
 
     // Staff who are not deleted and not on the separate staff list.
-    QList<StaffChoice> activeStaff(bool *ok);
+    StoreResult<QList<StaffChoice>> activeStaff();
 
     // ---- Archive of earlier business dates ------------------------------------
 
     // Number of bills and lines with a business date before `saleDate`, of one
-    // terminal or (posNo nothing) of all; -1 when the query failed.
-    int countOlderSales(const QString &saleDate, std::optional<int> posNo);
+    // terminal or (posNo nothing) of all.
+    StoreResult<int> countOlderSales(const QString &saleDate, std::optional<int> posNo);
 
     // Moves the lines and bills before `saleDate` into the archive tables,
     // stamped with stampDate / stampTime, in one transaction: all of them or,
     // on any failure, none. `step` is called after each statement with the
     // number of statements done (1..4).
-    bool moveOlderSales(const QString &saleDate, std::optional<int> posNo, const QString &stampDate,
-                        const QString &stampTime, const std::function<void(int)> &step);
+    StoreResult<> moveOlderSales(const QString &saleDate, std::optional<int> posNo, const QString &stampDate,
+                                 const QString &stampTime, const std::function<void(int)> &step);
 
 private:
-    bool fail(const QSqlQuery &query);
-
     QSqlDatabase m_db;
-    QString m_lastError;
 };

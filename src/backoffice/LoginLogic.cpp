@@ -100,12 +100,12 @@ LoginLogic::Result LoginLogic::sbLoginClick(const QString &id, const QString &pa
     }
 
     BackOfficeStore store(m_terminal.db->handle());
-    bool ok = true;
-    const std::optional<StaffRow> row = store.findStaff(id, &ok);
-    if (!ok) {
-        PcmsMsg(m_terminal, store.lastError(), MsgKind::Ok);
+    const StoreResult<std::optional<StaffRow>> found = store.findStaff(id);
+    if (!found) {
+        PcmsMsg(m_terminal, found.error(), MsgKind::Ok);
         return Result::Refused;
     }
+    const std::optional<StaffRow> &row = *found;
     if (!row) {
         PcmsMsg(m_terminal, UnknownUserText, MsgKind::Ok);
         return Result::Refused;
@@ -128,11 +128,12 @@ LoginLogic::Result LoginLogic::sbLoginClick(const QString &id, const QString &pa
         PcmsMsg(m_terminal, QStringLiteral("'%1' is not a valid integer value").arg(levelText), MsgKind::Ok);
         return Result::Refused;
     }
-    const std::optional<QString> list = store.privilegeList(level, &ok);
-    if (!ok) {
-        PcmsMsg(m_terminal, store.lastError(), MsgKind::Ok);
+    const StoreResult<std::optional<QString>> privileges = store.privilegeList(level);
+    if (!privileges) {
+        PcmsMsg(m_terminal, privileges.error(), MsgKind::Ok);
         return Result::Refused;
     }
+    const std::optional<QString> &list = *privileges;
 
     LoggedInUser user;
     user.UserNO = row->UserNO.toInt();

@@ -22,7 +22,7 @@ OpeningFloat::AtLogin OpeningFloat::atLogin()
     BackOfficeStore store(m_terminal.db->handle());
     const int posNo = settings.CurPosNo.toInt();
     // A failed look counts as no float yet.
-    if (store.floatCount(m_terminal.day.SaleOrigin, posNo) > 0)
+    if (store.floatCount(m_terminal.day.SaleOrigin, posNo).valueOr(0) > 0)
         return AtLogin::Nothing;
     if (settings.InputReadyAmt == 2)
         return AtLogin::AskDialog;
@@ -50,8 +50,8 @@ OpeningFloat::AtLogin OpeningFloat::atLogin()
     entry.user = m_terminal.user.UserID;
     entry.Amount = amount;
     entry.SaleDT = m_terminal.day.SaleOrigin;
-    if (store.insertFloat(entry) < 0) {
-        note(QStringLiteral("Opening float not recorded: ") + store.lastError());
+    if (const StoreResult<int> inserted = store.insertFloat(entry); !inserted) {
+        note(QStringLiteral("Opening float not recorded: ") + inserted.error());
         return AtLogin::Nothing;
     }
     return AtLogin::Recorded;
@@ -60,13 +60,16 @@ OpeningFloat::AtLogin OpeningFloat::atLogin()
 void OpeningFloat::FormShow()
 {
     BackOfficeStore store(m_terminal.db->handle());
-    bool ok = true;
-    m_staff = store.activeStaff(&ok);
+    // A staff list that cannot be read leaves the staff box empty; only the
+    // entries' failure is shown.
+    m_staff = store.activeStaff().valueOr({});
     const Settings &settings = m_terminal.settings;
     const QString onlyUser = settings.optUserInOut ? m_terminal.user.UserID : QString();
-    m_entries = store.floatEntries(m_terminal.day.SaleOrigin, settings.CurPosNo.toInt(), onlyUser, &ok);
-    if (!ok)
-        PcmsMsg(m_terminal, QStringLiteral("Có bất kỳ lỗi") + store.lastError(), MsgKind::Ok);
+    const StoreResult<QList<FloatEntry>> entries =
+        store.floatEntries(m_terminal.day.SaleOrigin, settings.CurPosNo.toInt(), onlyUser);
+    m_entries = entries.valueOr({});
+    if (!entries)
+        PcmsMsg(m_terminal, QStringLiteral("Có bất kỳ lỗi") + entries.error(), MsgKind::Ok);
 }
 
 int OpeningFloat::currentStaffIndex() const
@@ -112,13 +115,13 @@ bool OpeningFloat::save(const QDate &date, const QTime &time)
     entry.Amount = value;
     entry.SaleDT = m_terminal.day.SaleOrigin;
     BackOfficeStore store(m_terminal.db->handle());
-    const int iSeq = store.insertFloat(entry);
-    if (iSeq < 0) {
-        m_message = QStringLiteral("Có bất kỳ lỗi : ") + store.lastError();
+    const StoreResult<int> iSeq = store.insertFloat(entry);
+    if (!iSeq) {
+        m_message = QStringLiteral("Có bất kỳ lỗi : ") + iSeq.error();
         return false;
     }
     FloatEntry shown;
-    shown.iSeq = iSeq;
+    shown.iSeq = *iSeq;
     shown.InputDT = entry.InputDT;
     shown.InputTM = entry.InputTM;
     shown.SMAN = entry.user;
@@ -142,8 +145,10 @@ bool OpeningFloat::cancelEntry(int iSeq, const std::function<bool()> &login)
 
     BackOfficeStore store(m_terminal.db->handle());
     const QString today = m_terminal.clock->now().toString(QStringLiteral("yyyyMMdd"));
-    if (!store.cancelFloat(iSeq, m_terminal.settings.CurPosNo.toInt(), today, cancelledBy)) {
-        m_message = store.lastError();
+    const StoreResult<> cancelled =
+        store.cancelFloat(iSeq, m_terminal.settings.CurPosNo.toInt(), today, cancelledBy);
+    if (!cancelled) {
+        m_message = cancelled.error();
         return false;
     }
     m_message = CancelledText;

@@ -30,18 +30,18 @@ SaleArchive::Outcome SaleArchive::SaleMove(const std::function<void(const QStrin
                                                            : std::nullopt;
 
     BackOfficeStore store(m_terminal.db->handle());
-    const int older = store.countOlderSales(saleDate, posNo);
-    if (older < 0) {
-        PcmsMsg(m_terminal, QStringLiteral("SaleMoving...") + store.lastError(), MsgKind::Ok);
+    const StoreResult<int> older = store.countOlderSales(saleDate, posNo);
+    if (!older) {
+        PcmsMsg(m_terminal, QStringLiteral("SaleMoving...") + older.error(), MsgKind::Ok);
         return Outcome::CheckFailed;
     }
-    if (older == 0) {
+    if (*older == 0) {
         show(QString());
         startTransferProgram();
         return Outcome::NothingToMove;
     }
 
-    const bool moved = store.moveOlderSales(saleDate, posNo, stampDate, stampTime, [&show](int done) {
+    const StoreResult<> moved = store.moveOlderSales(saleDate, posNo, stampDate, stampTime, [&show](int done) {
         switch (done) {
         case 1: show(QStringLiteral("SaleMoving....30%")); break;
         case 2: show(QStringLiteral("SaleMoving.....70%")); break;
@@ -52,7 +52,7 @@ SaleArchive::Outcome SaleArchive::SaleMove(const std::function<void(const QStrin
     if (!moved) {
         PcmsMsg(m_terminal,
                 QStringLiteral("¸SaleMoving....Error") + QLatin1Char('\r')
-                    + QStringLiteral("restart Program.") + store.lastError(),
+                    + QStringLiteral("restart Program.") + moved.error(),
                 MsgKind::Ok);
         return Outcome::MoveFailed;
     }

@@ -92,17 +92,17 @@ CatalogLoadResult CatalogLoader::load(Catalog &c)
     TextPool pool;
 
     // Runs one step; on failure records it and tells the caller to stop.
-    auto step = [&](const char *table, bool ok) {
+    auto step = [&](const char *table, const StoreResult<> &read) {
         if (skipped > 0) {
             result.skippedRows += skipped;
             result.skippedTables.append(QLatin1String(table));
             skipped = 0;
         }
-        if (!ok) {
-            result.error = store.lastError();
+        if (!read) {
+            result.error = read.error();
             result.failedStep = QLatin1String(table);
         }
-        return ok;
+        return read.ok();
     };
     auto finish = [&] {
         c.rebuildIndexes();
@@ -239,11 +239,11 @@ CatalogLoadResult CatalogLoader::load(Catalog &c)
     // 12. Payment methods; the table may be missing, so an error is ignored.
     {
         RowOrder pay(c.fPayGubun);
-        store.readPayGubun([&](TPayGubun &&p) {
+        (void)store.readPayGubun([&](TPayGubun &&p) {
             pay.add(std::move(p), &skipped);
             return true;
         });
-        step("PAYGUBUN", true);
+        step("PAYGUBUN", StoreResult<>::success());
     }
 
     // 13. Counter mode: held-order slots and the two staff lists.

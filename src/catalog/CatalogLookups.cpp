@@ -34,7 +34,9 @@ QString getStaffName(const Terminal &terminal, const QString &userID)
 {
     if (terminal.user.UserID.isEmpty() || !terminal.db)
         return {};
-    return CatalogStore(terminal.db->handle()).staffName(userID);
+    // A failed read shows no name, as an unknown ID does.
+    const StoreResult<std::optional<QString>> name = CatalogStore(terminal.db->handle()).staffName(userID);
+    return name.ok() ? name->value_or(QString()) : QString();
 }
 
 QString GetKitPrn(const Terminal &terminal, const QString &stockCode)

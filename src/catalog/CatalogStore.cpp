@@ -34,23 +34,25 @@ int integer(const QSqlQuery &q, int column)
     return int(whole(q, column));
 }
 
+// The failure of a statement, with the database's text.
+StoreResult<> failed(const QSqlQuery &q)
+{
+    return StoreResult<>::failure(q.lastError().text());
+}
+
 // Runs the prepared query and hands each row to perRow until it returns false.
 template <typename PerRow>
-bool runRows(QSqlQuery &q, QString *error, PerRow perRow)
+StoreResult<> runRows(QSqlQuery &q, PerRow perRow)
 {
-    if (!q.exec()) {
-        *error = q.lastError().text();
-        return false;
-    }
+    if (!q.exec())
+        return failed(q);
     while (q.next()) {
         if (!perRow())
             break;
     }
-    if (q.lastError().isValid()) {
-        *error = q.lastError().text();
-        return false;
-    }
-    return true;
+    if (q.lastError().isValid())
+        return failed(q);
+    return StoreResult<>::success();
 }
 
 // Guest count and stop mark packed in a product's quantity: the last digit
@@ -63,12 +65,13 @@ void unpackQty(qint64 qty, int *gaksu, bool *stopped)
 
 }
 
-bool CatalogStore::readGroups(const Rows<TMenuGubun> &row)
+StoreResult<> CatalogStore::readGroups(const Rows<TMenuGubun> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ISEQ, GUBUNNM, BACKCOLOR, FONTCOLOR FROM HMENUGUBUN ORDER BY ISEQ"));
-    return runRows(q, &m_lastError, [&] {
+    if (!q.prepare(QStringLiteral("SELECT ISEQ, GUBUNNM, BACKCOLOR, FONTCOLOR FROM HMENUGUBUN ORDER BY ISEQ")))
+        return failed(q);
+    return runRows(q, [&] {
         TMenuGubun g;
         g.iSeq = integer(q, 0);
         g.Name = text(q, 1);
@@ -78,20 +81,21 @@ bool CatalogStore::readGroups(const Rows<TMenuGubun> &row)
     });
 }
 
-bool CatalogStore::readButtons(const QString &stoppedWord, const Rows<TMenus> &row)
+StoreResult<> CatalogStore::readButtons(const QString &stoppedWord, const Rows<TMenus> &row)
 {
     // A product without a tax word is not stopped; only a missing product or
     // the stop word removes the button.
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT a.ISEQ, a.MENUNO, a.STOCKCODE, b.STOCKNAME, b.SALEAMT, b.KITPRN, a.BACKCOLOR,"
-        " a.FONTCOLOR, b.SETCODE, b.VAT, b.NOWMAEIP, b.GUBUNCODE, b.QTY"
-        " FROM HMENU a LEFT OUTER JOIN HSTOCK b ON a.STOCKCODE = b.STOCKCODE"
-        " WHERE b.STOCKCODE IS NOT NULL AND COALESCE(b.VAT, '') <> :stopped"
-        " ORDER BY a.ISEQ, a.MENUNO"));
+    if (!q.prepare(QStringLiteral(
+            "SELECT a.ISEQ, a.MENUNO, a.STOCKCODE, b.STOCKNAME, b.SALEAMT, b.KITPRN, a.BACKCOLOR,"
+            " a.FONTCOLOR, b.SETCODE, b.VAT, b.NOWMAEIP, b.GUBUNCODE, b.QTY"
+            " FROM HMENU a LEFT OUTER JOIN HSTOCK b ON a.STOCKCODE = b.STOCKCODE"
+            " WHERE b.STOCKCODE IS NOT NULL AND COALESCE(b.VAT, '') <> :stopped"
+            " ORDER BY a.ISEQ, a.MENUNO")))
+        return failed(q);
     q.bindValue(QStringLiteral(":stopped"), stoppedWord);
-    return runRows(q, &m_lastError, [&] {
+    return runRows(q, [&] {
         TMenus m;
         m.iSeq = integer(q, 0);
         m.MenuNo = integer(q, 1);
@@ -110,12 +114,13 @@ bool CatalogStore::readButtons(const QString &stoppedWord, const Rows<TMenus> &r
     });
 }
 
-bool CatalogStore::readGubunCodes(const Rows<TGubunCode> &row)
+StoreResult<> CatalogStore::readGubunCodes(const Rows<TGubunCode> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT GUBUNCODE, GUBUNNAME, GUBUNNAME2 FROM HSTOCKGOO ORDER BY GUBUNCODE"));
-    return runRows(q, &m_lastError, [&] {
+    if (!q.prepare(QStringLiteral("SELECT GUBUNCODE, GUBUNNAME, GUBUNNAME2 FROM HSTOCKGOO ORDER BY GUBUNCODE")))
+        return failed(q);
+    return runRows(q, [&] {
         TGubunCode c;
         c.Code = text(q, 0);
         c.Name = text(q, 1);
@@ -124,14 +129,15 @@ bool CatalogStore::readGubunCodes(const Rows<TGubunCode> &row)
     });
 }
 
-bool CatalogStore::readSets(const Rows<TSet> &row)
+StoreResult<> CatalogStore::readSets(const Rows<TSet> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT SETCODE, SETNAME, ISEQ1, ISEQ2, ISEQ3, ISEQ4, ISEQ5, ISEQ6, ISEQ7, ISEQ8, ISEQ9,"
-        " ISEQ10, GUBUN, CNT FROM HSET"));
-    return runRows(q, &m_lastError, [&] {
+    if (!q.prepare(QStringLiteral(
+            "SELECT SETCODE, SETNAME, ISEQ1, ISEQ2, ISEQ3, ISEQ4, ISEQ5, ISEQ6, ISEQ7, ISEQ8, ISEQ9,"
+            " ISEQ10, GUBUN, CNT FROM HSET")))
+        return failed(q);
+    return runRows(q, [&] {
         TSet s;
         s.Code = text(q, 0);
         s.MenuName = text(q, 1);
@@ -143,15 +149,16 @@ bool CatalogStore::readSets(const Rows<TSet> &row)
     });
 }
 
-bool CatalogStore::readProducts(const QString &stoppedWord, const Rows<TStock> &row)
+StoreResult<> CatalogStore::readProducts(const QString &stoppedWord, const Rows<TStock> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT STOCKCODE, STOCKNAME, SALEAMT, KITPRN, SETCODE, VAT, NOWMAEIP, GUBUNCODE, QTY,"
-        " STOCKNAME2 FROM HSTOCK WHERE COALESCE(VAT, '') <> :stopped"));
+    if (!q.prepare(QStringLiteral(
+            "SELECT STOCKCODE, STOCKNAME, SALEAMT, KITPRN, SETCODE, VAT, NOWMAEIP, GUBUNCODE, QTY,"
+            " STOCKNAME2 FROM HSTOCK WHERE COALESCE(VAT, '') <> :stopped")))
+        return failed(q);
     q.bindValue(QStringLiteral(":stopped"), stoppedWord);
-    return runRows(q, &m_lastError, [&] {
+    return runRows(q, [&] {
         TStock s;
         s.StockCode = trimmed(q, 0);
         s.StockName = trimmed(q, 1);
@@ -167,15 +174,16 @@ bool CatalogStore::readProducts(const QString &stoppedWord, const Rows<TStock> &
     });
 }
 
-bool CatalogStore::readSetComponents(const Rows<TSetMenu> &row)
+StoreResult<> CatalogStore::readSetComponents(const Rows<TSetMenu> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT a.ISEQ, a.SETCODE, a.MENUNAME, b.KITPRN, a.INPUTQTY, a.INPUTAMT, b.VAT"
-        " FROM HSETMENU a LEFT OUTER JOIN HSTOCK b ON a.SETCODE = b.STOCKCODE"
-        " ORDER BY a.ISEQ, a.SETCODE"));
-    return runRows(q, &m_lastError, [&] {
+    if (!q.prepare(QStringLiteral(
+            "SELECT a.ISEQ, a.SETCODE, a.MENUNAME, b.KITPRN, a.INPUTQTY, a.INPUTAMT, b.VAT"
+            " FROM HSETMENU a LEFT OUTER JOIN HSTOCK b ON a.SETCODE = b.STOCKCODE"
+            " ORDER BY a.ISEQ, a.SETCODE")))
+        return failed(q);
+    return runRows(q, [&] {
         TSetMenu m;
         m.iSeq = integer(q, 0);
         m.SetCode = text(q, 1);
@@ -188,22 +196,23 @@ bool CatalogStore::readSetComponents(const Rows<TSetMenu> &row)
     });
 }
 
-bool CatalogStore::readCoupons(const QString &today, const Rows<TCoupon> &row)
+StoreResult<> CatalogStore::readCoupons(const QString &today, const Rows<TCoupon> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT ISEQ, CNAME, IMAGEPATH, GUBUN, RATE, DT1, DT2 FROM CHIP"
-        " WHERE (DT1 <= :today1 AND (DT2 = '' OR DT2 IS NULL))"
-        " OR (DT1 <= :today2 AND DT2 >= :today3)"
-        " OR (DT2 >= :today4 AND (DT1 = '' OR DT1 IS NULL))"
-        " OR GUBUN = '3' OR GUBUN = '5'"
-        " ORDER BY ISEQ"));
+    if (!q.prepare(QStringLiteral(
+            "SELECT ISEQ, CNAME, IMAGEPATH, GUBUN, RATE, DT1, DT2 FROM CHIP"
+            " WHERE (DT1 <= :today1 AND (DT2 = '' OR DT2 IS NULL))"
+            " OR (DT1 <= :today2 AND DT2 >= :today3)"
+            " OR (DT2 >= :today4 AND (DT1 = '' OR DT1 IS NULL))"
+            " OR GUBUN = '3' OR GUBUN = '5'"
+            " ORDER BY ISEQ")))
+        return failed(q);
     q.bindValue(QStringLiteral(":today1"), today);
     q.bindValue(QStringLiteral(":today2"), today);
     q.bindValue(QStringLiteral(":today3"), today);
     q.bindValue(QStringLiteral(":today4"), today);
-    return runRows(q, &m_lastError, [&] {
+    return runRows(q, [&] {
         TCoupon c;
         c.iSeq = integer(q, 0);
         c.CName = text(q, 1);
@@ -216,15 +225,16 @@ bool CatalogStore::readCoupons(const QString &today, const Rows<TCoupon> &row)
     });
 }
 
-bool CatalogStore::readCouponProducts(const Rows<TCpStock> &row)
+StoreResult<> CatalogStore::readCouponProducts(const Rows<TCpStock> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT a.ISEQ, a.STOCKCODE, b.STOCKNAME, b.KITPRN, a.QTY, a.AMOUNT"
-        " FROM CHIPSTOCK a LEFT OUTER JOIN HSTOCK b ON a.STOCKCODE = b.STOCKCODE"
-        " ORDER BY a.ISEQ"));
-    return runRows(q, &m_lastError, [&] {
+    if (!q.prepare(QStringLiteral(
+            "SELECT a.ISEQ, a.STOCKCODE, b.STOCKNAME, b.KITPRN, a.QTY, a.AMOUNT"
+            " FROM CHIPSTOCK a LEFT OUTER JOIN HSTOCK b ON a.STOCKCODE = b.STOCKCODE"
+            " ORDER BY a.ISEQ")))
+        return failed(q);
+    return runRows(q, [&] {
         TCpStock c;
         c.iSeq = integer(q, 0);
         c.StockCode = text(q, 1);
@@ -236,12 +246,13 @@ bool CatalogStore::readCouponProducts(const Rows<TCpStock> &row)
     });
 }
 
-bool CatalogStore::readOpenPrices(const Rows<TOpenDangaCode> &row)
+StoreResult<> CatalogStore::readOpenPrices(const Rows<TOpenDangaCode> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT POSGR, DANGANAME, AMOUNT FROM OPENDANGA ORDER BY ISEQ"));
-    return runRows(q, &m_lastError, [&] {
+    if (!q.prepare(QStringLiteral("SELECT POSGR, DANGANAME, AMOUNT FROM OPENDANGA ORDER BY ISEQ")))
+        return failed(q);
+    return runRows(q, [&] {
         TOpenDangaCode d;
         d.PosGrNo = text(q, 0);
         d.DangaName = text(q, 1);
@@ -250,12 +261,13 @@ bool CatalogStore::readOpenPrices(const Rows<TOpenDangaCode> &row)
     });
 }
 
-bool CatalogStore::readCancelReasons(const Rows<TordCancel> &row)
+StoreResult<> CatalogStore::readCancelReasons(const Rows<TordCancel> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT CANCODE, CANNAME FROM CANCELCODE ORDER BY ISEQ"));
-    return runRows(q, &m_lastError, [&] {
+    if (!q.prepare(QStringLiteral("SELECT CANCODE, CANNAME FROM CANCELCODE ORDER BY ISEQ")))
+        return failed(q);
+    return runRows(q, [&] {
         TordCancel c;
         c.CanCode = text(q, 0);
         c.CanName = text(q, 1);
@@ -263,12 +275,13 @@ bool CatalogStore::readCancelReasons(const Rows<TordCancel> &row)
     });
 }
 
-bool CatalogStore::readGiftCodes(const Rows<TGiftCode> &row)
+StoreResult<> CatalogStore::readGiftCodes(const Rows<TGiftCode> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT GIFTCODE, GUBUN, GIFTNAME, AMOUNT FROM HGIFTCODE ORDER BY GIFTCODE"));
-    return runRows(q, &m_lastError, [&] {
+    if (!q.prepare(QStringLiteral("SELECT GIFTCODE, GUBUN, GIFTNAME, AMOUNT FROM HGIFTCODE ORDER BY GIFTCODE")))
+        return failed(q);
+    return runRows(q, [&] {
         TGiftCode g;
         g.Code = integer(q, 0);
         g.Gubun = text(q, 1);
@@ -278,12 +291,13 @@ bool CatalogStore::readGiftCodes(const Rows<TGiftCode> &row)
     });
 }
 
-bool CatalogStore::readPayGubun(const Rows<TPayGubun> &row)
+StoreResult<> CatalogStore::readPayGubun(const Rows<TPayGubun> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ISEQ, PCODE FROM PAYGUBUN ORDER BY ISEQ"));
-    return runRows(q, &m_lastError, [&] {
+    if (!q.prepare(QStringLiteral("SELECT ISEQ, PCODE FROM PAYGUBUN ORDER BY ISEQ")))
+        return failed(q);
+    return runRows(q, [&] {
         TPayGubun p;
         p.iseq = integer(q, 0);
         p.PCode = text(q, 1);
@@ -291,24 +305,26 @@ bool CatalogStore::readPayGubun(const Rows<TPayGubun> &row)
     });
 }
 
-bool CatalogStore::readHeldTables(const QString &posNo, const Rows<int> &row)
+StoreResult<> CatalogStore::readHeldTables(const QString &posNo, const Rows<int> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT DISTINCT TABLENO FROM HTABLE WHERE POSNO = :posno"));
+    if (!q.prepare(QStringLiteral("SELECT DISTINCT TABLENO FROM HTABLE WHERE POSNO = :posno")))
+        return failed(q);
     q.bindValue(QStringLiteral(":posno"), posNo.trimmed().toInt());
-    return runRows(q, &m_lastError, [&] { return row(integer(q, 0)); });
+    return runRows(q, [&] { return row(integer(q, 0)); });
 }
 
-bool CatalogStore::readStaff(bool kindAOnly, const Rows<TordUser> &row)
+StoreResult<> CatalogStore::readStaff(bool kindAOnly, const Rows<TordUser> &row)
 {
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT USERID, USERNAME, CARDNO, LVL, PWD FROM HSTAFF"
-                             " WHERE (CANGB IS NULL OR CANGB <> '1')")
-              + (kindAOnly ? QStringLiteral(" AND SIGUB = 'A'") : QString())
-              + QStringLiteral(" ORDER BY USERNAME"));
-    return runRows(q, &m_lastError, [&] {
+    if (!q.prepare(QStringLiteral("SELECT USERID, USERNAME, CARDNO, LVL, PWD FROM HSTAFF"
+                                  " WHERE (CANGB IS NULL OR CANGB <> '1')")
+                   + (kindAOnly ? QStringLiteral(" AND SIGUB = 'A'") : QString())
+                   + QStringLiteral(" ORDER BY USERNAME")))
+        return failed(q);
+    return runRows(q, [&] {
         TordUser u;
         u.UserID = trimmed(q, 0);
         u.UserNM = text(q, 1);
@@ -319,19 +335,20 @@ bool CatalogStore::readStaff(bool kindAOnly, const Rows<TordUser> &row)
     });
 }
 
-QString CatalogStore::staffName(const QString &userID)
+StoreResult<std::optional<QString>> CatalogStore::staffName(const QString &userID)
 {
     // Joins the caller's transaction when one is open, else runs in its own.
     Transaction tx(m_db);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-        "SELECT USERNAME FROM HSTAFF WHERE USERID = :userid AND COALESCE(SIGUB, '') <> 'A'"));
+    if (!q.prepare(QStringLiteral(
+            "SELECT USERNAME FROM HSTAFF WHERE USERID = :userid AND COALESCE(SIGUB, '') <> 'A'")))
+        return StoreResult<std::optional<QString>>::failure(q.lastError().text());
     q.bindValue(QStringLiteral(":userid"), userID);
-    QString name;
     if (!q.exec())
-        m_lastError = q.lastError().text();
-    else if (q.next())
+        return StoreResult<std::optional<QString>>::failure(q.lastError().text());
+    std::optional<QString> name;
+    if (q.next())
         name = q.value(0).toString();
     q.clear();
     tx.commit();

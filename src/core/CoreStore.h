@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/StoreResult.h"
+
 #include <QSqlDatabase>
-#include <QSqlError>
 #include <QString>
 
 // The SQL of the core: running numbers over tables, bill numbers, the shared
@@ -12,35 +13,35 @@ public:
     explicit CoreStore(QSqlDatabase db) : m_db(std::move(db)) {}
 
     // MAX(column) + 1 over the table, 1 when the table is empty or its maximum
-    // is 0; -1 when the query fails (or a name is not a plain identifier).
-    int NextSeq(const QString &table, const QString &column);
+    // is 0. Fails when the query fails or a name is not a plain identifier.
+    StoreResult<int> NextSeq(const QString &table, const QString &column);
 
     // Next bill number of a terminal on a business date, continuing after the
-    // archived bills of that date; -1 when a query fails.
-    int MaxBillNo(const QString &saleDate, const QString &posNo);
+    // archived bills of that date.
+    StoreResult<int> MaxBillNo(const QString &saleDate, const QString &posNo);
     // The same inside the caller's transaction (the sale takes its number in
     // the transaction that stores it).
-    int nextBillNo(const QString &saleDate, int posNo);
+    StoreResult<int> nextBillNo(const QString &saleDate, int posNo);
 
     // Takes the next order number of a business date from the shared counter in
     // one short transaction, retried when another terminal got there first, so
     // two terminals never receive the same number. The first number of a date
     // is firstNumber and removes the counters of earlier dates; with rotation
-    // the number after rotateMax is firstNumber again. -1 on failure.
-    int takeOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax);
+    // the number after rotateMax is firstNumber again.
+    StoreResult<int> takeOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax);
 
-    // True when a simple read of the account codes succeeds.
-    bool connectionAlive();
-
-    QString lastError() const { return m_lastError; }
-    QSqlError lastSqlError() const { return m_lastSqlError; }
+    // Succeeds when a simple read of the account codes succeeds.
+    StoreResult<> checkConnection();
 
 private:
-    enum class Attempt { Done, Retry, Failed };
-    Attempt tryTakeOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax,
-                               int *number);
+    // One try at the order-number counter: the number, or why it failed and
+    // whether that was another terminal getting there first.
+    struct Attempt
+    {
+        StoreResult<int> number;
+        bool raced = false;
+    };
+    Attempt tryTakeOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax);
 
     QSqlDatabase m_db;
-    QString m_lastError;
-    QSqlError m_lastSqlError;
 };

@@ -27,27 +27,22 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-bool Database::open(const DatabaseLocation &location)
+StoreResult<> Database::open(const DatabaseLocation &location)
 {
     close();
     m_location = location;
     QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
         ? QSqlDatabase::database(m_connectionName, false)
         : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
-    if (!db.isValid()) {
-        m_lastError = QStringLiteral("QIBASE driver not available");
-        return false;
-    }
+    if (!db.isValid())
+        return StoreResult<>::failure(QStringLiteral("QIBASE driver not available"));
     db.setHostName(location.address);
     db.setDatabaseName(location.filePath);
     db.setUserName(location.user);
     db.setPassword(location.password);
-    if (!db.open()) {
-        m_lastError = db.lastError().text();
-        return false;
-    }
-    m_lastError.clear();
-    return true;
+    if (!db.open())
+        return StoreResult<>::failure(db.lastError().text());
+    return StoreResult<>::success();
 }
 
 void Database::close()
@@ -120,37 +115,30 @@ QStringList Database::splitStatements(const QString &script)
     return statements;
 }
 
-bool Database::runScript(const QString &script)
+StoreResult<> Database::runScript(const QString &script)
 {
     QSqlDatabase db = handle();
     for (const QString &statement : splitStatements(script)) {
-        if (!db.transaction()) {
-            m_lastError = db.lastError().text();
-            return false;
-        }
+        if (!db.transaction())
+            return StoreResult<>::failure(db.lastError().text());
         QSqlQuery query(db);
         if (!query.exec(statement)) {
-            m_lastError = query.lastError().text() + QStringLiteral("\n") + statement;
+            const QString error = query.lastError().text() + QStringLiteral("\n") + statement;
             query.clear();
             db.rollback();
-            return false;
+            return StoreResult<>::failure(error);
         }
         query.clear();
-        if (!db.commit()) {
-            m_lastError = db.lastError().text() + QStringLiteral("\n") + statement;
-            return false;
-        }
+        if (!db.commit())
+            return StoreResult<>::failure(db.lastError().text() + QStringLiteral("\n") + statement);
     }
-    return true;
+    return StoreResult<>::success();
 }
 
-bool Database::createFile(const QString &path, QString *error)
+StoreResult<> Database::createFile(const QString &path)
 {
-    if (QFileInfo::exists(path)) {
-        if (error)
-            *error = QStringLiteral("The file %1 exists already; it is left as it is.").arg(path);
-        return false;
-    }
+    if (QFileInfo::exists(path))
+        return StoreResult<>::failure(QStringLiteral("The file %1 exists already; it is left as it is.").arg(path));
     QString quoted = path;
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
     const QByteArray sql = QStringLiteral(
@@ -161,16 +149,13 @@ bool Database::createFile(const QString &path, QString *error)
     isc_db_handle dbHandle = 0;
     isc_tr_handle trHandle = 0;
     if (isc_dsql_execute_immediate(status, &dbHandle, &trHandle, 0, sql.constData(), 3, nullptr)) {
-        if (error) {
-            QString text;
-            const ISC_STATUS *vector = status;
-            char buffer[512];
-            while (fb_interpret(buffer, sizeof buffer, &vector))
-                text += QString::fromLocal8Bit(buffer) + QLatin1Char(' ');
-            *error = text.trimmed();
-        }
-        return false;
+        QString text;
+        const ISC_STATUS *vector = status;
+        char buffer[512];
+        while (fb_interpret(buffer, sizeof buffer, &vector))
+            text += QString::fromLocal8Bit(buffer) + QLatin1Char(' ');
+        return StoreResult<>::failure(text.trimmed());
     }
     isc_detach_database(status, &dbHandle);
-    return true;
+    return StoreResult<>::success();
 }

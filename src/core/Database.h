@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/StoreResult.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -25,22 +27,21 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    bool open(const DatabaseLocation &location);
+    StoreResult<> open(const DatabaseLocation &location);
     void close();
     bool isOpen() const;
-    QString lastError() const { return m_lastError; }
     const DatabaseLocation &location() const { return m_location; }
 
     QSqlDatabase handle() const;
 
     // Runs a script of statements separated by ';' (comments "--" and "/* */"
     // allowed), each in its own committed transaction. Stops at the first
-    // failing statement and returns false with lastError() set.
-    bool runScript(const QString &script);
+    // failing statement; its error names the statement.
+    StoreResult<> runScript(const QString &script);
 
     // Creates an empty database file with UTF8 as its default character set.
     // Fails when the file exists already.
-    static bool createFile(const QString &path, QString *error);
+    static StoreResult<> createFile(const QString &path);
 
     // Splits a script into statements; exposed for tests.
     static QStringList splitStatements(const QString &script);
@@ -48,5 +49,4 @@ public:
 private:
     QString m_connectionName;
     DatabaseLocation m_location;
-    QString m_lastError;
 };

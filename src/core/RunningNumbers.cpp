@@ -6,18 +6,18 @@
 #include "core/Messages.h"
 #include "core/Terminal.h"
 
-int NextSeq(Terminal &terminal, const QString &table, const QString &column)
+StoreResult<int> NextSeq(Terminal &terminal, const QString &table, const QString &column)
 {
     return CoreStore(terminal.db->handle()).NextSeq(table, column);
 }
 
-int MaxBillNo(Terminal &terminal)
+StoreResult<int> MaxBillNo(Terminal &terminal)
 {
     return CoreStore(terminal.db->handle())
         .MaxBillNo(terminal.day.SaleOrigin, terminal.settings.CurPosNo);
 }
 
-int GetOrdNo(Terminal &terminal)
+StoreResult<int> GetOrdNo(Terminal &terminal)
 {
     if (terminal.settings.UseSale24)
         terminal.day.SaleOrigin = GetSaleDayByOrigin(terminal, terminal.clock->now());
@@ -28,7 +28,7 @@ int GetOrdNo(Terminal &terminal)
 
 bool DBConnChk(Terminal &terminal)
 {
-    if (CoreStore(terminal.db->handle()).connectionAlive())
+    if (CoreStore(terminal.db->handle()).checkConnection())
         return true;
     const DatabaseLocation location = terminal.db->location();
     terminal.db->close();

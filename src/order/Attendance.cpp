@@ -100,16 +100,17 @@ Attendance::Result Attendance::SearchingCardNo(const QString &scanned)
     if (!m_terminal.db || !m_terminal.db->isOpen())
         return failed(QStringLiteral("no database"));
     AttendanceStore store(m_terminal.db->handle());
-    StaffSchedule staff;
-    bool found = false;
-    if (!store.staffOfCard(card, &staff, &found))
-        return failed(store.lastError());
-    if (!found)
+    const StoreResult<std::optional<StaffSchedule>> holder = store.staffOfCard(card);
+    if (!holder)
+        return failed(holder.error());
+    if (!holder->has_value())
         return {msgNoStaff(), false};
+    const StaffSchedule &staff = **holder;
 
-    std::optional<WorkRecord> last;
-    if (!store.lastRecord(staff.UserID, &last))
-        return failed(store.lastError());
+    const StoreResult<std::optional<WorkRecord>> lastRead = store.lastRecord(staff.UserID);
+    if (!lastRead)
+        return failed(lastRead.error());
+    const std::optional<WorkRecord> &last = *lastRead;
 
     const QDateTime now = m_terminal.clock->now();
     const QString nowStamp = now.toString(StampFormat);
@@ -121,8 +122,10 @@ Attendance::Result Attendance::SearchingCardNo(const QString &scanned)
     const bool clockIn = !hasStart || (hasEnd && last->WSDT.left(8) < m_terminal.day.SaleOrigin);
     if (clockIn) {
         const int kind = lateStart(now, staff) ? LateStart : Normal;
-        if (!store.insertStart(staff.UserID, now.toString(QStringLiteral("yyyyMMdd")), nowStamp, kind))
-            return failed(store.lastError());
+        const StoreResult<> started =
+            store.insertStart(staff.UserID, now.toString(QStringLiteral("yyyyMMdd")), nowStamp, kind);
+        if (!started)
+            return failed(started.error());
         return {shown + msgClockIn(), false};
     }
 
@@ -141,7 +144,8 @@ Attendance::Result Attendance::SearchingCardNo(const QString &scanned)
     int hours = 0;
     int minutes = 0;
     workedTime(start, now, &hours, &minutes);
-    if (!store.updateEnd(staff.UserID, last->WDT, nowStamp, kind, hours, minutes))
-        return failed(store.lastError());
+    const StoreResult<> ended = store.updateEnd(staff.UserID, last->WDT, nowStamp, kind, hours, minutes);
+    if (!ended)
+        return failed(ended.error());
     return {shown + msgClockOut(), false};
 }

@@ -18,23 +18,21 @@ int number(const QVariant &value)
 
 } // namespace
 
-bool AttendanceStore::staffOfCard(const QString &cardNo, StaffSchedule *staff, bool *found)
+StoreResult<std::optional<StaffSchedule>> AttendanceStore::staffOfCard(const QString &cardNo)
 {
-    m_lastError.clear();
-    *found = false;
     Transaction tx(m_db);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
     // A staff member without a kind is not of kind "A" either.
-    query.prepare(QStringLiteral("SELECT USERID, USERNAME, SHOUR, SMIN, EHOUR, EMIN FROM HSTAFF"
-                                 " WHERE CARDNO = :card AND (SIGUB IS NULL OR SIGUB <> 'A')"));
+    if (!query.prepare(QStringLiteral("SELECT USERID, USERNAME, SHOUR, SMIN, EHOUR, EMIN FROM HSTAFF"
+                                      " WHERE CARDNO = :card AND (SIGUB IS NULL OR SIGUB <> 'A')")))
+        return StoreResult<std::optional<StaffSchedule>>::failure(query.lastError().text());
     query.bindValue(QStringLiteral(":card"), cardNo);
-    if (!query.exec()) {
-        m_lastError = query.lastError().text();
-        return false;
-    }
+    if (!query.exec())
+        return StoreResult<std::optional<StaffSchedule>>::failure(query.lastError().text());
+    std::optional<StaffSchedule> staff;
     if (query.next()) {
-        *found = true;
+        staff.emplace();
         staff->UserID = query.value(0).toString();
         staff->UserName = query.value(1).toString();
         staff->SHOUR = number(query.value(2));
@@ -44,81 +42,70 @@ bool AttendanceStore::staffOfCard(const QString &cardNo, StaffSchedule *staff, b
     }
     query.clear();
     tx.commit();
-    return true;
+    return staff;
 }
 
-bool AttendanceStore::lastRecord(const QString &userId, std::optional<WorkRecord> *record)
+StoreResult<std::optional<WorkRecord>> AttendanceStore::lastRecord(const QString &userId)
 {
-    m_lastError.clear();
-    record->reset();
     Transaction tx(m_db);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT WDT, WSDT, WEDT, WGB FROM HWORK WHERE USERID = :id"
-                                 " AND WDT = (SELECT MAX(WDT) FROM HWORK WHERE USERID = :id2)"));
+    if (!query.prepare(QStringLiteral("SELECT WDT, WSDT, WEDT, WGB FROM HWORK WHERE USERID = :id"
+                                      " AND WDT = (SELECT MAX(WDT) FROM HWORK WHERE USERID = :id2)")))
+        return StoreResult<std::optional<WorkRecord>>::failure(query.lastError().text());
     query.bindValue(QStringLiteral(":id"), userId);
     query.bindValue(QStringLiteral(":id2"), userId);
-    if (!query.exec()) {
-        m_lastError = query.lastError().text();
-        return false;
-    }
+    if (!query.exec())
+        return StoreResult<std::optional<WorkRecord>>::failure(query.lastError().text());
+    std::optional<WorkRecord> record;
     if (query.next()) {
-        WorkRecord r;
-        r.WDT = query.value(0).toString().trimmed();
-        r.WSDT = query.value(1).toString().trimmed();
-        r.WEDT = query.value(2).toString().trimmed();
-        r.WGB = query.value(3).toString().trimmed();
-        *record = r;
+        record.emplace();
+        record->WDT = query.value(0).toString().trimmed();
+        record->WSDT = query.value(1).toString().trimmed();
+        record->WEDT = query.value(2).toString().trimmed();
+        record->WGB = query.value(3).toString().trimmed();
     }
     query.clear();
     tx.commit();
-    return true;
+    return record;
 }
 
-bool AttendanceStore::insertStart(const QString &userId, const QString &WDT, const QString &WSDT, int WGB)
+StoreResult<> AttendanceStore::insertStart(const QString &userId, const QString &WDT, const QString &WSDT, int WGB)
 {
-    m_lastError.clear();
     Transaction tx(m_db);
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT INTO HWORK (USERID, WDT, WSDT, WGB) VALUES (:id, :wdt, :wsdt, :wgb)"));
+    if (!query.prepare(QStringLiteral("INSERT INTO HWORK (USERID, WDT, WSDT, WGB) VALUES (:id, :wdt, :wsdt, :wgb)")))
+        return StoreResult<>::failure(query.lastError().text());
     query.bindValue(QStringLiteral(":id"), userId);
     query.bindValue(QStringLiteral(":wdt"), WDT);
     query.bindValue(QStringLiteral(":wsdt"), WSDT);
     query.bindValue(QStringLiteral(":wgb"), QString::number(WGB));
-    if (!query.exec()) {
-        m_lastError = query.lastError().text();
-        return false;
-    }
+    if (!query.exec())
+        return StoreResult<>::failure(query.lastError().text());
     query.clear();
-    if (!tx.commit()) {
-        m_lastError = m_db.lastError().text();
-        return false;
-    }
-    return true;
+    if (!tx.commit())
+        return StoreResult<>::failure(m_db.lastError().text());
+    return StoreResult<>::success();
 }
 
-bool AttendanceStore::updateEnd(const QString &userId, const QString &WDT, const QString &WEDT, int WGB,
-                                int WHOUR, int WMIN)
+StoreResult<> AttendanceStore::updateEnd(const QString &userId, const QString &WDT, const QString &WEDT, int WGB,
+                                         int WHOUR, int WMIN)
 {
-    m_lastError.clear();
     Transaction tx(m_db);
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE HWORK SET WEDT = :WEDT, WGB = :WGB, WHOUR = :WHOUR, WMIN = :WMIN"
-                                 " WHERE WDT = :WDT AND USERID = :USERID"));
+    if (!query.prepare(QStringLiteral("UPDATE HWORK SET WEDT = :WEDT, WGB = :WGB, WHOUR = :WHOUR, WMIN = :WMIN"
+                                      " WHERE WDT = :WDT AND USERID = :USERID")))
+        return StoreResult<>::failure(query.lastError().text());
     query.bindValue(QStringLiteral(":WEDT"), WEDT);
     query.bindValue(QStringLiteral(":WGB"), QString::number(WGB));
     query.bindValue(QStringLiteral(":WHOUR"), WHOUR);
     query.bindValue(QStringLiteral(":WMIN"), WMIN);
     query.bindValue(QStringLiteral(":WDT"), WDT);
     query.bindValue(QStringLiteral(":USERID"), userId);
-    if (!query.exec()) {
-        m_lastError = query.lastError().text();
-        return false;
-    }
+    if (!query.exec())
+        return StoreResult<>::failure(query.lastError().text());
     query.clear();
-    if (!tx.commit()) {
-        m_lastError = m_db.lastError().text();
-        return false;
-    }
-    return true;
+    if (!tx.commit())
+        return StoreResult<>::failure(m_db.lastError().text());
+    return StoreResult<>::success();
 }

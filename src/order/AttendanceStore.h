@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/StoreResult.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -26,27 +28,24 @@ struct WorkRecord
 };
 
 // The staff and attendance tables behind the staff card: the schedule of a
-// card and the clock-in and clock-out records. Every method returns false (or
-// nothing) on a database error, with lastError() telling why.
+// card and the clock-in and clock-out records. Every method fails with the
+// database's error text.
 class AttendanceStore
 {
 public:
     explicit AttendanceStore(QSqlDatabase db) : m_db(std::move(db)) {}
 
-    // The staff member holding `cardNo`, staff of kind "A" excluded. *found
-    // tells whether there is one.
-    bool staffOfCard(const QString &cardNo, StaffSchedule *staff, bool *found);
-    // The record of the user's latest work date; nothing in *record when the
-    // user has none.
-    bool lastRecord(const QString &userId, std::optional<WorkRecord> *record);
+    // The staff member holding `cardNo`, staff of kind "A" excluded; nothing
+    // when there is none.
+    StoreResult<std::optional<StaffSchedule>> staffOfCard(const QString &cardNo);
+    // The record of the user's latest work date; nothing when the user has none.
+    StoreResult<std::optional<WorkRecord>> lastRecord(const QString &userId);
     // Clock-in: a new record of today.
-    bool insertStart(const QString &userId, const QString &WDT, const QString &WSDT, int WGB);
+    StoreResult<> insertStart(const QString &userId, const QString &WDT, const QString &WSDT, int WGB);
     // Clock-out: end, kind and worked time of the record of `WDT`.
-    bool updateEnd(const QString &userId, const QString &WDT, const QString &WEDT, int WGB, int WHOUR, int WMIN);
-
-    QString lastError() const { return m_lastError; }
+    StoreResult<> updateEnd(const QString &userId, const QString &WDT, const QString &WEDT, int WGB, int WHOUR,
+                            int WMIN);
 
 private:
     QSqlDatabase m_db;
-    QString m_lastError;
 };

@@ -237,9 +237,9 @@ void Discounts::storeProductPrice(const QString &code, qint64 price)
     if (!m_terminal.db || !m_terminal.db->isOpen()) {
         error = QStringLiteral("no database");
     } else {
-        ProductPriceStore store(m_terminal.db->handle());
-        if (!store.setSaleAmt(code, price))
-            error = store.lastError();
+        const StoreResult<> stored = ProductPriceStore(m_terminal.db->handle()).setSaleAmt(code, price);
+        if (!stored)
+            error = stored.error();
     }
     if (!error.isEmpty()) {
         // The catalog keeps the price the product table has.

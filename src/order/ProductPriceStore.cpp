@@ -6,27 +6,21 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-bool ProductPriceStore::setSaleAmt(const QString &code, qint64 price)
+StoreResult<> ProductPriceStore::setSaleAmt(const QString &code, qint64 price)
 {
-    m_lastError.clear();
     Transaction tx(m_db);
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("UPDATE HSTOCK SET SALEAMT = :price WHERE STOCKCODE = :code"));
+    if (!query.prepare(QStringLiteral("UPDATE HSTOCK SET SALEAMT = :price WHERE STOCKCODE = :code")))
+        return StoreResult<>::failure(query.lastError().text());
     query.bindValue(QStringLiteral(":price"), price);
     query.bindValue(QStringLiteral(":code"), code);
-    if (!query.exec()) {
-        m_lastError = query.lastError().text();
-        return false;
-    }
+    if (!query.exec())
+        return StoreResult<>::failure(query.lastError().text());
     const int changed = query.numRowsAffected();
     query.clear();
-    if (changed < 1) {
-        m_lastError = QStringLiteral("no product with the code %1").arg(code);
-        return false;
-    }
-    if (!tx.commit()) {
-        m_lastError = m_db.lastError().text();
-        return false;
-    }
-    return true;
+    if (changed < 1)
+        return StoreResult<>::failure(QStringLiteral("no product with the code %1").arg(code));
+    if (!tx.commit())
+        return StoreResult<>::failure(m_db.lastError().text());
+    return StoreResult<>::success();
 }

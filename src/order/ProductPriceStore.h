@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/StoreResult.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QtGlobal>
@@ -11,14 +13,10 @@ class ProductPriceStore
 public:
     explicit ProductPriceStore(QSqlDatabase db) : m_db(std::move(db)) {}
 
-    // Sets HSTOCK.SALEAMT of `code` to `price` in its own transaction. False
-    // when the product is missing or the table could not be written
-    // (lastError() tells why).
-    bool setSaleAmt(const QString &code, qint64 price);
-
-    QString lastError() const { return m_lastError; }
+    // Sets HSTOCK.SALEAMT of `code` to `price` in its own transaction. Fails
+    // when the product is missing or the table could not be written.
+    StoreResult<> setSaleAmt(const QString &code, qint64 price);
 
 private:
     QSqlDatabase m_db;
-    QString m_lastError;
 };

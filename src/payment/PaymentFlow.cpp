@@ -214,7 +214,7 @@ void PaymentFlow::SpeedButton30Click(Sender sender)
         m_table.FormShow(TableView::Editing);
         return stop(Result::Refused);
     }
-    const QDateTime now = m_terminal.clock ? m_terminal.clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = m_terminal.clock->now();
     if (s.UseSale24)
         m_terminal.day.SaleOrigin = GetSaleDayByOrigin(m_terminal, now);
 
@@ -222,7 +222,7 @@ void PaymentFlow::SpeedButton30Click(Sender sender)
     const OrderTotals &totals = m_order.totals();
     m_panel = PaymentPanel();
     m_panel.lDate = now.toString(QStringLiteral("yyyy-MM-dd"));
-    m_panel.lBillNo = MaxBillNo(m_terminal);
+    m_panel.lBillNo = MaxBillNo(m_terminal).valueOr(-1);
     m_panel.lSaleTotal = totals.SaleTotal;
     m_panel.lSaleAmt = totals.SaleAmt;
     m_panel.lAccept = totals.Accept;

@@ -90,10 +90,11 @@ SaleStore::Attempt SaleStore::tryRecord(const SaleRecord &sale, SaleOutcome *out
     }
 
     {
-        CoreStore numbers(m_db);
-        outcome->billNo = numbers.nextBillNo(sale.saleOrigin, sale.posNo);
-        if (outcome->billNo < 0)
-            return fail(SaleStep::BillNumber, numbers.lastSqlError());
+        const StoreResult<int> billNo = CoreStore(m_db).nextBillNo(sale.saleOrigin, sale.posNo);
+        outcome->billNo = billNo.valueOr(-1);
+        // The error's text still tells a race from other failures.
+        if (!billNo)
+            return fail(SaleStep::BillNumber, QSqlError(QString(), billNo.error(), QSqlError::StatementError));
     }
 
     const QString checkIn = sale.checkInTime();

@@ -69,18 +69,20 @@ QString OrderSession::orderNumber() const
 
 int OrderSession::nextBillNumber() const
 {
-    return m_terminal.db ? MaxBillNo(m_terminal) : -1;
+    return m_terminal.db ? MaxBillNo(m_terminal).valueOr(0) : 0;
 }
 
 std::optional<bool> OrderSession::StockClose(const QString &code, const QString &)
 {
     if (!m_terminal.db || !m_terminal.db->isOpen())
         return std::nullopt;
-    ProductStopMark mark(m_terminal.db->handle());
-    const std::optional<bool> stopped = mark.StockClose(code);
-    if (!stopped)
-        m_terminal.log->SetErrorLog(QStringLiteral("StockClose ") + code + QStringLiteral(": ") + mark.lastError());
-    return stopped;
+    const StoreResult<bool> stopped = ProductStopMark(m_terminal.db->handle()).StockClose(code);
+    if (!stopped) {
+        if (m_terminal.log)
+            m_terminal.log->SetErrorLog(QStringLiteral("StockClose ") + code + QStringLiteral(": ") + stopped.error());
+        return std::nullopt;
+    }
+    return *stopped;
 }
 
 void OrderSession::SearchingCardNo(const QString &cardNo)

@@ -57,7 +57,7 @@ public:
     // The order number of the shown table, as kitchen tickets print it.
     QString orderNumber() const;
     // The next bill number of this terminal for the business date, as the
-    // screen's header shows it; -1 without a database.
+    // screen's header shows it; 0 when it cannot be read.
     int nextBillNumber() const;
 
 signals:

@@ -35,7 +35,7 @@ TableStore::Key TableLoader::key() const
 
 QDateTime TableLoader::now() const
 {
-    return m_terminal.clock ? m_terminal.clock->now() : QDateTime::currentDateTime();
+    return m_terminal.clock->now();
 }
 
 void TableLoader::trace(const QString &text) const
@@ -92,12 +92,12 @@ TableLoader::Result TableLoader::FormShow(TableView view)
     m_session.TableInfo.TableNo = table.tableNo;
 
     m_session.lDate = at.toString(QStringLiteral("yyyy-MM-dd"));
-    const int bill = MaxBillNo(m_terminal);
-    if (bill < 0) {
+    const StoreResult<int> bill = MaxBillNo(m_terminal);
+    if (!bill) {
         errorLog(QStringLiteral("Loading Point-2.") + QStringLiteral("bill number not readable"));
         return Result::Stopped;
     }
-    m_session.lBillNo = bill;
+    m_session.lBillNo = *bill;
     if (s.useDBConnChk)
         DBConnChk(m_terminal);
 
@@ -234,12 +234,12 @@ OrderLine TableLoader::paymentLine(const TableStore::LineRow &row) const
 
 int TableLoader::freshOrderNumber()
 {
-    const int number = GetOrdNo(m_terminal);
-    if (number < 0) {
+    const StoreResult<int> number = GetOrdNo(m_terminal);
+    if (!number) {
         errorLog(QStringLiteral("Order number not readable"));
         return 0;
     }
-    return number;
+    return *number;
 }
 
 // The record of a table is refilled from its header: what an earlier order

@@ -40,7 +40,8 @@ TEST(SaleTest, AWholeCashSaleIsRecordedAndPrinted)
     Database db;
     DatabaseLocation location;
     location.filePath = home.path() + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB");
-    ASSERT_TRUE(db.open(location)) << db.lastError().toStdString();
+    const StoreResult<> opened = db.open(location);
+    ASSERT_TRUE(opened) << opened.error().toStdString();
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM HSALETOTAL")).toInt(), 1);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT TOTALAMT FROM HSALETOTAL WHERE PSEQ = 1")).toLongLong(), 83000);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT SUM(QTY) FROM HSALE WHERE PSEQ = 1")).toInt(), 3);

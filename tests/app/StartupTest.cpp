@@ -191,7 +191,8 @@ TEST(StartupTest, DatabaseOpensThroughAServerAddress)
     location.address = QStringLiteral("127.0.0.1");
     location.filePath = path;
     location.password = FirebirdServer::sysdbaPassword();
-    ASSERT_TRUE(db.open(location)) << db.lastError().toStdString();
+    const StoreResult<> opened = db.open(location);
+    ASSERT_TRUE(opened) << opened.error().toStdString();
     QSqlQuery query(db.handle());
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PROTOCOL IS NOT NULL")));
     ASSERT_TRUE(query.next());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 TEST(DatabaseTest, SplitsScriptsAtSemicolonsOutsideQuotesAndComments)
 {
     const QStringList parts = Database::splitStatements(QStringLiteral(
@@ -17,4 +19,41 @@ TEST(DatabaseTest, CreatesAndOpensAnEmbeddedDatabase)
     TestDatabase t;
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     EXPECT_TRUE(t.db().isOpen());
+}
+
+TEST(DatabaseTest, FailuresCarryTheReason)
+{
+    TestDatabase t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    Database elsewhere;
+    DatabaseLocation missing;
+    missing.filePath = t.folder() + QStringLiteral("/gone.fdb");
+    const QString failing = QStringLiteral("INSERT INTO NOSUCHTABLE VALUES (1)");
+
+    const struct
+    {
+        const char *name;
+        std::function<StoreResult<>()> call;
+        QString expected; // a part of the error text
+    } cases[] = {
+        {"a file that exists is not created again", [&] { return Database::createFile(t.filePath()); },
+         QStringLiteral("exists already")},
+        {"a missing file does not open", [&] { return elsewhere.open(missing); }, QStringLiteral("gone.fdb")},
+        {"a script stops at the failing statement and names it",
+         [&] {
+             return t.db().runScript(QStringLiteral("CREATE TABLE FIRSTONE (X INTEGER);") + failing
+                                     + QStringLiteral(";CREATE TABLE LASTONE (X INTEGER);"));
+         },
+         failing},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const StoreResult<> result = c.call();
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(result.error().contains(c.expected)) << result.error().toStdString();
+    }
+    // The statements before the failing one stay, none after it ran.
+    const QString tableCount = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'");
+    EXPECT_EQ(t.scalar(tableCount.arg(QLatin1String("FIRSTONE"))).toInt(), 1);
+    EXPECT_EQ(t.scalar(tableCount.arg(QLatin1String("LASTONE"))).toInt(), 0);
 }

@@ -33,68 +33,83 @@ protected:
     Terminal terminal;
 };
 
+// The number a call gave, or -1 (with the reason reported) when it failed.
+int number(const StoreResult<int> &result)
+{
+    EXPECT_TRUE(result.ok()) << result.error().toStdString();
+    return result.valueOr(-1);
+}
+
 }
 
 TEST_F(RunningNumbersTest, NextSeqStartsAtOneAndFollowsTheMaximum)
 {
-    EXPECT_EQ(NextSeq(terminal, QStringLiteral("ReadyAmt"), QStringLiteral("iSeq")), 1);
+    EXPECT_EQ(number(NextSeq(terminal, QStringLiteral("ReadyAmt"), QStringLiteral("iSeq"))), 1);
     t.exec(QStringLiteral("INSERT INTO ReadyAmt (iSeq, Amount) VALUES (0, 5)"));
-    EXPECT_EQ(NextSeq(terminal, QStringLiteral("ReadyAmt"), QStringLiteral("iSeq")), 1);
+    EXPECT_EQ(number(NextSeq(terminal, QStringLiteral("ReadyAmt"), QStringLiteral("iSeq"))), 1);
     t.exec(QStringLiteral("INSERT INTO ReadyAmt (iSeq, Amount) VALUES (41, 5)"));
-    EXPECT_EQ(NextSeq(terminal, QStringLiteral("ReadyAmt"), QStringLiteral("iSeq")), 42);
-    EXPECT_EQ(NextSeq(terminal, QStringLiteral("NoSuchTable"), QStringLiteral("iSeq")), -1);
-    EXPECT_EQ(NextSeq(terminal, QStringLiteral("ReadyAmt; DELETE FROM ReadyAmt"), QStringLiteral("iSeq")), -1);
+    EXPECT_EQ(number(NextSeq(terminal, QStringLiteral("ReadyAmt"), QStringLiteral("iSeq"))), 42);
+
+    const StoreResult<int> unknown = NextSeq(terminal, QStringLiteral("NoSuchTable"), QStringLiteral("iSeq"));
+    EXPECT_FALSE(unknown);
+    EXPECT_TRUE(unknown.error().contains(QStringLiteral("NOSUCHTABLE"), Qt::CaseInsensitive))
+        << unknown.error().toStdString();
+    const StoreResult<int> spliced =
+        NextSeq(terminal, QStringLiteral("ReadyAmt; DELETE FROM ReadyAmt"), QStringLiteral("iSeq"));
+    EXPECT_FALSE(spliced);
+    EXPECT_EQ(spliced.error(), QStringLiteral("not a table or column name: ReadyAmt; DELETE FROM ReadyAmt.iSeq"));
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM ReadyAmt")).toInt(), 2);
 }
 
 TEST_F(RunningNumbersTest, BillNumbersContinueAfterArchivedBillsOfTheDate)
 {
-    EXPECT_EQ(MaxBillNo(terminal), 1);
+    EXPECT_EQ(number(MaxBillNo(terminal)), 1);
     t.exec(QStringLiteral("INSERT INTO WHSALETOTAL (SALEDT, POSNO, MJDT, PSEQ) VALUES ('20260303', 1, '20260302', 7)"));
     t.exec(QStringLiteral("INSERT INTO WHSALETOTAL (SALEDT, POSNO, MJDT, PSEQ) VALUES ('20260303', 2, '20260302', 30)"));
     t.exec(QStringLiteral("INSERT INTO WHSALETOTAL (SALEDT, POSNO, MJDT, PSEQ) VALUES ('20260303', 1, '20260301', 90)"));
-    EXPECT_EQ(MaxBillNo(terminal), 8);
+    EXPECT_EQ(number(MaxBillNo(terminal)), 8);
     t.exec(QStringLiteral("INSERT INTO HSALETOTAL (POSNO, MJDT, PSEQ) VALUES (1, '20260302', 8)"));
-    EXPECT_EQ(MaxBillNo(terminal), 9);
+    EXPECT_EQ(number(MaxBillNo(terminal)), 9);
 }
 
 TEST_F(RunningNumbersTest, OrderNumbersRestartEachBusinessDateAndRotate)
 {
     t.exec(QStringLiteral("INSERT INTO HORDNO (SALEDT, ISEQ) VALUES ('20260301', 57)"));
     terminal.settings.INITORDNO = 5;
-    EXPECT_EQ(GetOrdNo(terminal), 5);
+    EXPECT_EQ(number(GetOrdNo(terminal)), 5);
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM HORDNO WHERE SALEDT < '20260302'")).toInt(), 0);
-    EXPECT_EQ(GetOrdNo(terminal), 6);
+    EXPECT_EQ(number(GetOrdNo(terminal)), 6);
 
     terminal.settings.useOrdnoRotate = true;
     terminal.settings.ordNoRotateMax = 7;
-    EXPECT_EQ(GetOrdNo(terminal), 7);
-    EXPECT_EQ(GetOrdNo(terminal), 5);
+    EXPECT_EQ(number(GetOrdNo(terminal)), 7);
+    EXPECT_EQ(number(GetOrdNo(terminal)), 5);
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT ISEQ FROM HORDNO WHERE SALEDT = '20260302'")).toInt(), 5);
 
     // A counter left at 0 counts as no number given yet.
     t.exec(QStringLiteral("UPDATE HORDNO SET ISEQ = 0"));
-    EXPECT_EQ(GetOrdNo(terminal), 5);
+    EXPECT_EQ(number(GetOrdNo(terminal)), 5);
 }
 
 TEST_F(RunningNumbersTest, OrderNumberAfterMidnightAsksBeforeSwitchingTheDate)
 {
     terminal.day.oSaleOrigin = terminal.day.SaleOrigin;
     terminal.day.OriginStatus = true;
-    EXPECT_EQ(GetOrdNo(terminal), 1);
-    EXPECT_EQ(GetOrdNo(terminal), 2);
+    EXPECT_EQ(number(GetOrdNo(terminal)), 1);
+    EXPECT_EQ(number(GetOrdNo(terminal)), 2);
 
     clock.set(QDateTime(QDate(2026, 3, 3), QTime(0, 5)));
     prompter.answers = {ModalResult::mrCancel};
-    EXPECT_EQ(GetOrdNo(terminal), 3);
+    EXPECT_EQ(number(GetOrdNo(terminal)), 3);
     EXPECT_EQ(terminal.day.SaleOrigin, QStringLiteral("20260302"));
     ASSERT_EQ(prompter.texts.size(), 1);
     EXPECT_TRUE(prompter.texts[0].startsWith(QStringLiteral("2026-03-03")));
 
     prompter.answers = {ModalResult::mrOK};
-    EXPECT_EQ(GetOrdNo(terminal), 1);
+    EXPECT_EQ(number(GetOrdNo(terminal)), 1);
     EXPECT_EQ(terminal.day.SaleOrigin, QStringLiteral("20260303"));
     EXPECT_EQ(prompter.texts.size(), 2);
-    EXPECT_EQ(GetOrdNo(terminal), 2);
+    EXPECT_EQ(number(GetOrdNo(terminal)), 2);
     EXPECT_EQ(prompter.texts.size(), 2);
 }
 
@@ -109,7 +124,7 @@ TEST_F(RunningNumbersTest, TwoConnectionsNeverReceiveTheSameOrderNumber)
         ASSERT_TRUE(db.open(location));
         CoreStore store(db.handle());
         for (int i = 0; i < perConnection; ++i)
-            taken[index] << store.takeOrderNumber(QStringLiteral("20260302"), 1, false, 99);
+            taken[index] << store.takeOrderNumber(QStringLiteral("20260302"), 1, false, 99).valueOr(-1);
     };
     std::thread a(worker, 0), b(worker, 1);
     a.join();
@@ -138,7 +153,7 @@ TEST_F(RunningNumbersTest, ConnectionCheckReconnectsAndReportsWhenItCannot)
     Database elsewhere;
     DatabaseLocation missing;
     missing.filePath = t.folder() + QStringLiteral("/gone.fdb");
-    elsewhere.open(missing);
+    EXPECT_FALSE(elsewhere.open(missing));
     terminal.db = &elsewhere;
     EXPECT_FALSE(DBConnChk(terminal));
     ASSERT_EQ(prompter.texts.size(), 1);

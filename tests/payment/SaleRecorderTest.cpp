@@ -325,7 +325,8 @@ TEST_F(SaleRecorderTest, BillNumbersContinueAfterArchivedBillsAndNeverRepeat)
         Database other;
         DatabaseLocation location;
         location.filePath = shared->filePath();
-        ASSERT_TRUE(other.open(location)) << other.lastError().toStdString();
+        const StoreResult<> opened = other.open(location);
+        ASSERT_TRUE(opened) << opened.error().toStdString();
         SaleStore store(other.handle());
         const SaleOutcome o = store.record(cashSale(1, 2, lines, clock.now(), QStringLiteral("20260302")));
         ASSERT_TRUE(o.stored()) << o.error.toStdString();

@@ -101,7 +101,8 @@ protected:
     {
         DatabaseLocation location;
         location.filePath = t.filePath();
-        ASSERT_TRUE(t.db().open(location)) << t.db().lastError().toStdString();
+        const StoreResult<> opened = t.db().open(location);
+        ASSERT_TRUE(opened) << opened.error().toStdString();
         QSqlDatabase db = t.handle();
         *sold = *open = 0;
         for (int table = 1; table <= Tables; ++table) {
@@ -162,7 +163,8 @@ TEST(SettlementChild, DISABLED_SettlesUntilKilled)
     Database db;
     DatabaseLocation location;
     location.filePath = path;
-    ASSERT_TRUE(db.open(location)) << db.lastError().toStdString();
+    const StoreResult<> opened = db.open(location);
+    ASSERT_TRUE(opened) << opened.error().toStdString();
     FakePrompter prompter;
     Terminal terminal;
     terminal.db = &db;
@@ -280,7 +282,8 @@ TEST(SettlementChild, DISABLED_SettlesThroughThePaymentFlowUntilKilled)
     Database db;
     DatabaseLocation location;
     location.filePath = path;
-    ASSERT_TRUE(db.open(location)) << db.lastError().toStdString();
+    const StoreResult<> opened = db.open(location);
+    ASSERT_TRUE(opened) << opened.error().toStdString();
     OrderWorld world;
     world.terminal.db = &db;
     world.terminal.settings.useAdvance = true;
@@ -336,7 +339,8 @@ TEST_P(FlowKillTest, AKillAtThisPointOfASettlementLeavesTheOrderOrTheSaleWhole)
 
     DatabaseLocation location;
     location.filePath = t.filePath();
-    ASSERT_TRUE(t.db().open(location)) << t.db().lastError().toStdString();
+    const StoreResult<> opened = t.db().open(location);
+    ASSERT_TRUE(opened) << opened.error().toStdString();
     QSqlDatabase db = t.handle();
     const QString state = QStringLiteral("%1 bills, %2 sale lines (%3), %4 open lines (%5), %6 headers")
                               .arg(number(db, QStringLiteral("SELECT COUNT(*) FROM HSALETOTAL")))

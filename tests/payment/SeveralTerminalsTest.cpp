@@ -37,7 +37,8 @@ TEST(SeveralTerminalsTest, EveryBillAndLineIsStoredOnceWhileTerminalsSettleAtOnc
     EXPECT_EQ(result.settled, tills.size() * Orders);
 
     Database db;
-    ASSERT_TRUE(db.open(location)) << db.lastError().toStdString();
+    const StoreResult<> opened = db.open(location);
+    ASSERT_TRUE(opened) << opened.error().toStdString();
     QSqlDatabase h = db.handle();
     const qint64 bills = tills.size() * Orders;
 

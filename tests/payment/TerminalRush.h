@@ -51,17 +51,16 @@ inline QList<OpenOrderRows::Line> orderOf(const Till &till, int n, int lineCount
 // Creates the shop database for the server at filePath; empty on success, else the error.
 inline QString createServerDatabase(const QString &filePath)
 {
-    QString error;
-    if (!Database::createFile(filePath, &error))
-        return error;
+    if (const StoreResult<> created = Database::createFile(filePath); !created)
+        return created.error();
     {
         Database db;
         DatabaseLocation local;
         local.filePath = filePath;
-        if (!db.open(local))
-            return db.lastError();
-        if (!db.runScript(SchemaFiles::schemaScript()))
-            return db.lastError();
+        if (const StoreResult<> opened = db.open(local); !opened)
+            return opened.error();
+        if (const StoreResult<> built = db.runScript(SchemaFiles::schemaScript()); !built)
+            return built.error();
     }
     FirebirdServer::handOverToServer(filePath);
     return {};
@@ -94,8 +93,8 @@ inline Result run(const DatabaseLocation &location, const QList<Till> &tills, in
             const Till till = tills.at(k);
             QStringList &myErrors = errors[size_t(k)];
             Database db;
-            if (!db.open(location)) {
-                myErrors << db.lastError();
+            if (const StoreResult<> opened = db.open(location); !opened) {
+                myErrors << opened.error();
                 failed += orders;
                 ++ready;
                 return;

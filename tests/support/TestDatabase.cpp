@@ -9,20 +9,17 @@
 
 TestDatabase::TestDatabase(bool withDemo) : m_db(std::make_unique<Database>())
 {
-    if (!Database::createFile(filePath(), &m_error))
-        return;
+    StoreResult<> built = Database::createFile(filePath());
     DatabaseLocation location;
     location.filePath = filePath();
-    if (!m_db->open(location)) {
-        m_error = m_db->lastError();
-        return;
-    }
-    if (!m_db->runScript(SchemaFiles::schemaScript())
-        || (withDemo && !m_db->runScript(SchemaFiles::demoScript()))) {
-        m_error = m_db->lastError();
-        return;
-    }
-    m_ok = true;
+    if (built)
+        built = m_db->open(location);
+    if (built)
+        built = m_db->runScript(SchemaFiles::schemaScript());
+    if (built && withDemo)
+        built = m_db->runScript(SchemaFiles::demoScript());
+    m_ok = built.ok();
+    m_error = built.error();
 }
 
 void TestDatabase::exec(const QString &sql)

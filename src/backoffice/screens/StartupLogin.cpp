@@ -4,9 +4,6 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Terminal.h"
-#include "core/Transaction.h"
-
-#include <QSqlQuery>
 
 bool runStartupLogin(Terminal &terminal, SystemActions &system, QWidget *parent)
 {
