@@ -62,7 +62,7 @@ private:
     QuitOnSignal *m_quit = nullptr;
     SystemClock m_clock;
     Database m_db;
-    Terminal m_terminal;
+    Terminal m_terminal{m_clock};
     std::unique_ptr<DayLog> m_log;
     std::unique_ptr<WidgetPrompter> m_prompter;
     SystemActions *m_system;

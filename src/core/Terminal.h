@@ -17,12 +17,15 @@ class TerminalPrinters;
 // there are no mutable globals and tests build exactly the terminal they need.
 struct Terminal
 {
+    // A terminal always has a clock: every "now" of the till is read from it.
+    explicit Terminal(const Clock &clock) : clock(&clock) {}
+
     Settings settings;
     LoggedInUser user;
     BusinessDay day;
 
     Database *db = nullptr;
-    const Clock *clock = nullptr;
+    const Clock *clock;
     Prompter *prompter = nullptr;
     DayLog *log = nullptr;
     Catalog *catalog = nullptr;

@@ -17,7 +17,6 @@ protected:
     {
         ASSERT_TRUE(t.ok()) << t.error().toStdString();
         terminal.db = &t.db();
-        terminal.clock = &clock;
         terminal.catalog = &catalog;
     }
 
@@ -48,7 +47,7 @@ protected:
 
     TestDatabase t;
     FakeClock clock {QDateTime(QDate(2026, 3, 2), QTime(12, 0))};
-    Terminal terminal;
+    Terminal terminal{clock};
     Catalog catalog;
 };
 

@@ -1,4 +1,5 @@
 #include "catalog/Catalog.h"
+#include "support/FakeClock.h"
 #include "catalog/CatalogLookups.h"
 #include "catalog/ColourValue.h"
 #include "core/Terminal.h"
@@ -39,7 +40,8 @@ protected:
     void put(const TMenus &m) { catalog.Menus[m.iSeq][m.MenuNo] = m; }
 
     Catalog catalog;
-    Terminal terminal;
+    FakeClock clock;
+    Terminal terminal{clock};
 };
 
 }
@@ -185,7 +187,8 @@ TEST(CatalogStaffName, ReadsActiveStaffWhoAreNotOfKindA)
     t.exec(QStringLiteral("INSERT INTO HSTAFF (USERID, USERNAME, SIGUB) VALUES ('u1', 'Lan', '0')"));
     t.exec(QStringLiteral("INSERT INTO HSTAFF (USERID, USERNAME, SIGUB) VALUES ('a1', 'Boss', 'A')"));
     t.exec(QStringLiteral("INSERT INTO HSTAFF (USERID, USERNAME, SIGUB) VALUES ('n1', 'No kind', NULL)"));
-    Terminal terminal;
+    FakeClock clock;
+    Terminal terminal{clock};
     terminal.db = &t.db();
     EXPECT_EQ(getStaffName(terminal, QStringLiteral("u1")), QString()); // nobody logged in
     terminal.user.UserID = QStringLiteral("u1");

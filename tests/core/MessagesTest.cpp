@@ -17,7 +17,7 @@ TEST(MessagesTest, MessageIsLoggedAsADatedLineAndShown)
     DayLog log(home.path(), clock);
     FakePrompter prompter;
     prompter.answers = {ModalResult::mrCancel};
-    Terminal terminal;
+    Terminal terminal{clock};
     terminal.log = &log;
     terminal.prompter = &prompter;
 
@@ -44,7 +44,7 @@ TEST(MessagesTest, MessageIsShownEvenWhenTheLogCannotBeWritten)
     FakeClock clock;
     DayLog log(home.path(), clock);
     FakePrompter prompter;
-    Terminal terminal;
+    Terminal terminal{clock};
     terminal.log = &log;
     terminal.prompter = &prompter;
 
@@ -62,7 +62,8 @@ TEST(BusinessDayTest, DayStartMovesEarlyHoursToThePreviousDate)
         {"00:00", QTime(23, 59), "20260302", "20260301"},
     };
     for (const auto &c : cases) {
-        Terminal terminal;
+        FakeClock clock;
+        Terminal terminal{clock};
         terminal.settings.TimeOrigin = QString::fromLatin1(c.origin);
         const QString date = GetSaleDayByOrigin(terminal, QDateTime(QDate(2026, 3, 2), c.at));
         EXPECT_EQ(date, QString::fromLatin1(c.date)) << c.origin << " " << c.at.toString().toStdString();

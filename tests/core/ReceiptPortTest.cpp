@@ -1,4 +1,5 @@
 #include "core/ReceiptPort.h"
+#include "support/FakeClock.h"
 #include "core/Terminal.h"
 #include "support/FakePrompter.h"
 
@@ -46,7 +47,8 @@ protected:
 
     QTemporaryDir dir;
     FakePrompter prompter;
-    Terminal terminal;
+    FakeClock clock;
+    Terminal terminal{clock};
 };
 
 }

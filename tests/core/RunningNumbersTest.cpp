@@ -22,7 +22,6 @@ protected:
     {
         ASSERT_TRUE(t.ok()) << t.error().toStdString();
         terminal.db = &t.db();
-        terminal.clock = &clock;
         terminal.prompter = &prompter;
         terminal.day.SaleOrigin = QStringLiteral("20260302");
     }
@@ -30,7 +29,7 @@ protected:
     TestDatabase t;
     FakeClock clock {QDateTime(QDate(2026, 3, 2), QTime(10, 0))};
     FakePrompter prompter;
-    Terminal terminal;
+    Terminal terminal{clock};
 };
 
 // The number a call gave, or -1 (with the reason reported) when it failed.

@@ -24,8 +24,7 @@ TEST(WaitingTicketTest, NumbersRestartEachDayAndTicketsCarryTheNumber)
     FakeClock clock(QDateTime(QDate(2026, 3, 2), QTime(11, 30, 0)));
     FakePrompter prompter;
     RecordingPrintSink printer;
-    Terminal terminal;
-    terminal.clock = &clock;
+    Terminal terminal{clock};
     terminal.prompter = &prompter;
     terminal.settings.WaitSheetCnt = 2;
     WaitingTicket tickets(terminal, ini, printer, nullptr);
@@ -53,8 +52,7 @@ TEST(WaitingTicketTest, PeopleCountAndCutAndPrinterFailure)
     FakePrompter prompter;
     RecordingPrintSink printer;
     FixedCount asker;
-    Terminal terminal;
-    terminal.clock = &clock;
+    Terminal terminal{clock};
     terminal.prompter = &prompter;
     terminal.settings.WaitSheetGaksu = true;
     terminal.settings.NoCut = true;

@@ -44,7 +44,6 @@ protected:
         catalog.AordUser[1] = {QStringLiteral("boss"), QStringLiteral("Boss"), QStringLiteral("4444"), 9, {}};
 
         terminal.db = &s_db->db();
-        terminal.clock = &clock;
         terminal.prompter = &prompter;
         terminal.catalog = &catalog;
     }
@@ -95,7 +94,7 @@ protected:
     Catalog catalog;
     FakeClock clock;
     FakePrompter prompter;
-    Terminal terminal;
+    Terminal terminal{clock};
 };
 
 TestDatabase *AttendanceTest::s_db = nullptr;

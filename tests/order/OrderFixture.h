@@ -8,6 +8,7 @@
 #include "order/OrderLines.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
+#include "support/TestTerminal.h"
 
 #include <QList>
 #include <QStringList>
@@ -170,13 +171,11 @@ inline std::unique_ptr<Catalog> makeCafeCatalog()
 }
 
 // A terminal with the cafe catalog and the order lines wired to fakes.
-struct OrderWorld
+struct OrderWorld : TestTerminal
 {
     OrderWorld()
         : catalog(makeCafeCatalog())
     {
-        terminal.clock = &clock;
-        terminal.prompter = &prompter;
         terminal.catalog = catalog.get();
         terminal.day.OpenStatus = QStringLiteral("1");
         terminal.settings.useAdvance = false;
@@ -224,10 +223,7 @@ struct OrderWorld
         return line;
     }
 
-    FakeClock clock;
-    FakePrompter prompter;
     std::unique_ptr<Catalog> catalog;
-    Terminal terminal;
     FakeEntryDialogs dialogs;
     RecordingHooks hooks;
     FakeSupervisor supervisor;

@@ -41,7 +41,6 @@ protected:
     {
         terminal.catalog = catalog.get();
         terminal.prompter = &prompter;
-        terminal.clock = &clock;
         terminal.settings.PG_PATH = home.path();
         terminal.settings.PosGrNo = QStringLiteral("1");
     }
@@ -103,7 +102,7 @@ protected:
     QTemporaryDir home;
     FakePrompter prompter;
     FakeClock clock;
-    Terminal terminal;
+    Terminal terminal{clock};
 };
 
 }

@@ -6,6 +6,7 @@
 #include "session/OrderSession.h"
 #include "support/FakeClock.h"
 #include "support/TestDatabase.h"
+#include "support/TestTerminal.h"
 
 #include <QDir>
 #include <QFrame>
@@ -23,7 +24,7 @@ namespace {
 
 // The main screen over the demo shop's catalog. The database is made once for
 // all tests of the screen; they only read it.
-class TfmMainTest : public ::testing::Test
+class TfmMainTest : public ::testing::Test, protected TestTerminal
 {
 protected:
     static void SetUpTestSuite() { s_db = new TestDatabase(true); }
@@ -37,9 +38,8 @@ protected:
     {
         ASSERT_TRUE(s_db->ok()) << s_db->error().toStdString();
         terminal.db = &s_db->db();
-        terminal.clock = &clock;
+        clock.set(QDateTime(QDate(2026, 3, 2), QTime(9, 15, 30)));
         terminal.catalog = catalog.get();
-        terminal.actions = &actions;
         terminal.day.SaleOrigin = QStringLiteral("20260302");
         terminal.user.UserNM = QStringLiteral("Trần Thị Mai");
         const CatalogLoadResult loaded = CatalogLoader::load(terminal);
@@ -65,10 +65,7 @@ protected:
     QString hint(const char *name) { return find(name)->property("Hint").toString(); }
 
     static TestDatabase *s_db;
-    FakeClock clock {QDateTime(QDate(2026, 3, 2), QTime(9, 15, 30))};
     std::unique_ptr<Catalog> catalog = std::make_unique<Catalog>();
-    ActionTable actions;
-    Terminal terminal;
     std::unique_ptr<OrderSession> m_session;
     std::unique_ptr<TfmMain> m_screen;
 };

@@ -1,4 +1,5 @@
 #include "core/Terminal.h"
+#include "support/FakeClock.h"
 #include "payment/CoinChanger.h"
 #include "support/FakePrompter.h"
 
@@ -40,7 +41,8 @@ protected:
 
     QTemporaryDir home;
     FakePrompter prompter;
-    Terminal terminal;
+    FakeClock clock;
+    Terminal terminal{clock};
 };
 
 }

@@ -13,6 +13,7 @@
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
 #include "support/TestDatabase.h"
+#include "support/TestTerminal.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,17 +29,15 @@ namespace {
 
 // The demo shop's catalog and database, with the main screen when a test
 // asks for it.
-class PaymentScreenTest : public ::testing::Test
+class PaymentScreenTest : public ::testing::Test, protected TestTerminal
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(t.ok()) << t.error().toStdString();
         terminal.db = &t.db();
-        terminal.clock = &clock;
-        terminal.prompter = &prompter;
+        clock.set(QDateTime(QDate(2026, 3, 2), QTime(9, 15)));
         terminal.catalog = &catalog;
-        terminal.actions = &actions;
         terminal.day.SaleOrigin = QStringLiteral("20260302");
         terminal.settings.useAdvance = true;
         terminal.settings.UseSale24 = false;
@@ -58,11 +57,7 @@ protected:
     }
 
     TestDatabase t {true};
-    FakeClock clock {QDateTime(QDate(2026, 3, 2), QTime(9, 15))};
-    FakePrompter prompter;
     Catalog catalog;
-    ActionTable actions;
-    Terminal terminal;
 };
 
 }

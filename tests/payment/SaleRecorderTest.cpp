@@ -24,7 +24,6 @@ protected:
     {
         ASSERT_TRUE(t.ok()) << t.error().toStdString();
         terminal.db = &t.db();
-        terminal.clock = &clock;
         terminal.prompter = &prompter;
         terminal.log = &log;
         terminal.day.SaleOrigin = QStringLiteral("20260302");
@@ -63,7 +62,7 @@ protected:
     FakeClock clock {QDateTime(QDate(2026, 3, 2), QTime(14, 5, 9))};
     FakePrompter prompter;
     DayLog log {t.folder(), clock};
-    Terminal terminal;
+    Terminal terminal{clock};
 
     const QList<Line> order {
         {QStringLiteral("C01"), QStringLiteral("Cà phê sữa đá"), 25000, 2},

@@ -1,4 +1,5 @@
 #include "FakePaymentHooks.h"
+#include "support/FakeClock.h"
 #include "OpenOrderRows.h"
 
 #include "core/Database.h"
@@ -166,7 +167,8 @@ TEST(SettlementChild, DISABLED_SettlesUntilKilled)
     const StoreResult<> opened = db.open(location);
     ASSERT_TRUE(opened) << opened.error().toStdString();
     FakePrompter prompter;
-    Terminal terminal;
+    FakeClock clock;
+    Terminal terminal{clock};
     terminal.db = &db;
     terminal.prompter = &prompter;
     auto tellTheTest = [&ready] {

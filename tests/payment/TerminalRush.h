@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OpenOrderRows.h"
+#include "support/FakeClock.h"
 
 #include "core/Database.h"
 #include "core/SchemaFiles.h"
@@ -100,7 +101,8 @@ inline Result run(const DatabaseLocation &location, const QList<Till> &tills, in
                 return;
             }
             FakePrompter prompter;
-            Terminal terminal;
+            FakeClock clock;
+            Terminal terminal{clock};
             terminal.db = &db;
             terminal.prompter = &prompter;
             ++ready;

@@ -53,7 +53,7 @@ protected:
 
     FakeClock m_clock {QDateTime(QDate(2024, 12, 8), QTime(9, 5))};
     FakePrompter m_prompter;
-    Terminal m_terminal;
+    Terminal m_terminal{m_clock};
     RecordingPrintSink m_sink;
 };
 

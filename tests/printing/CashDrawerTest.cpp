@@ -1,4 +1,5 @@
 #include "QtPrinters.h"
+#include "support/FakeClock.h"
 #include "core/PrintJobSink.h"
 #include "core/Terminal.h"
 #include "printing/CashDrawer.h"
@@ -10,7 +11,8 @@
 TEST(CashDrawerTest, KicksTheDrawerWithTheRightAndIgnoresPrinterErrors)
 {
     FakePrompter prompter;
-    Terminal terminal;
+    FakeClock clock;
+    Terminal terminal{clock};
     terminal.prompter = &prompter;
     RecordingPrintSink printer;
     QStringList asked;

@@ -290,7 +290,8 @@ TEST_F(PrinterOutputTest, SettingsChooseTheOutputs)
 TEST_F(PrinterOutputTest, WaitingTicketPrintsThroughTheRendererAndReportsAFailure)
 {
     FakePrompter prompter;
-    Terminal terminal;
+    FakeClock clock;
+    Terminal terminal{clock};
     terminal.clock = &m_clock;
     terminal.prompter = &prompter;
     terminal.settings.PG_PATH = m_dir.path();

@@ -74,7 +74,7 @@ protected:
     }
 
     FakeClock m_clock {QDateTime(QDate(2024, 12, 8), QTime(9, 5, 7))};
-    Terminal m_terminal;
+    Terminal m_terminal{m_clock};
     ReceiptPayment m_payment;
     QList<PrintLine> m_lines;
 };
