@@ -32,10 +32,7 @@ OpeningFloat::AtLogin OpeningFloat::atLogin()
     // The fixed float must be a positive amount; anything else would mark the
     // day as having a float without any cash behind it.
     const qint64 amount = roundUpward(NoComma(settings.StaticReadyAmt));
-    const auto note = [this](const QString &text) {
-        if (m_terminal.log)
-            m_terminal.log->SetErrorLog(text);
-    };
+    const auto note = [this](const QString &text) { m_terminal.log->SetErrorLog(text); };
     if (amount <= 0) {
         note(QStringLiteral("Opening float not recorded: StaticReadyAmt '%1' is no amount")
                  .arg(settings.StaticReadyAmt));

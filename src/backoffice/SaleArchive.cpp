@@ -72,8 +72,7 @@ void SaleArchive::startTransferProgram()
     // A shop without the transfer program installed simply does not upload;
     // that is noted in the log, not put in front of the cashier at every login.
     if (!QFileInfo::exists(base) && !QFileInfo::exists(base + QStringLiteral(".exe"))) {
-        if (m_terminal.log)
-            m_terminal.log->SetErrorLog(QStringLiteral("Sale Sending: %1 is not installed").arg(base));
+        m_terminal.log->SetErrorLog(QStringLiteral("Sale Sending: %1 is not installed").arg(base));
         return;
     }
     if (!m_system->startProgram(base + QStringLiteral(".exe")))

@@ -281,14 +281,12 @@ CatalogLoadResult CatalogLoader::load(Terminal &terminal)
     const QString today = terminal.clock->now().date().toString(QStringLiteral("yyyyMMdd"));
     CatalogLoadResult result =
         CatalogLoader(terminal.settings, terminal.db->handle(), today).load(*terminal.catalog);
-    if (terminal.log) {
-        if (!result.ok)
-            terminal.log->SetErrorLog(QStringLiteral("Catalog load failed at %1: %2")
-                                          .arg(result.failedStep, result.error));
-        if (result.skippedRows > 0)
-            terminal.log->SetErrorLog(QStringLiteral("Catalog load skipped %1 rows outside the array bounds (%2)")
-                                          .arg(result.skippedRows)
-                                          .arg(result.skippedTables.join(QStringLiteral(", "))));
-    }
+    if (!result.ok)
+        terminal.log->SetErrorLog(QStringLiteral("Catalog load failed at %1: %2")
+                                      .arg(result.failedStep, result.error));
+    if (result.skippedRows > 0)
+        terminal.log->SetErrorLog(QStringLiteral("Catalog load skipped %1 rows outside the array bounds (%2)")
+                                      .arg(result.skippedRows)
+                                      .arg(result.skippedTables.join(QStringLiteral(", "))));
     return result;
 }

@@ -10,6 +10,14 @@ DayLog::DayLog(QString homeFolder, const Clock &clock)
 {
 }
 
+DayLog &DayLog::discarding()
+{
+    static const SystemClock clock;
+    static DayLog log(QString(), clock);
+    log.m_discard = true;
+    return log;
+}
+
 QString DayLog::filePath() const
 {
     return m_homeFolder + QStringLiteral("/log/ErrLog")
@@ -29,6 +37,8 @@ void DayLog::SetProcessLog(const QString &flag, const QString &text) const
 
 bool DayLog::append(const QString &text, bool createFolder) const
 {
+    if (m_discard)
+        return true;
     const QString folder = m_homeFolder + QStringLiteral("/log");
     if (createFolder) {
         if (!QDir().mkpath(folder))

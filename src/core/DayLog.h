@@ -11,6 +11,9 @@ class DayLog
 public:
     DayLog(QString homeFolder, const Clock &clock);
 
+    // A log that keeps nothing: the log of a terminal that was given none.
+    static DayLog &discarding();
+
     // Appends "YYYY-MM-DD HH:NN:SS text"; creates the folder and file when
     // missing. Returns false when the line could not be written.
     bool SetErrorLog(const QString &text) const;
@@ -24,6 +27,7 @@ public:
 private:
     bool append(const QString &text, bool createFolder) const;
 
+    bool m_discard = false;
     QString m_homeFolder;
     const Clock &m_clock;
 };

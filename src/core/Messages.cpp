@@ -5,9 +5,6 @@
 
 ModalResult PcmsMsg(Terminal &terminal, const QString &text, int kind)
 {
-    if (terminal.log)
-        terminal.log->SetErrorLog(text);
-    if (!terminal.prompter)
-        return ModalResult::mrOK;
+    terminal.log->SetErrorLog(text);
     return terminal.prompter->ask(text, kind);
 }

@@ -31,4 +31,17 @@ class Prompter
 public:
     virtual ~Prompter() = default;
     virtual ModalResult ask(const QString &text, int kind) = 0;
+
+    // Answers every message with OK without showing it: the prompter of a
+    // terminal that was given none.
+    static Prompter &silent()
+    {
+        class Silent : public Prompter
+        {
+        public:
+            ModalResult ask(const QString &, int) override { return ModalResult::mrOK; }
+        };
+        static Silent prompter;
+        return prompter;
+    }
 };

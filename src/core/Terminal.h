@@ -1,15 +1,15 @@
 #pragma once
 
 #include "core/BusinessDay.h"
+#include "core/DayLog.h"
 #include "core/LoggedInUser.h"
+#include "core/Prompter.h"
 #include "core/Settings.h"
 
 class ActionTable;
 struct Catalog;
 class Clock;
 class Database;
-class DayLog;
-class Prompter;
 class TerminalPrinters;
 
 // Everything one running terminal knows: its settings, the logged-in user, the
@@ -26,8 +26,8 @@ struct Terminal
 
     Database *db = nullptr;
     const Clock *clock;
-    Prompter *prompter = nullptr;
-    DayLog *log = nullptr;
+    Prompter *prompter = &Prompter::silent(); // never null
+    DayLog *log = &DayLog::discarding();      // never null
     Catalog *catalog = nullptr;
     ActionTable *actions = nullptr;
     TerminalPrinters *printers = nullptr; // receipt and kitchen printers

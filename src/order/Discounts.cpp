@@ -243,8 +243,7 @@ void Discounts::storeProductPrice(const QString &code, qint64 price)
     }
     if (!error.isEmpty()) {
         // The catalog keeps the price the product table has.
-        if (m_terminal.log)
-            m_terminal.log->SetErrorLog(priceErrorLead() + error);
+        m_terminal.log->SetErrorLog(priceErrorLead() + error);
         return;
     }
     Catalog *catalog = m_terminal.catalog;

@@ -952,8 +952,6 @@ QString OrderLines::nowStamp() const
 
 void OrderLines::trace(const QString &prefix, const QString &code, const QString &caption) const
 {
-    if (!m_terminal.log)
-        return;
     m_terminal.log->SetProcessLog(QStringLiteral("1"),
                                   prefix + m_form.tableLabel + QLatin1Char('/') + m_terminal.settings.PosNo
                                       + QLatin1Char('/') + QString::number(m_form.SelectedTableNo)

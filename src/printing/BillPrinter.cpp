@@ -254,8 +254,7 @@ bool BillPrinter::PrintReceipt(int BillGubun, const BillOrder &order)
     for (int copy = 0; copy < m_terminal.settings.RecpCnt; ++copy) {
         QString error;
         if (!m_printer.print(job, &error)) {
-            if (m_terminal.log)
-                m_terminal.log->SetErrorLog(QStringLiteral("Receipt Print Error.") + error);
+            m_terminal.log->SetErrorLog(QStringLiteral("Receipt Print Error.") + error);
             PcmsMsg(m_terminal, QStringLiteral("Lỗi nhận In.") + error, MsgKind::Ok);
             m_printing = false;
             return false;

@@ -78,8 +78,7 @@ std::optional<bool> OrderSession::StockClose(const QString &code, const QString 
         return std::nullopt;
     const StoreResult<bool> stopped = ProductStopMark(m_terminal.db->handle()).StockClose(code);
     if (!stopped) {
-        if (m_terminal.log)
-            m_terminal.log->SetErrorLog(QStringLiteral("StockClose ") + code + QStringLiteral(": ") + stopped.error());
+        m_terminal.log->SetErrorLog(QStringLiteral("StockClose ") + code + QStringLiteral(": ") + stopped.error());
         return std::nullopt;
     }
     return *stopped;

@@ -47,8 +47,7 @@ TfmLogin::TfmLogin(Terminal &terminal, SystemActions *system, int tag, QWidget *
     Label6 = makeLabel(QStringLiteral("Label6"));
     const QString version = programVersion();
     Label6->setText(version);
-    if (terminal.log)
-        terminal.log->SetErrorLog(QStringLiteral("Ver.") + version);
+    terminal.log->SetErrorLog(QStringLiteral("Ver.") + version);
 
     const auto makeBox = [this](const QString &name) {
         auto *box = new QLineEdit(this);
