@@ -37,8 +37,8 @@ QString programVersion()
     return parts.mid(0, 4).join(QLatin1Char('.'));
 }
 
-LoginLogic::LoginLogic(Terminal &terminal, SystemActions *system, int tag)
-    : m_terminal(terminal), m_system(system), m_tag(tag)
+LoginLogic::LoginLogic(Terminal &terminal, SystemActions &system, int tag)
+    : m_terminal(terminal), m_system(&system), m_tag(tag)
 {
 }
 
@@ -68,7 +68,7 @@ void LoginLogic::FormShow(const std::function<void(const QString &)> &progress)
     m_label3.clear();
     setProgress(QStringLiteral("Sale Moveing.."));
     if (!m_terminal.settings.UseSaleSel)
-        SaleArchive(m_terminal, m_system).SaleMove([this](const QString &text) { setProgress(text); });
+        SaleArchive(m_terminal, *m_system).SaleMove([this](const QString &text) { setProgress(text); });
     setProgress(QStringLiteral("Sale Move Complete"));
     day.oSaleOrigin = day.SaleOrigin;
     m_buttonsEnabled = true;

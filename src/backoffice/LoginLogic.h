@@ -17,7 +17,7 @@ class LoginLogic
 {
 public:
     // `system` starts the companion transfer program; it may be null.
-    LoginLogic(Terminal &terminal, SystemActions *system, int tag);
+    LoginLogic(Terminal &terminal, SystemActions &system, int tag);
 
     int tag() const { return m_tag; }
 

@@ -10,8 +10,8 @@
 
 #include <QFileInfo>
 
-SaleArchive::SaleArchive(Terminal &terminal, SystemActions *system)
-    : m_terminal(terminal), m_system(system)
+SaleArchive::SaleArchive(Terminal &terminal, SystemActions &system)
+    : m_terminal(terminal), m_system(&system)
 {
 }
 
@@ -64,7 +64,7 @@ SaleArchive::Outcome SaleArchive::SaleMove(const std::function<void(const QStrin
 void SaleArchive::startTransferProgram()
 {
     const Settings &settings = m_terminal.settings;
-    if (!m_system || settings.GMZ.isEmpty() || settings.NotSaleSend || settings.NotLoginSend)
+    if (settings.GMZ.isEmpty() || settings.NotSaleSend || settings.NotLoginSend)
         return;
     const QString base = settings.PG_PATH + QLatin1Char('/') + transferProgramName();
     if (m_system->isProgramRunning(transferProgramName()))

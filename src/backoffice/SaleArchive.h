@@ -14,7 +14,7 @@ class SaleArchive
 {
 public:
     // `system` may be null: then the transfer program is never started.
-    SaleArchive(Terminal &terminal, SystemActions *system);
+    SaleArchive(Terminal &terminal, SystemActions &system);
 
     enum class Outcome {
         NothingToMove, // no sales of earlier dates

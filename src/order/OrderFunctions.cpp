@@ -23,7 +23,7 @@ QString encoded(const QString &value)
 } // namespace
 
 OrderFunctions::OrderFunctions(Terminal &terminal, OrderLines &order, Discounts &discounts)
-    : m_terminal(terminal), m_order(order), m_discounts(discounts)
+    : m_terminal(terminal), m_order(order), m_discounts(discounts), m_system(&SystemActions::none())
 {
 }
 
@@ -129,8 +129,7 @@ void OrderFunctions::startOrderingProgram()
         PcmsMsg(m_terminal, msgEnterInfo(), MsgKind::Ok);
         return;
     }
-    if (m_system)
-        m_system->startProgram(m_terminal.settings.PG_PATH + QLatin1Char('/') + orderingProgram(), {shop});
+    m_system->startProgram(m_terminal.settings.PG_PATH + QLatin1Char('/') + orderingProgram(), {shop});
 }
 
 QString OrderFunctions::webAddressKey(int id)
@@ -179,6 +178,5 @@ void OrderFunctions::openWebPage(int id)
         PcmsMsg(m_terminal, msgEnterInfo(), MsgKind::Ok);
         return;
     }
-    if (m_system)
-        m_system->openUrl(address);
+    m_system->openUrl(address);
 }

@@ -27,7 +27,8 @@ class OrderFunctions
 public:
     OrderFunctions(Terminal &terminal, OrderLines &order, Discounts &discounts);
 
-    void setSystemActions(SystemActions *system) { m_system = system; }
+    // Starts programs and opens web pages; without one, nothing starts.
+    void setSystemActions(SystemActions &system) { m_system = &system; }
     // StockClose (the product table's stop mark); may be left unset.
     void setHooks(OrderLineHooks *hooks) { m_hooks = hooks ? hooks : &OrderLineHooks::none(); }
     // What the screen does: close the discount panels, minimise itself.
@@ -60,7 +61,7 @@ private:
     Terminal &m_terminal;
     OrderLines &m_order;
     Discounts &m_discounts;
-    SystemActions *m_system = nullptr;
+    SystemActions *m_system;
     OrderLineHooks *m_hooks = &OrderLineHooks::none();
     std::function<void()> m_closePanel;
     std::function<void()> m_minimise;

@@ -59,7 +59,7 @@ void OrderSession::setSupervisorCheck(SupervisorCheck &check)
 
 void OrderSession::setSystemActions(SystemActions &system)
 {
-    m_functions->setSystemActions(&system);
+    m_functions->setSystemActions(system);
 }
 
 QString OrderSession::orderNumber() const

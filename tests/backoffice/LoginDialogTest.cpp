@@ -71,7 +71,7 @@ TEST_F(LoginDialogTest, KeypadTypesIntoTheFocusedBoxAndEnterLogsIn)
     QTemporaryDir home;
     DayLog log(home.path(), clock);
     terminal.log = &log;
-    TfmLogin dialog(terminal, &system, 0);
+    TfmLogin dialog(terminal, system, 0);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+\\.\\d+$"))
                     .match(dialog.Label6->text()).hasMatch());
     QFile file(log.filePath());
@@ -155,7 +155,7 @@ TEST_F(LoginDialogTest, SupervisorConfirmationRestoresTheUser)
 TEST_F(LoginDialogTest, FloatDialogFromLoginSavesWithTheKeypad)
 {
     terminal.settings.InputReadyAmt = 2;
-    TfmLogin dialog(terminal, &system, 0);
+    TfmLogin dialog(terminal, system, 0);
     dialog.show();
     dialog.FormShow();
     dialog.edID->setText(QStringLiteral("2000"));

@@ -13,7 +13,7 @@ class LoginLogicTest : public BackOfficeTest
 protected:
     Result login(const QString &id, const QString &password, int tag = 0)
     {
-        LoginLogic logic(terminal, &system, tag);
+        LoginLogic logic(terminal, system, tag);
         return logic.sbLoginClick(id, password);
     }
 };
@@ -121,7 +121,7 @@ TEST_F(LoginLogicTest, WorkingLoginFixesTheBusinessDateAndConfirmationModeLeaves
     terminal.settings.TimeOrigin = QStringLiteral("05:00");
     terminal.day = BusinessDay {};
     clock.set(QDateTime(QDate(2026, 3, 2), QTime(4, 59)));
-    LoginLogic first(terminal, &system, 0);
+    LoginLogic first(terminal, system, 0);
     QStringList progress;
     first.FormShow([&](const QString &text) { progress << text; });
     // The first login of a run asks nothing.
@@ -136,7 +136,7 @@ TEST_F(LoginLogicTest, WorkingLoginFixesTheBusinessDateAndConfirmationModeLeaves
 
     // Confirmation mode at 05:00: no date change, empty labels.
     clock.set(QDateTime(QDate(2026, 3, 2), QTime(5, 0)));
-    LoginLogic confirm(terminal, &system, 1);
+    LoginLogic confirm(terminal, system, 1);
     confirm.FormShow();
     EXPECT_EQ(terminal.day.SaleOrigin, QStringLiteral("20260301"));
     EXPECT_TRUE(confirm.Label1().isEmpty());
@@ -147,14 +147,14 @@ TEST_F(LoginLogicTest, WorkingLoginFixesTheBusinessDateAndConfirmationModeLeaves
     // A log-out login after the day start asks; Cancel keeps the old date and
     // the question comes again at the next login, where OK switches.
     prompter.answers = {ModalResult::mrCancel, ModalResult::mrOK};
-    LoginLogic second(terminal, &system, 0);
+    LoginLogic second(terminal, system, 0);
     second.FormShow();
     ASSERT_EQ(prompter.texts.size(), 1);
     EXPECT_TRUE(prompter.texts[0].startsWith(QStringLiteral("2026-03-02일로 매출일이 변경되었습니다.")));
     EXPECT_EQ(prompter.kinds[0], MsgKind::OkCancel);
     EXPECT_EQ(terminal.day.SaleOrigin, QStringLiteral("20260301"));
     EXPECT_EQ(second.Label1(), QStringLiteral("2026-03-01"));
-    LoginLogic third(terminal, &system, 0);
+    LoginLogic third(terminal, system, 0);
     third.FormShow();
     EXPECT_EQ(prompter.texts.size(), 2);
     EXPECT_EQ(terminal.day.SaleOrigin, QStringLiteral("20260302"));

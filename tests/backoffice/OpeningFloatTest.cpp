@@ -14,7 +14,7 @@ class OpeningFloatTest : public BackOfficeTest
 protected:
     Result login(int tag = 0)
     {
-        return LoginLogic(terminal, &system, tag).sbLoginClick(QStringLiteral("2000"), QStringLiteral("1111"));
+        return LoginLogic(terminal, system, tag).sbLoginClick(QStringLiteral("2000"), QStringLiteral("1111"));
     }
 
     // "iSeq InputDT InputTM PosNo UserID SMAN Amount SaleDT CanGB CanDT CMan" of every row.

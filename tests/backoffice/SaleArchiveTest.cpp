@@ -36,7 +36,7 @@ protected:
 
     Outcome move(QStringList *progress = nullptr)
     {
-        return SaleArchive(terminal, &system).SaleMove([progress](const QString &text) {
+        return SaleArchive(terminal, system).SaleMove([progress](const QString &text) {
             if (progress)
                 *progress << text;
         });
@@ -107,7 +107,7 @@ TEST_F(SaleArchiveTest, FailedMoveRollsBackEverythingAndTheLoginGoesOn)
     t.exec(QStringLiteral("ALTER TABLE WHSALETOTAL ADD CONSTRAINT CK_TEST_FAIL CHECK (PSEQ < 0)"));
     const QString before = dates(QStringLiteral("HSALE")) + dates(QStringLiteral("HSALETOTAL"));
 
-    LoginLogic logic(terminal, &system, 0);
+    LoginLogic logic(terminal, system, 0);
     logic.FormShow();
     ASSERT_EQ(prompter.texts.size(), 1);
     EXPECT_TRUE(prompter.texts[0].startsWith(QStringLiteral("¸SaleMoving....Error\rrestart Program.")));
@@ -172,7 +172,7 @@ TEST_F(SaleArchiveTest, TransferProgramStartsWhenInstalledAndNotRunning)
 TEST_F(SaleArchiveTest, SaleSelectModeSkipsTheArchiveAtLogin)
 {
     terminal.settings.UseSaleSel = true;
-    LoginLogic(terminal, &system, 0).FormShow();
+    LoginLogic(terminal, system, 0).FormShow();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WHSALE")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HSALE")), 8);
 }

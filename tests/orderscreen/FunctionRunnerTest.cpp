@@ -62,7 +62,7 @@ public:
         ini.writeString(QStringLiteral("ORBANA"), QStringLiteral("SupplierWebAddr"), QStringLiteral("https://buy.vn"));
         ini.writeString(QStringLiteral("ORBANA"), QStringLiteral("OrderWebAddr"), QStringLiteral("https://order.vn"));
         ini.writeString(QStringLiteral("ORBANA"), QStringLiteral("SalesWebAddr"), QStringLiteral("https://sales.vn"));
-        functions.setSystemActions(&system);
+        functions.setSystemActions(system);
         functions.setHooks(&hooks);
         functions.setCloseDiscountPanel([this] { ++panelsClosed; });
         functions.setMinimise([this] { ++minimised; });

@@ -7,7 +7,7 @@
 
 bool runStartupLogin(Terminal &terminal, SystemActions &system, QWidget *parent)
 {
-    TfmLogin login(terminal, &system, 0, parent);
+    TfmLogin login(terminal, system, 0, parent);
     return login.exec() == QDialog::Accepted;
 }
 
@@ -15,7 +15,7 @@ bool runLogoutLogin(Terminal &terminal, SystemActions &system, QWidget *parent)
 {
     // The dialog changes the user only when someone logs in.
     const LoggedInUser previous = terminal.user;
-    TfmLogin login(terminal, &system, 0, parent);
+    TfmLogin login(terminal, system, 0, parent);
     if (login.exec() == QDialog::Accepted)
         return true;
     terminal.user = previous;

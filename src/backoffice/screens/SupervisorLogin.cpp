@@ -12,7 +12,7 @@ SupervisorLogin::SupervisorLogin(SystemActions &system, QWidget *parent)
 SupervisorConfirmation SupervisorLogin::confirm(Terminal &terminal, const QString &functionCode)
 {
     return confirmWith(terminal, functionCode, [&] {
-        TfmLogin login(terminal, m_system, 1, m_parent);
+        TfmLogin login(terminal, *m_system, 1, m_parent);
         return login.exec() == QDialog::Accepted;
     });
 }

@@ -16,8 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TfmLogin::TfmLogin(Terminal &terminal, SystemActions *system, int tag, QWidget *parent)
-    : TouchDialog(parent), m_terminal(terminal), m_system(system), m_logic(terminal, system, tag)
+TfmLogin::TfmLogin(Terminal &terminal, SystemActions &system, int tag, QWidget *parent)
+    : TouchDialog(parent), m_terminal(terminal), m_system(&system), m_logic(terminal, system, tag)
 {
     setObjectName(QStringLiteral("TfmLogin"));
     const QString pgPath = terminal.settings.PG_PATH;
@@ -195,7 +195,7 @@ void TfmLogin::sbLoginClick()
     if (result == LoginLogic::Result::Refused)
         return;
     if (result == LoginLogic::Result::LoggedInAskFloat) {
-        TfrmSaleReady floatDialog(m_terminal, m_system, this);
+        TfrmSaleReady floatDialog(m_terminal, *m_system, this);
         floatDialog.exec();
     }
     accept();

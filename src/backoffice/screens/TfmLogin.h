@@ -21,7 +21,7 @@ class TfmLogin : public TouchDialog
     Q_PROPERTY(int Tag READ tag)
 
 public:
-    TfmLogin(Terminal &terminal, SystemActions *system, int tag, QWidget *parent = nullptr);
+    TfmLogin(Terminal &terminal, SystemActions &system, int tag, QWidget *parent = nullptr);
 
     int tag() const { return m_logic.tag(); }
     LoginLogic &logic() { return m_logic; }

@@ -24,13 +24,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TfrmSaleReady::TfrmSaleReady(Terminal &terminal, SystemActions *system, QWidget *parent)
-    : TouchDialog(parent), m_terminal(terminal), m_system(system), m_logic(terminal)
+TfrmSaleReady::TfrmSaleReady(Terminal &terminal, SystemActions &system, QWidget *parent)
+    : TouchDialog(parent), m_terminal(terminal), m_system(&system), m_logic(terminal)
 {
     setObjectName(QStringLiteral("TfrmSaleReady"));
     setPicture(terminal.settings.PG_PATH + QStringLiteral("/image/PG60B.jpg"));
     m_login = [this] {
-        TfmLogin login(m_terminal, m_system, 0, this);
+        TfmLogin login(m_terminal, *m_system, 0, this);
         return login.exec() == QDialog::Accepted;
     };
 

@@ -26,7 +26,7 @@ class TfrmSaleReady : public TouchDialog
     Q_OBJECT
 
 public:
-    TfrmSaleReady(Terminal &terminal, SystemActions *system, QWidget *parent = nullptr);
+    TfrmSaleReady(Terminal &terminal, SystemActions &system, QWidget *parent = nullptr);
 
     OpeningFloat &logic() { return m_logic; }
 
