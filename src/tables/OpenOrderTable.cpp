@@ -25,6 +25,15 @@ bool OpenOrderTable::FormShow(TableView view)
     return loaded;
 }
 
+bool OpenOrderTable::showSavedForPayment()
+{
+    if (!m_loader.canSumSavedLines())
+        return FormShow(TableView::Payment);
+    m_loader.showSavedForPayment();
+    emit tableShown();
+    return true;
+}
+
 void OpenOrderTable::FormHide()
 {
     m_loader.FormHide();

@@ -33,6 +33,14 @@ public:
     // line, Payment sums the lines per product for the settlement (the typed
     // amount in edCalc is kept there).
     Result FormShow(TableView view = TableView::Editing);
+    // Right after a successful save: the saved order summed per product for
+    // the payment, worked out from the order's lines instead of read back
+    // (the save has written their stored numbers into them). The order's
+    // header, references and entry field stay as they are. Only when
+    // canSumSavedLines().
+    void showSavedForPayment();
+    // Whether the order's lines hold every stored line of the payment view.
+    bool canSumSavedLines() const;
     // Leaves the screen: order taker back to the logged-in user, group payment
     // off, every list emptied.
     void FormHide();
@@ -51,14 +59,12 @@ public:
     }
 
 private:
-    OrderLine editingLine(const TableStore::LineRow &row) const;
-    OrderLine paymentLine(const TableStore::LineRow &row) const;
+    void showRows(const QList<TableStore::LineRow> &rows, TableView view);
     void newOrderHeader(const TableStore::HeaderRow &row, bool found, const QDateTime &now);
     void storedOrderHeader(const TableStore::HeaderRow &row, bool found, const QDateTime &now);
-    bool loadPayments(TableStore &store);
+    StoreResult<> loadPayments(TableStore &store);
     int freshOrderNumber();
     Result failed(Result result, const QString &logLead, const QString &error, const QString &message);
-    QDateTime now() const;
     void trace(const QString &text) const;
     void errorLog(const QString &text) const;
 
