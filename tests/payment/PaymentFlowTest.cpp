@@ -170,26 +170,25 @@ TEST_F(PaymentFlowTest, ATypedAmountGivesChangeThroughTheCoinChangerAndTheChange
     struct Case
     {
         qint64 price;
-        QString typed;
+        qint64 tendered;
         qint64 received;
         QStringList events;
     };
     const QList<Case> cases {
-        {123000, QStringLiteral("500000"), 500000,
+        {123000, 500000, 500000,
          {QStringLiteral("receipt"), QStringLiteral("coin:0"), QStringLiteral("change:377.000")}},
-        {123450, QStringLiteral("200000"), 200000,
+        {123450, 200000, 200000,
          {QStringLiteral("receipt"), QStringLiteral("coin:550"), QStringLiteral("change:76.550")}},
         // Below the amount to receive: raised to it, so there is no change.
-        {80000, QStringLiteral("50000"), 80000, {QStringLiteral("receipt")}},
+        {80000, 50000, 80000, {QStringLiteral("receipt")}},
     };
     terminal.settings.intCoinSend = 1;
     int billNo = 0;
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
+        SCOPED_TRACE(c.tendered);
         payHooks.events.clear();
         ringOpenPrice(c.price);
-        type(c.typed);
-        flow->SpeedButton30Click(Sender::SpeedButton30);
+        flow->SpeedButton30Click(Sender::SpeedButton30, c.tendered);
         expectSettledAndEmpty(++billNo + 1);
         EXPECT_EQ(payHooks.events, c.events);
         EXPECT_EQ(flow->panel().lRecvAmt, c.received);
@@ -205,8 +204,7 @@ TEST_F(PaymentFlowTest, ATypedAmountGivesChangeThroughTheCoinChangerAndTheChange
 TEST_F(PaymentFlowTest, CardRecordsTheWholeAmountAsCardWithoutChange)
 {
     ringUsualOrder();
-    type(QStringLiteral("100000"));
-    flow->SpeedButton31Click();
+    flow->SpeedButton31Click(100000);
 
     expectSettledAndEmpty();
     EXPECT_EQ(flow->payGubun(), GetVietnam().V_CREDIT);
@@ -226,8 +224,7 @@ TEST_F(PaymentFlowTest, AChosenPaymentKindIsTheSaleKindAndIsPaidAsCash)
     EXPECT_EQ(order->count(), 2);
 
     payHooks.kind = PayKind {QStringLiteral("1"), QStringLiteral("Grab")};
-    type(QStringLiteral("100000"));
-    flow->pPayGubun();
+    flow->pPayGubun(100000);
     expectSettledAndEmpty();
     EXPECT_EQ(flow->fpanmeGB(), QStringLiteral("Grab"));
     EXPECT_EQ(bill(QStringLiteral("CASH, CREDIT, RECVAMT, SENDAMT, PANMEGB, GJGB")),
@@ -323,9 +320,8 @@ TEST_F(PaymentFlowTest, AReturnIsStoredWithNegativeQuantitiesAndAmounts)
 TEST_F(PaymentFlowTest, APrinterOrDrawerFailureAfterTheSaleIsToldAndTheSettlementFinishes)
 {
     ringUsualOrder();
-    type(QStringLiteral("100000"));
     payHooks.printError = QStringLiteral("paper out");
-    flow->SpeedButton30Click(Sender::SpeedButton30);
+    flow->SpeedButton30Click(Sender::SpeedButton30, 100000);
     expectSettledAndEmpty();
     EXPECT_EQ(prompter.texts, QStringList {QStringLiteral("Lỗi nhận In.paper out")});
     EXPECT_EQ(payHooks.events, (QStringList {QStringLiteral("receipt"), QStringLiteral("change:20.000")}));
@@ -335,8 +331,7 @@ TEST_F(PaymentFlowTest, APrinterOrDrawerFailureAfterTheSaleIsToldAndTheSettlemen
     terminal.settings.ReceiptPrn = 2;
     payHooks.drawerError = QStringLiteral("port closed");
     ringUsualOrder();
-    type(QStringLiteral("100000"));
-    flow->SpeedButton30Click(Sender::SpeedButton30);
+    flow->SpeedButton30Click(Sender::SpeedButton30, 100000);
     expectSettledAndEmpty(3);
     EXPECT_EQ(prompter.texts, QStringList {PaymentFlow::msgDrawerError() + QStringLiteral("port closed")});
     EXPECT_EQ(payHooks.events, (QStringList {QStringLiteral("drawer"), QStringLiteral("change:20.000")}));

@@ -2,6 +2,7 @@
 
 #include "core/ActionTable.h"
 #include "core/Terminal.h"
+#include "order/OrderLines.h"
 #include "orderscreen/TfmMain.h"
 
 PaymentScreenBinding::PaymentScreenBinding(Terminal &terminal, TfmMain &screen)
@@ -9,6 +10,14 @@ PaymentScreenBinding::PaymentScreenBinding(Terminal &terminal, TfmMain &screen)
       m_flow(terminal, screen.order(), screen.openTable(), m_hooks)
 {
     setObjectName(QStringLiteral("paymentBinding"));
+}
+
+std::optional<qint64> PaymentScreenBinding::tendered() const
+{
+    const CalcPad &entry = m_screen.order().edCalc();
+    if (entry.isEmpty())
+        return std::nullopt;
+    return entry.value();
 }
 
 void PaymentScreenBinding::after()
@@ -23,19 +32,19 @@ void PaymentScreenBinding::registerActions(ActionTable &actions)
         after();
     });
     actions.set(QStringLiteral("SpeedButton30"), [this] {
-        m_flow.SpeedButton30Click(PaymentFlow::Sender::SpeedButton30);
+        m_flow.SpeedButton30Click(PaymentFlow::Sender::SpeedButton30, tendered());
         after();
     });
     actions.set(QStringLiteral("SpeedButton31"), [this] {
-        m_flow.SpeedButton31Click();
+        m_flow.SpeedButton31Click(tendered());
         after();
     });
     actions.set(ActionTable::functionKey(38), [this] {
-        m_flow.pPayGubun();
+        m_flow.pPayGubun(tendered());
         after();
     });
     actions.set(ActionTable::functionKey(19), [this] {
-        m_flow.Banpum();
+        m_flow.Banpum(tendered());
         after();
     });
 }

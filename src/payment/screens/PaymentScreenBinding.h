@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class ActionTable;
 class TfmMain;
 struct Terminal;
@@ -12,8 +14,9 @@ struct Terminal;
 // Puts the settlement on the main screen: the save button sbCalc, the cash
 // and card buttons SpeedButton30 / SpeedButton31, and the numbered functions
 // 38 (payment kind) and 19 (return) run the payment flow over the screen's
-// order and open-order table; after each the screen's header shows the next
-// bill number.
+// order and open-order table, with the amount typed in the entry field edCalc
+// as the amount tendered; after each the screen's header shows the next bill
+// number.
 class PaymentScreenBinding : public QObject
 {
     Q_OBJECT
@@ -28,6 +31,8 @@ public:
     void registerActions(ActionTable &actions);
 
 private:
+    // The amount in the entry field; nothing when the field is empty.
+    std::optional<qint64> tendered() const;
     void after();
 
     TfmMain &m_screen;
