@@ -270,7 +270,12 @@ void PaymentFlow::finish(const Tender &tender)
     }
     if (s.useDualMonitor)
         m_hooks.DualHide();
-    m_table.FormShow(TableView::Editing);
+    // The sold table is empty: the next order needs no reading back, unless
+    // the table keeps its header (reserved).
+    if (m_sale.tableCleared)
+        m_table.showNextOrder(m_sale.billNo + 1);
+    else
+        m_table.FormShow(TableView::Editing);
 }
 
 QString PaymentFlow::paymentKindWord() const

@@ -200,6 +200,7 @@ SaleStore::Attempt SaleStore::tryRecord(const SaleRecord &sale, SaleOutcome *out
         header.bindValue(QStringLiteral(":tableset"), sale.tableSet);
         if (!header.exec())
             return fail(SaleStep::OrderHeader, header.lastError());
+        outcome->tableCleared = header.numRowsAffected() > 0;
     }
     pass(QStringLiteral("deleted"));
 

@@ -36,6 +36,9 @@ struct SaleOutcome
     qint64 storedTotal = 0; // gross total of the stored lines
     // The discount record could not be checked out; the sale is stored all the same.
     QString discountError;
+    // The open order's header row went with it, so the table is free; a
+    // reserved table keeps its header.
+    bool tableCleared = false;
 
     bool stored() const { return status == Stored; }
 };

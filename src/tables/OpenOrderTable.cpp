@@ -34,6 +34,12 @@ bool OpenOrderTable::showSavedForPayment()
     return true;
 }
 
+void OpenOrderTable::showNextOrder(int nextBillNo)
+{
+    m_loader.showNextOrder(nextBillNo);
+    emit tableShown();
+}
+
 void OpenOrderTable::FormHide()
 {
     m_loader.FormHide();

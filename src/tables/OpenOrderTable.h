@@ -44,6 +44,9 @@ public:
     // that view, otherwise read back (FormShow(TableView::Payment)); true
     // when the view is shown.
     bool showSavedForPayment();
+    // Right after a sale that emptied the table: the new empty order with
+    // the next bill number, without reading the emptied table back.
+    void showNextOrder(int nextBillNo);
 
     // Rebuilds the hold slots from the store (start-up).
     bool loadSlots();

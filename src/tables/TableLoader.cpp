@@ -42,12 +42,10 @@ TableLoader::Result TableLoader::failed(Result result, const QString &logLead, c
     return result;
 }
 
-TableLoader::Result TableLoader::FormShow(TableView view)
+void TableLoader::startVisit(TableView view, const QDateTime &at)
 {
     Settings &s = m_terminal.settings;
     OrderLines::FormState &form = m_order.form();
-    const QDateTime at = m_terminal.clock->now();
-
     trace(QStringLiteral("Table Show Load:") + m_session.lTable + QLatin1Char('/') + s.PosNo + QLatin1Char('/')
           + QString::number(form.SelectedTableNo));
     // The typed amount stays for the payment; a visit of the table for editing
@@ -73,8 +71,24 @@ TableLoader::Result TableLoader::FormShow(TableView view)
     const TableStore::Key table = key();
     m_session.TableInfo.PosNo = table.posNo;
     m_session.TableInfo.TableNo = table.tableNo;
-
     m_session.lDate = at.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void TableLoader::headerLoaded()
+{
+    const Settings &s = m_terminal.settings;
+    if (m_order.count() > 0)
+        m_order.select(0);
+    trace(QStringLiteral("Table info Load:") + m_session.lTable + QLatin1Char('/') + s.PosNo + QLatin1Char('/')
+          + QString::number(m_order.form().SelectedTableNo));
+}
+
+TableLoader::Result TableLoader::FormShow(TableView view)
+{
+    Settings &s = m_terminal.settings;
+    const QDateTime at = m_terminal.clock->now();
+    startVisit(view, at);
+
     const int bill = MaxBillNo(m_terminal);
     if (bill < 0) {
         errorLog(QStringLiteral("Loading Point-2.") + QStringLiteral("bill number not readable"));
@@ -88,6 +102,7 @@ TableLoader::Result TableLoader::FormShow(TableView view)
     m_order.clear();
 
     // Lines.
+    const TableStore::Key table = key();
     TableStore store(m_terminal.db->handle());
     const std::optional<int> group =
         m_session.GroupCalc ? std::optional<int>(m_session.TableInfo.GroupNO) : std::nullopt;
@@ -107,21 +122,35 @@ TableLoader::Result TableLoader::FormShow(TableView view)
         newOrderHeader(headRow, head->has_value(), at);
     else
         storedOrderHeader(headRow, head->has_value(), at);
-    if (m_order.count() > 0)
-        m_order.select(0);
-    trace(QStringLiteral("Table info Load:") + m_session.lTable + QLatin1Char('/') + s.PosNo + QLatin1Char('/')
-          + QString::number(form.SelectedTableNo));
+    headerLoaded();
 
     // Payments and discounts already made for the table.
     if (const StoreResult<> payments = loadPayments(store); !payments)
         return failed(Result::PaymentsFailed, QStringLiteral("Table sub info Load Error "), payments.error(),
                       msgPaymentsFailed());
+    shown(view);
+    return Result::Loaded;
+}
 
+void TableLoader::shown(TableView view)
+{
     m_session.GakSu = 1;
     m_session.recoveryVisible = false;
     m_session.view = view;
     m_order.GetTableTotal();
-    return Result::Loaded;
+}
+
+void TableLoader::showNextOrder(int nextBillNo)
+{
+    const QDateTime at = m_terminal.clock->now();
+    startVisit(TableView::Editing, at);
+    m_session.lBillNo = nextBillNo;
+    m_session.clearCashReceipt();
+    m_order.clear();
+    newOrderHeader(TableStore::HeaderRow {}, false, at);
+    headerLoaded();
+    clearPayments();
+    shown(TableView::Editing);
 }
 
 void TableLoader::showRows(const QList<TableStore::LineRow> &rows, TableView view)
@@ -240,19 +269,26 @@ void TableLoader::storedOrderHeader(const TableStore::HeaderRow &row, bool found
         m_session.lorder = m_terminal.catalog ? GetUserNM(m_terminal, info.sMan) : info.sMan;
 }
 
+void TableLoader::clearPayments()
+{
+    TableSession &s = m_session;
+    s.cardAmount = 0;
+    s.gjCardNo.clear();
+    s.gjcAmt = 0;
+    s.gjRegNo.clear();
+    s.gjDate.clear();
+    s.gjMonth.clear();
+    s.PointCardNo.clear();
+    s.PointAmt = 0;
+    s.LV3.clear();
+}
+
 StoreResult<> TableLoader::loadPayments(TableStore &store)
 {
     TableSession &s = m_session;
     s.cardAmount = 0;
     if (s.CardSeq <= 0 && s.PointSeq <= 0 && s.dSeq <= 0) {
-        s.gjCardNo.clear();
-        s.gjcAmt = 0;
-        s.gjRegNo.clear();
-        s.gjDate.clear();
-        s.gjMonth.clear();
-        s.PointCardNo.clear();
-        s.PointAmt = 0;
-        s.LV3.clear();
+        clearPayments();
         return StoreResult<>::success();
     }
     if (s.CardSeq > 0) {

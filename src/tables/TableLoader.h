@@ -41,6 +41,11 @@ public:
     void showSavedForPayment();
     // Whether the order's lines hold every stored line of the payment view.
     bool canSumSavedLines() const;
+    // Right after a sale that emptied the table (its header row went with
+    // it): the new empty order with the given next bill number and a fresh
+    // order number, as FormShow would load it, without reading the emptied
+    // table back.
+    void showNextOrder(int nextBillNo);
     // Leaves the screen: order taker back to the logged-in user, group payment
     // off, every list emptied.
     void FormHide();
@@ -59,7 +64,14 @@ public:
     }
 
 private:
+    // The parts of a load: the visit starts (entry field, counter-mode table,
+    // header texts), the lines are listed, the header is taken, and the view
+    // is shown with its totals.
+    void startVisit(TableView view, const QDateTime &at);
     void showRows(const QList<TableStore::LineRow> &rows, TableView view);
+    void headerLoaded();
+    void shown(TableView view);
+    void clearPayments();
     void newOrderHeader(const TableStore::HeaderRow &row, bool found, const QDateTime &now);
     void storedOrderHeader(const TableStore::HeaderRow &row, bool found, const QDateTime &now);
     StoreResult<> loadPayments(TableStore &store);

@@ -165,6 +165,50 @@ TEST_F(PaymentFlowTest, CashWithNothingTypedTakesTheAmountToReceive)
     EXPECT_EQ(OpenOrderRows::number(db(), QStringLiteral("SELECT MAX(PSEQ) FROM HSALETOTAL")), 2);
 }
 
+TEST_F(PaymentFlowTest, TheOrderAfterASaleIsTheEmptyTableAsALoadShowsIt)
+{
+    // A table emptied by the sale is not read back; a reserved table keeps
+    // its header and is.
+    for (const bool reserved : {false, true}) {
+        SCOPED_TRACE(reserved ? "reserved table" : "table");
+        ringUsualOrder();
+        if (reserved) {
+            ASSERT_TRUE(table->TableSave());
+            s_db->exec(QStringLiteral("UPDATE HTABLE_SUB SET RESV = 'Resv'"));
+        }
+        clock.advanceSecs(60);
+        flow->SpeedButton30Click(Sender::SpeedButton30);
+        ASSERT_EQ(flow->lastResult(), Result::Settled);
+        EXPECT_EQ(flow->lastSale().tableCleared, !reserved);
+        const TableSession next = table->session();
+        const OrderLines::FormState form = order->form();
+        EXPECT_EQ(next.MasterGB, reserved);
+        EXPECT_GT(next.TableInfo.OrdNO, 0);
+
+        ASSERT_TRUE(table->FormShow());
+        const TableSession &loaded = table->session();
+        // The load takes an order number of its own, the next one.
+        EXPECT_EQ(loaded.TableInfo.OrdNO, next.TableInfo.OrdNO + 1);
+        TTableInfo info = next.TableInfo;
+        info.OrdNO = loaded.TableInfo.OrdNO;
+        EXPECT_EQ(info, loaded.TableInfo);
+        EXPECT_EQ(next.lBillNo, loaded.lBillNo);
+        EXPECT_EQ(next.lDate, loaded.lDate);
+        EXPECT_EQ(next.MasterGB, loaded.MasterGB);
+        EXPECT_EQ(next.GakSu, loaded.GakSu);
+        EXPECT_EQ(next.GaksuSeq, loaded.GaksuSeq);
+        EXPECT_EQ(next.dSeq, loaded.dSeq);
+        EXPECT_EQ(next.view, loaded.view);
+        EXPECT_EQ(next.LV3, loaded.LV3);
+        EXPECT_EQ(form.Chasu, order->form().Chasu);
+        EXPECT_EQ(form.sCheckIN, order->form().sCheckIN);
+        EXPECT_EQ(form.oUserID, order->form().oUserID);
+        EXPECT_EQ(order->count(), 0);
+        s_db->exec(QStringLiteral("DELETE FROM HTABLE_SUB"));
+        ASSERT_TRUE(table->FormShow());
+    }
+}
+
 TEST_F(PaymentFlowTest, ATypedAmountGivesChangeThroughTheCoinChangerAndTheChangeDialog)
 {
     struct Case

@@ -92,6 +92,7 @@ TEST_F(SaleRecorderTest, StoresTheBillAndTheValidLinesAndRemovesTheOpenOrder)
     ASSERT_TRUE(outcome.stored()) << outcome.error.toStdString();
     EXPECT_EQ(outcome.billNo, 1);
     EXPECT_EQ(outcome.lineCount, 2);
+    EXPECT_TRUE(outcome.tableCleared);
     EXPECT_TRUE(prompter.texts.isEmpty());
 
     const QList<QVariantList> bill = rows(
@@ -187,7 +188,9 @@ TEST_F(SaleRecorderTest, AReservedTableKeepsItsHeaderAndTheDiscountIsCheckedOut)
     storeOrder(1, order, {2, QStringLiteral("090000"), QStringLiteral("Resv"), 7});
     SaleRecord sale = saleOf(1, order);
     sale.discountSeq = 7;
-    ASSERT_TRUE(SaleRecorder(terminal).WriteSale(sale).stored());
+    const SaleOutcome outcome = SaleRecorder(terminal).WriteSale(sale);
+    ASSERT_TRUE(outcome.stored());
+    EXPECT_FALSE(outcome.tableCleared);
 
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HTABLE")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HTABLE_SUB WHERE TABLENO = 1 AND RESV = 'Resv'")), 1);
