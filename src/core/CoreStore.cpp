@@ -92,9 +92,23 @@ CoreStore::Attempt CoreStore::tryTakeOrderNumber(const QString &saleDate, int fi
         m_lastError = m_db.lastError().text();
         return Attempt::Failed;
     }
+    const int taken = nextOrderNumber(saleDate, firstNumber, rotate, rotateMax);
+    if (taken < 0)
+        return isDatabaseRace(m_lastSqlError) ? Attempt::Retry : Attempt::Failed;
+    if (!tx.commit()) {
+        m_lastError = m_db.lastError().text();
+        return isDatabaseRace(m_db.lastError()) ? Attempt::Retry : Attempt::Failed;
+    }
+    *number = taken;
+    return Attempt::Done;
+}
+
+int CoreStore::nextOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax)
+{
     auto fail = [&](const QSqlQuery &query) {
         m_lastError = query.lastError().text();
-        return isDatabaseRace(query.lastError()) ? Attempt::Retry : Attempt::Failed;
+        m_lastSqlError = query.lastError();
+        return -1;
     };
 
     // A counter of 0 (or empty) counts as no number given yet today.
@@ -134,12 +148,7 @@ CoreStore::Attempt CoreStore::tryTakeOrderNumber(const QString &saleDate, int fi
             return fail(purge);
         purge.clear();
     }
-    if (!tx.commit()) {
-        m_lastError = m_db.lastError().text();
-        return isDatabaseRace(m_db.lastError()) ? Attempt::Retry : Attempt::Failed;
-    }
-    *number = taken;
-    return Attempt::Done;
+    return taken;
 }
 
 bool CoreStore::connectionAlive()

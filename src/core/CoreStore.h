@@ -28,6 +28,10 @@ public:
     // is firstNumber and removes the counters of earlier dates; with rotation
     // the number after rotateMax is firstNumber again. -1 on failure.
     int takeOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax);
+    // The same inside the caller's transaction (a sale takes the number of
+    // the table's next order in the transaction that stores it); -1 on
+    // failure, lastSqlError() telling whether another terminal got there first.
+    int nextOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax);
 
     // True when a simple read of the account codes succeeds.
     bool connectionAlive();

@@ -270,10 +270,10 @@ void PaymentFlow::finish(const Tender &tender)
     }
     if (s.useDualMonitor)
         m_hooks.DualHide();
-    // The sold table is empty: the next order needs no reading back, unless
-    // the table keeps its header (reserved).
+    // The sold table is empty: the next order, whose number the sale took,
+    // needs no reading back, unless the table keeps its header (reserved).
     if (m_sale.tableCleared)
-        m_table.showNextOrder(m_sale.billNo + 1);
+        m_table.showNextOrder(m_sale.billNo + 1, m_sale.nextOrderNo);
     else
         m_table.FormShow(TableView::Editing);
 }

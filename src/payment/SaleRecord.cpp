@@ -36,5 +36,6 @@ SaleRecord SaleRecord::ofSettlement(const Terminal &terminal, const TableSession
     sale.checkIn = info.inTime;
     sale.discountSeq = info.Dseq;
     sale.userID = terminal.user.UserID;
+    sale.nextOrder = OrderNumbering {s.INITORDNO, s.useOrdnoRotate, s.ordNoRotateMax};
     return sale;
 }

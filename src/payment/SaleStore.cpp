@@ -204,6 +204,22 @@ SaleStore::Attempt SaleStore::tryRecord(const SaleRecord &sale, SaleOutcome *out
     }
     pass(QStringLiteral("deleted"));
 
+    if (sale.nextOrder && outcome->tableCleared) {
+        // Like the discount, the sale does not depend on it: the next order
+        // takes a number of its own when this one cannot be taken.
+        CoreStore numbers(m_db);
+        const SaleRecord::OrderNumbering &numbering = *sale.nextOrder;
+        const int number = numbers.nextOrderNumber(sale.saleOrigin, numbering.first, numbering.rotate,
+                                                   numbering.rotateMax);
+        if (number < 0) {
+            if (isDatabaseRace(numbers.lastSqlError()))
+                return fail(SaleStep::NextOrderNumber, numbers.lastSqlError());
+            outcome->nextOrderError = numbers.lastError();
+        } else {
+            outcome->nextOrderNo = number;
+        }
+    }
+
     if (!tx.commit())
         return fail(SaleStep::Commit, m_db.lastError());
     outcome->status = SaleOutcome::Stored;

@@ -34,9 +34,9 @@ bool OpenOrderTable::showSavedForPayment()
     return true;
 }
 
-void OpenOrderTable::showNextOrder(int nextBillNo)
+void OpenOrderTable::showNextOrder(int nextBillNo, int orderNo)
 {
-    m_loader.showNextOrder(nextBillNo);
+    m_loader.showNextOrder(nextBillNo, orderNo);
     emit tableShown();
 }
 

@@ -45,8 +45,9 @@ public:
     // when the view is shown.
     bool showSavedForPayment();
     // Right after a sale that emptied the table: the new empty order with
-    // the next bill number, without reading the emptied table back.
-    void showNextOrder(int nextBillNo);
+    // the next bill number (and the order number the sale took for it, if
+    // any), without reading the emptied table back.
+    void showNextOrder(int nextBillNo, int orderNo = 0);
 
     // Rebuilds the hold slots from the store (start-up).
     bool loadSlots();

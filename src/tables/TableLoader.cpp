@@ -140,14 +140,14 @@ void TableLoader::shown(TableView view)
     m_order.GetTableTotal();
 }
 
-void TableLoader::showNextOrder(int nextBillNo)
+void TableLoader::showNextOrder(int nextBillNo, int orderNo)
 {
     const QDateTime at = m_terminal.clock->now();
     startVisit(TableView::Editing, at);
     m_session.lBillNo = nextBillNo;
     m_session.clearCashReceipt();
     m_order.clear();
-    newOrderHeader(TableStore::HeaderRow {}, false, at);
+    newOrderHeader(TableStore::HeaderRow {}, false, at, orderNo);
     headerLoaded();
     clearPayments();
     shown(TableView::Editing);
@@ -214,7 +214,7 @@ int TableLoader::freshOrderNumber()
 
 // The record of a table is refilled from its header: what an earlier order
 // left in it must not reach the next one.
-void TableLoader::newOrderHeader(const TableStore::HeaderRow &row, bool found, const QDateTime &at)
+void TableLoader::newOrderHeader(const TableStore::HeaderRow &row, bool found, const QDateTime &at, int orderNo)
 {
     OrderLines::FormState &form = m_order.form();
     TTableInfo &info = m_session.TableInfo;
@@ -239,7 +239,7 @@ void TableLoader::newOrderHeader(const TableStore::HeaderRow &row, bool found, c
         info.inTime.clear();
         info.SaleDT.clear();
     }
-    info.OrdNO = freshOrderNumber();
+    info.OrdNO = orderNo > 0 ? orderNo : freshOrderNumber();
     info.OrdInc = form.Chasu;
     info.GroupNO = row.GroupNo;
     info.Dseq = 0;

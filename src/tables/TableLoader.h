@@ -42,10 +42,10 @@ public:
     // Whether the order's lines hold every stored line of the payment view.
     bool canSumSavedLines() const;
     // Right after a sale that emptied the table (its header row went with
-    // it): the new empty order with the given next bill number and a fresh
-    // order number, as FormShow would load it, without reading the emptied
-    // table back.
-    void showNextOrder(int nextBillNo);
+    // it): the new empty order with the given next bill number, as FormShow
+    // would load it, without reading the emptied table back. Its order
+    // number is `orderNo` when the sale took it, else a fresh one.
+    void showNextOrder(int nextBillNo, int orderNo = 0);
     // Leaves the screen: order taker back to the logged-in user, group payment
     // off, every list emptied.
     void FormHide();
@@ -72,7 +72,8 @@ private:
     void headerLoaded();
     void shown(TableView view);
     void clearPayments();
-    void newOrderHeader(const TableStore::HeaderRow &row, bool found, const QDateTime &now);
+    // A new order's header; its order number is `orderNo`, or a fresh one when 0.
+    void newOrderHeader(const TableStore::HeaderRow &row, bool found, const QDateTime &now, int orderNo = 0);
     void storedOrderHeader(const TableStore::HeaderRow &row, bool found, const QDateTime &now);
     StoreResult<> loadPayments(TableStore &store);
     int freshOrderNumber();
