@@ -25,6 +25,10 @@ class SupervisorCheck
 public:
     virtual ~SupervisorCheck() = default;
 
+    // The shared check of a till without the login screen: nobody can
+    // confirm, so every request is refused as if the right were missing.
+    static SupervisorCheck &refusing();
+
     // Shows the login in confirmation mode and tests `functionCode` for the
     // user who logs in; restores the previous user afterwards.
     virtual SupervisorConfirmation confirm(Terminal &terminal, const QString &functionCode) = 0;

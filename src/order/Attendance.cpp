@@ -111,7 +111,7 @@ Attendance::Result Attendance::SearchingCardNo(const QString &scanned)
     if (!store.lastRecord(staff.UserID, &last))
         return failed(store.lastError());
 
-    const QDateTime now = m_terminal.clock ? m_terminal.clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = m_terminal.clock->now();
     const QString nowStamp = now.toString(StampFormat);
     const QString shown = staff.UserName + QLatin1Char('\n') + now.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                           + QLatin1Char(' ');

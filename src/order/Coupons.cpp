@@ -1,7 +1,6 @@
 #include "order/Coupons.h"
 
 #include "catalog/Catalog.h"
-#include "core/Clock.h"
 #include "core/Messages.h"
 #include "core/Terminal.h"
 #include "order/DiscountMath.h"
@@ -9,7 +8,6 @@
 #include "order/OrderLineHooks.h"
 #include "order/OrderLines.h"
 
-#include <QDateTime>
 #include <QSet>
 
 #include <cmath>
@@ -17,11 +15,6 @@
 using DiscountMath::grossOf;
 
 namespace {
-
-bool isFree(const OrderLine &line)
-{
-    return line.SVCgb == QLatin1String("1") || line.SVCgb == QLatin1String("2");
-}
 
 // Puts `entry` into `list`, replacing an earlier entry of the same code.
 void putDiscount(QList<WholeOrderDiscount> &list, const WholeOrderDiscount &entry)
@@ -80,39 +73,21 @@ bool Coupons::addCouponProducts(int n)
         refuse(QStringLiteral("coupon %1 cannot mark order lines").arg(n));
         return false;
     }
-    const OrderLines::FormState &form = m_order.form();
-    const QDateTime now = m_terminal.clock ? m_terminal.clock->now() : QDateTime::currentDateTime();
-    const QString stamp = now.toString(QStringLiteral("yyyyMMddHHmmss"));
+    const OrderLine::Entered entered = m_order.entered();
     int added = 0;
     for (int k = 1; k <= Catalog::CouponStockBound; ++k) {
         const TCpStock &product = catalog.CPStock[n][k];
         if (product.StockCode.isEmpty())
             break;
-        OrderLine line;
+        OrderLine::Item item;
+        item.StockCode = product.StockCode;
+        item.StockName = product.StockName;
+        item.Danga = product.Amount;
+        item.KitPrn = product.KitPrn != 0 ? LineCode::couponKitchenMark() : LineCode::noKitchenPrinter();
+        item.VatGB = couponVatWord();
+        OrderLine line = OrderLine::fromProduct(item, product.Qty > 0 ? product.Qty : 1, entered);
         line.caption = couponPrefix() + product.StockName;
-        line.Qty = product.Qty > 0 ? product.Qty : 1;
-        line.Danga = product.Amount;
-        line.grossAmount = line.Qty * line.Danga;
-        line.Amount = line.grossAmount;
-        line.DCAmt = 0;
-        line.orderTime = now.toString(QStringLiteral("HH:mm"));
-        line.Chasu = form.Chasu;
-        line.iSeq = 0;
-        line.SVCgb = QStringLiteral("0");
-        line.DCgb = lineMark(n);
-        line.StockCode = product.StockCode;
-        line.ChangeFlag = QStringLiteral("2");
-        line.KitPrn = product.KitPrn != 0 ? QStringLiteral("C") : QStringLiteral("0");
-        line.CheckIn = form.sCheckIN;
-        line.staffName = form.oUserNM;
-        line.sMan = form.oUserID;
-        line.UNIT = line.Qty;
-        line.oTime = stamp;
-        line.VatGB = couponVatWord();
-        line.ScaleMark = QStringLiteral("0");
-        line.StockName = product.StockName;
-        line.ORDNO = QStringLiteral("0");
-        line.state = OrderLine::New;
+        line.setCoupon(n);
         m_order.appendLine(line);
         ++added;
     }
@@ -130,8 +105,6 @@ bool Coupons::couponDiscount(int n)
         return false;
     }
     const TCoupon &coupon = catalog.Coupon[n];
-    const QString mark = lineMark(n);
-
     // The lines of the coupon's products, each once however often its
     // product is listed.
     QSet<QString> codes;
@@ -147,9 +120,9 @@ bool Coupons::couponDiscount(int n)
         const OrderLine &line = m_order.line(row);
         if (line.isCancelled() || !codes.contains(line.StockCode))
             continue;
-        if (line.DCgb == mark)
+        if (line.coupon() == n)
             toRemove << row;
-        else if (line.DCgb == QLatin1String("0") && !isFree(line))
+        else if (line.hasNoDiscount() && !line.isFree())
             toDiscount << row;
     }
     if (toRemove.isEmpty() && toDiscount.isEmpty())
@@ -172,7 +145,7 @@ bool Coupons::couponDiscount(int n)
         line.grossAmount = gross;
         line.Amount = gross;
         line.DCAmt = 0;
-        line.DCgb = QStringLiteral("0");
+        line.setDiscount(OrderLine::Discount::None);
         line.markChanged();
         m_order.replaceLine(row, line);
     }
@@ -184,7 +157,7 @@ bool Coupons::couponDiscount(int n)
         line.grossAmount = gross;
         line.Amount = gross - discount;
         line.DCAmt = discount;
-        line.DCgb = mark;
+        line.setCoupon(n);
         line.markChanged();
         m_order.replaceLine(row, line);
     }
@@ -194,7 +167,7 @@ bool Coupons::couponDiscount(int n)
     // The coupon's entry in the whole-order discounts follows its lines.
     qint64 total = 0;
     for (const OrderLine &line : m_order.lines()) {
-        if (!line.isCancelled() && line.DCgb == mark)
+        if (!line.isCancelled() && line.coupon() == n)
             total += line.DCAmt;
     }
     if (total == 0)
@@ -211,7 +184,7 @@ bool Coupons::productRates(int n)
     for (int row = 0; row < m_order.count(); ++row) {
         OrderLine line = m_order.line(row);
         // Free lines stay free and coupon lines keep the coupon's price.
-        if (line.isCancelled() || isFree(line) || Discounts::isCouponMark(line.DCgb))
+        if (line.isCancelled() || line.isFree() || line.hasCoupon())
             continue;
         const int position = catalog.findStock(line.StockCode);
         const double rate = position ? catalog.StockInfo[position].SaleRate : 0.0;
@@ -222,7 +195,8 @@ bool Coupons::productRates(int n)
         line.grossAmount = gross;
         line.DCAmt = discount;
         line.Amount = gross - discount;
-        line.DCgb = discount < 1 ? QStringLiteral("0") : (rate > 100 ? QStringLiteral("2") : QStringLiteral("1"));
+        line.setDiscount(discount < 1 ? OrderLine::Discount::None
+                         : rate > 100 ? OrderLine::Discount::Amount : OrderLine::Discount::Percent);
         line.markChanged();
         m_order.replaceLine(row, line);
         changed = true;
@@ -237,6 +211,6 @@ void Coupons::finish()
     m_order.clearCalc();
     m_order.GetTableTotal();
     const Settings &s = m_terminal.settings;
-    if (s.useAdvance && s.useDualMonitor && !s.useDualMode2 && m_hooks)
+    if (s.useAdvance && s.useDualMonitor && !s.useDualMode2)
         m_hooks->DualDisplay();
 }

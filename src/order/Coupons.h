@@ -1,11 +1,12 @@
 #pragma once
 
+#include "order/OrderLineCodes.h"
+#include "order/OrderLineHooks.h"
 #include "order/WholeOrderDiscount.h"
 
 #include <QList>
 #include <QString>
 
-class OrderLineHooks;
 class OrderLines;
 struct Terminal;
 
@@ -24,13 +25,13 @@ struct Terminal;
 class Coupons
 {
 public:
-    static constexpr int FirstLineCoupon = 2;
-    static constexpr int LastLineCoupon = 6;
+    static constexpr int FirstLineCoupon = LineCode::FirstLineCoupon;
+    static constexpr int LastLineCoupon = LineCode::LastLineCoupon;
 
     Coupons(Terminal &terminal, OrderLines &order);
 
     // DualDisplay after a change in counter mode; may be left unset.
-    void setHooks(OrderLineHooks *hooks) { m_hooks = hooks; }
+    void setHooks(OrderLineHooks *hooks) { m_hooks = hooks ? hooks : &OrderLineHooks::none(); }
 
     // The table's whole-order discount list LV3. By default the coupons keep
     // their own; the open-order store may hand its list in instead.
@@ -41,8 +42,6 @@ public:
     // A touch on a coupon button with Tag n.
     void couponClick(int n);
 
-    // The line mark of coupon n ("3" for coupon 2).
-    static QString lineMark(int n) { return QString::number(n + 1); }
     // The coupon-product VAT word, kept as the product table spells it.
     static QString couponVatWord() { return QStringLiteral("면세"); }
     // Caption prefix of coupon products.
@@ -61,7 +60,7 @@ private:
 
     Terminal &m_terminal;
     OrderLines &m_order;
-    OrderLineHooks *m_hooks = nullptr;
+    OrderLineHooks *m_hooks = &OrderLineHooks::none();
     QList<WholeOrderDiscount> m_ownList;
     QList<WholeOrderDiscount> *m_list = &m_ownList;
 };

@@ -16,23 +16,13 @@ using DiscountMath::grossOf;
 
 namespace {
 
-bool isFree(const OrderLine &line)
-{
-    return line.SVCgb == QLatin1String("1") || line.SVCgb == QLatin1String("2");
-}
-
-bool isSetMark(const QString &SVCgb)
-{
-    return SVCgb == QLatin1String("8") || SVCgb == QLatin1String("9");
-}
-
 // The discount of a line comes off: it is charged its gross amount again.
 void removeDiscount(OrderLine &line, qint64 gross)
 {
     line.grossAmount = gross;
     line.Amount = gross;
     line.DCAmt = 0;
-    line.DCgb = QStringLiteral("0");
+    line.setDiscount(OrderLine::Discount::None);
 }
 
 } // namespace
@@ -40,11 +30,6 @@ void removeDiscount(OrderLine &line, qint64 gross)
 Discounts::Discounts(Terminal &terminal, OrderLines &order)
     : m_terminal(terminal), m_order(order)
 {
-}
-
-bool Discounts::isCouponMark(const QString &DCgb)
-{
-    return DCgb.size() == 1 && DCgb.at(0) >= QLatin1Char('3') && DCgb.at(0) <= QLatin1Char('7');
 }
 
 // ---- Shared checks -------------------------------------------------------------------------
@@ -63,7 +48,7 @@ bool Discounts::lineAllowsDiscount(const OrderLine &line)
 {
     // A cancelled or reduction line keeps the amounts its cancellation
     // record is written from; a coupon line keeps the coupon's price.
-    if (line.isCancelled() || isCouponMark(line.DCgb)) {
+    if (line.isCancelled() || line.hasCoupon()) {
         m_order.setMessage(msgNotAllowed());
         return false;
     }
@@ -94,11 +79,11 @@ Discounts::Result Discounts::percentOn(int row, qint64 rate)
 {
     OrderLine line = m_order.line(row);
     const qint64 gross = grossOf(line);
-    if (line.DCgb == QLatin1String("1")) {
+    if (line.hasPercentDiscount()) {
         removeDiscount(line, gross);
     } else {
         // A free line stays free: it has nothing left to discount.
-        if (isFree(line)) {
+        if (line.isFree()) {
             m_order.setMessage(msgNotAllowed());
             return Result::Refused;
         }
@@ -114,7 +99,7 @@ Discounts::Result Discounts::percentOn(int row, qint64 rate)
         line.grossAmount = gross;
         line.Amount = gross - discount;
         line.DCAmt = discount;
-        line.DCgb = QStringLiteral("1");
+        line.setDiscount(OrderLine::Discount::Percent);
         m_order.setMessage(QString::number(rate) + QStringLiteral("% DC "));
     }
     line.markChanged();
@@ -126,10 +111,10 @@ Discounts::Result Discounts::amountOn(int row, qint64 amount)
 {
     OrderLine line = m_order.line(row);
     const qint64 gross = grossOf(line);
-    if (line.DCgb == QLatin1String("2")) {
+    if (line.hasAmountDiscount()) {
         removeDiscount(line, gross);
     } else {
-        if (isFree(line)) {
+        if (line.isFree()) {
             m_order.setMessage(msgNotAllowed());
             return Result::Refused;
         }
@@ -140,7 +125,7 @@ Discounts::Result Discounts::amountOn(int row, qint64 amount)
         line.grossAmount = gross;
         line.Amount = gross - amount;
         line.DCAmt = amount;
-        line.DCgb = QStringLiteral("2");
+        line.setDiscount(OrderLine::Discount::Amount);
     }
     line.markChanged();
     m_order.replaceLine(row, line);
@@ -152,18 +137,16 @@ Discounts::Result Discounts::serviceOn(int row)
     const QString &prefix = m_terminal.settings.DspSvcMenu;
     OrderLine line = m_order.line(row);
     const qint64 gross = grossOf(line);
-    if (line.SVCgb == QLatin1String("1")) {
-        if (!prefix.isEmpty() && line.caption.startsWith(prefix))
-            line.caption.remove(0, prefix.size());
-        removeDiscount(line, gross);
-        line.SVCgb = QStringLiteral("0");
+    if (line.hasServiceMark()) {
+        line.grossAmount = gross;
+        line.takeOffService(prefix);
     } else {
         line.caption = prefix + line.caption;
         line.grossAmount = gross;
         line.Amount = 0;
         line.DCAmt = gross;
-        line.SVCgb = QStringLiteral("1");
-        line.DCgb = QStringLiteral("0");
+        line.setService(OrderLine::Service::Free);
+        line.setDiscount(OrderLine::Discount::None);
         m_order.setMessage(line.caption + QLatin1Char(' ') + msgDone());
     }
     line.markChanged();
@@ -215,17 +198,17 @@ bool Discounts::SpeedButton25Click(bool storeAsProductPrice)
         return false;
     }
     OrderLine line = m_order.line(row);
-    if (line.isCancelled() || isCouponMark(line.DCgb)) {
+    if (line.isCancelled() || line.hasCoupon()) {
         m_order.setMessage(msgNotAllowed());
         return false;
     }
-    if (line.ScaleMark != QLatin1String("0") && line.ScaleMark != QLatin1String("1")) {
+    if (line.isWeighed()) {
         m_order.setMessage(msgWeighedItem());
         return false;
     }
 
     // A free line is charged again at the new price, without its free mark.
-    if (isFree(line)) {
+    if (line.isFree()) {
         const QString &prefix = m_terminal.settings.DspSvcMenu;
         if (!prefix.isEmpty() && line.caption.startsWith(prefix))
             line.caption.remove(0, prefix.size());
@@ -235,9 +218,9 @@ bool Discounts::SpeedButton25Click(bool storeAsProductPrice)
     line.Amount = line.grossAmount;
     line.DCAmt = 0;
     // Set main lines and components keep their set marks.
-    if (!isSetMark(line.SVCgb))
-        line.SVCgb = QStringLiteral("0");
-    line.DCgb = QStringLiteral("0");
+    if (!line.isSetLine())
+        line.setService(OrderLine::Service::None);
+    line.setDiscount(OrderLine::Discount::None);
     line.markChanged();
     m_order.replaceLine(row, line);
     m_order.setMessage(line.caption + QLatin1Char(' ') + msgDone());
@@ -337,12 +320,12 @@ void Discounts::SpeedButton34Click()
         line.markChanged();
         line.state = line.isStored() ? OrderLine::Changed : OrderLine::New;
         if (!keepOrdNo)
-            line.ORDNO = QStringLiteral("0");
+            line.setServing(OrderLine::Serving::EatIn);
     } else {
         line.state = OrderLine::Takeaway;
         line.markChanged();
         if (!keepOrdNo)
-            line.ORDNO = QStringLiteral("1");
+            line.setServing(OrderLine::Serving::Takeaway);
     }
     m_order.replaceLine(row, line);
     finish();
@@ -410,6 +393,6 @@ void Discounts::finish()
     m_order.GetTableTotal();
     const Settings &s = m_terminal.settings;
     // GetTableTotal refreshes the display itself with useDualMode2.
-    if (s.useAdvance && s.useDualMonitor && !s.useDualMode2 && m_hooks)
+    if (s.useAdvance && s.useDualMonitor && !s.useDualMode2)
         m_hooks->DualDisplay();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "order/OrderLineHooks.h"
+
 #include <QString>
 #include <QtGlobal>
 
-class OrderLineHooks;
 class OrderLines;
 struct OrderLine;
 struct Terminal;
@@ -22,7 +23,7 @@ public:
     Discounts(Terminal &terminal, OrderLines &order);
 
     // DualDisplay after a change in counter mode; may be left unset.
-    void setHooks(OrderLineHooks *hooks) { m_hooks = hooks; }
+    void setHooks(OrderLineHooks *hooks) { m_hooks = hooks ? hooks : &OrderLineHooks::none(); }
 
     // ---- The selected line ---------------------------------------------------------
     // Percentage discount with the rate in edCalc; a second touch removes it.
@@ -66,9 +67,6 @@ public:
     // The privilege of free lines.
     static QString serviceRight() { return QStringLiteral("90016"); }
 
-    // Line marks of a coupon discount ("3".."7").
-    static bool isCouponMark(const QString &DCgb);
-
 private:
     enum class Result { Changed, Refused };
 
@@ -89,5 +87,5 @@ private:
 
     Terminal &m_terminal;
     OrderLines &m_order;
-    OrderLineHooks *m_hooks = nullptr;
+    OrderLineHooks *m_hooks = &OrderLineHooks::none();
 };

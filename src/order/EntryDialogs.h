@@ -14,6 +14,10 @@ class EntryDialogs
 public:
     virtual ~EntryDialogs() = default;
 
+    // The shared dialogs of an order without a screen to ask on: every
+    // question is cancelled (no open price, no set picks, no order taker).
+    static EntryDialogs &cancelled();
+
     // The price of an item sold at a free price; nothing when cancelled.
     // A returned price is never 0 and may be negative.
     virtual std::optional<qint64> askOpenPrice() = 0;

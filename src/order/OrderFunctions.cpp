@@ -109,7 +109,7 @@ void OrderFunctions::stopSelectedProduct()
     }
     const OrderLine &line = m_order.line(m_order.selected());
     const QString code = line.StockCode;
-    const std::optional<bool> stopped = m_hooks ? m_hooks->StockClose(code, line.StockName) : std::nullopt;
+    const std::optional<bool> stopped = m_hooks->StockClose(code, line.StockName);
     Catalog *catalog = m_terminal.catalog;
     if (!stopped || !catalog)
         return;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "order/OrderLineHooks.h"
+
 #include <QList>
 #include <QString>
 
 #include <functional>
 
 class Discounts;
-class OrderLineHooks;
 class OrderLines;
 class SystemActions;
 struct Terminal;
@@ -28,7 +29,7 @@ public:
 
     void setSystemActions(SystemActions *system) { m_system = system; }
     // StockClose (the product table's stop mark); may be left unset.
-    void setHooks(OrderLineHooks *hooks) { m_hooks = hooks; }
+    void setHooks(OrderLineHooks *hooks) { m_hooks = hooks ? hooks : &OrderLineHooks::none(); }
     // What the screen does: close the discount panels, minimise itself.
     void setCloseDiscountPanel(std::function<void()> f) { m_closePanel = std::move(f); }
     void setMinimise(std::function<void()> f) { m_minimise = std::move(f); }
@@ -60,7 +61,7 @@ private:
     OrderLines &m_order;
     Discounts &m_discounts;
     SystemActions *m_system = nullptr;
-    OrderLineHooks *m_hooks = nullptr;
+    OrderLineHooks *m_hooks = &OrderLineHooks::none();
     std::function<void()> m_closePanel;
     std::function<void()> m_minimise;
 };

@@ -30,7 +30,116 @@ int intFromText(const QString &text)
     return value ? int(roundUpward(*value)) : 0;
 }
 
+// "HH:NN" of an entry time "YYYYMMDDHHNNSS".
+QString orderTimeOf(const QString &oTime)
+{
+    const QString hhnn = oTime.mid(8, 4);
+    if (hhnn.size() < 4)
+        return hhnn;
+    return hhnn.left(2) + QLatin1Char(':') + hhnn.mid(2, 2);
+}
+
 } // namespace
+
+OrderLine OrderLine::fromProduct(const Item &item, qint64 qty, const Entered &entered)
+{
+    OrderLine line;
+    line.caption = item.StockName;
+    line.Qty = qty;
+    line.Danga = item.Danga;
+    line.grossAmount = item.Danga * qty;
+    line.Amount = line.grossAmount;
+    line.DCAmt = 0;
+    line.orderTime = orderTimeOf(entered.oTime);
+    line.Chasu = entered.Chasu;
+    line.iSeq = 0;
+    line.setService(Service::None);
+    line.setDiscount(Discount::None);
+    line.StockCode = item.StockCode;
+    line.setChange(Change::New);
+    line.KitPrn = item.KitPrn;
+    line.CheckIn = entered.CheckIn;
+    line.staffName = entered.staffName;
+    line.sMan = entered.sMan;
+    line.UNIT = qty;
+    line.oTime = entered.oTime;
+    line.VatGB = item.VatGB;
+    line.setEntry(Entry::Pad);
+    line.StockName = item.StockName;
+    line.setServing(Serving::EatIn);
+    line.MenuGaksu = item.MenuGaksu;
+    line.state = New;
+    return line;
+}
+
+OrderLine OrderLine::oneMoreOf(const OrderLine &stored, const QString &servicePrefix, const QString &kitPrn,
+                               const Entered &entered)
+{
+    OrderLine line = stored;
+    if (line.hasServiceMark())
+        line.takeOffService(servicePrefix);
+    line.Qty = 1;
+    line.UNIT = 1;
+    line.grossAmount = line.Danga;
+    line.Amount = line.Danga;
+    line.DCAmt = 0;
+    line.orderTime = orderTimeOf(stored.oTime);
+    line.Chasu = entered.Chasu;
+    line.setStored(false);
+    line.iSeq = 0;
+    line.setService(Service::None);
+    line.setDiscount(Discount::None);
+    line.setChange(Change::New);
+    line.KitPrn = kitPrn;
+    line.staffName = entered.staffName;
+    line.sMan = entered.sMan;
+    line.setEntry(Entry::Pad);
+    line.state = stored.state == Takeaway ? Takeaway : New;
+    return line;
+}
+
+OrderLine OrderLine::reductionOf(const OrderLine &stored, qint64 qty, const QString &kitPrn,
+                                 const Entered &entered)
+{
+    OrderLine line;
+    line.caption = stored.caption;
+    line.Danga = stored.Danga;
+    line.StockCode = stored.StockCode;
+    line.CheckIn = stored.CheckIn;
+    line.oTime = stored.oTime;
+    line.VatGB = stored.VatGB;
+    line.StockName = stored.StockName;
+    line.ORDNO = stored.ORDNO;
+    line.MenuGaksu = stored.MenuGaksu;
+    line.Qty = qty;
+    line.UNIT = qty;
+    line.Amount = stored.Danga * qty;
+    line.grossAmount = line.Amount;
+    line.DCAmt = 0;
+    line.orderTime = orderTimeOf(stored.oTime);
+    line.Chasu = 0;
+    line.setStored(false);
+    line.iSeq = 0;
+    line.setService(Service::None);
+    line.setDiscount(Discount::None);
+    line.setChange(Change::Reduction);
+    line.KitPrn = kitPrn;
+    line.staffName = entered.staffName;
+    line.sMan = entered.sMan;
+    line.setEntry(Entry::Pad);
+    line.state = Cancelled;
+    return line;
+}
+
+void OrderLine::takeOffService(const QString &servicePrefix)
+{
+    if (!servicePrefix.isEmpty() && caption.startsWith(servicePrefix))
+        caption.remove(0, servicePrefix.size());
+    Amount = grossAmount;
+    DCAmt = 0;
+    setService(Service::None);
+    setDiscount(Discount::None);
+}
 
 qint64 OrderLine::quantityFromText(const QString &text, qint64 fallback)
 {

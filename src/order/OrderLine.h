@@ -1,5 +1,7 @@
 #pragma once
 
+#include "order/OrderLineCodes.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -7,9 +9,17 @@
 // the order list shows and the table store reads and writes, and the state that
 // tells new, changed, cancelled and stored lines apart. Numbers are held as
 // integers (amounts in whole dong); field(i) gives the text of field i as the
-// order list shows it, setField(i, text) reads it back.
+// order list shows it, setField(i, text) reads it back. The code fields keep
+// their stored text; the predicates and setters below read and write them by
+// name (LineCode).
 struct OrderLine
 {
+    using Service = LineCode::Service;
+    using Discount = LineCode::Discount;
+    using Change = LineCode::Change;
+    using Entry = LineCode::Entry;
+    using Serving = LineCode::Serving;
+
     // The line's state (the order list's state image).
     enum State {
         Loaded = -1,     // read from the table store, unchanged
@@ -38,37 +48,125 @@ struct OrderLine
     QString SavedMark;           // 5: "*" for a line read from the table store
     int iSeq = 0;                // 6: number in the table store, 0 for new lines
     qint64 Danga = 0;            // 7: unit price
-    QString SVCgb = QStringLiteral("0");      // 8: "0" none, "1"/"2" free, "8" set main line, "9" set component
-    QString DCgb = QStringLiteral("0");       // 9: "0" none, "1" percentage, "2" amount, "3".."7" coupon
+    QString SVCgb = LineCode::toStored(Service::None);    // 8: Service
+    QString DCgb = LineCode::toStored(Discount::None);    // 9: Discount
     QString StockCode;           // 10
-    QString ChangeFlag = QStringLiteral("2"); // 11: "0" unchanged, "1" changed, "2" new, "3" reduction line
-    QString KitPrn = QStringLiteral("0");     // 12: kitchen printer number
+    QString ChangeFlag = LineCode::toStored(Change::New); // 11: Change
+    QString KitPrn = LineCode::noKitchenPrinter();        // 12: kitchen printer number
     QString CheckIn;             // 13: check-in time (new lines) or stored order time (loaded lines)
     QString staffName;           // 14: order taker's name
     QString sMan;                // 15: order taker's user ID
     qint64 UNIT = 0;             // 16: unit count; hundredths for items sold by weight
     QString oTime;               // 17: entry time "YYYYMMDDHHNNSS"
     QString VatGB;               // 18: VAT word of the product
-    QString ScaleMark = QStringLiteral("0");  // 19: "0" pad or quantity change, "1" stored/code/set dialog, other: by weight
+    QString ScaleMark = LineCode::toStored(Entry::Pad);   // 19: Entry, or the weight
     QString StockName;           // 20: plain product name
-    QString ORDNO = QStringLiteral("0");      // 21: "1" takeaway
+    QString ORDNO = LineCode::toStored(Serving::EatIn);   // 21: Serving
     qint64 grossAmount = 0;      // 22: before discount
     int MenuGaksu = 0;           // 23: guests the product counts for
 
     int state = New;
 
+    // Who enters a line, in which order round of which table visit, and when.
+    struct Entered
+    {
+        int Chasu = 0;
+        QString CheckIn;    // the table's check-in time
+        QString sMan;       // order taker's user ID
+        QString staffName;  // order taker's name
+        QString oTime;      // "YYYYMMDDHHNNSS"
+    };
+    // What a new line takes from the product (menu button, stock row, set
+    // component or coupon product) it is made of.
+    struct Item
+    {
+        QString StockCode;
+        QString StockName;
+        qint64 Danga = 0;
+        QString KitPrn = LineCode::noKitchenPrinter();
+        QString VatGB;
+        int MenuGaksu = 0;
+    };
+
+    // A new line of `qty` of `item` at its price, without discount or marks,
+    // entered on the pad (the caller marks sets, discounts, code entries).
+    static OrderLine fromProduct(const Item &item, qint64 qty, const Entered &entered);
+    // One more of a stored line, which cannot grow itself: a new line of
+    // quantity 1 at the stored price, without free mark (caption prefix
+    // `servicePrefix`) or discount, keeping the stored line's check-in and
+    // entry time, a takeaway line staying takeaway. iSeq is left 0.
+    static OrderLine oneMoreOf(const OrderLine &stored, const QString &servicePrefix, const QString &kitPrn,
+                               const Entered &entered);
+    // The line recording that a stored line's quantity went down by -qty
+    // (`qty` < 0): a cancelled reduction line of qty at the stored price,
+    // round 0, entered by `entered`'s order taker at the stored line's times.
+    // iSeq is left 0.
+    static OrderLine reductionOf(const OrderLine &stored, qint64 qty, const QString &kitPrn,
+                                 const Entered &entered);
+
+    // ---- Codes by name ----
+    Service service() const { return LineCode::serviceOf(SVCgb); }
+    Discount discount() const { return LineCode::discountOf(DCgb); }
+    Change change() const { return LineCode::changeOf(ChangeFlag); }
+    Entry entry() const { return LineCode::entryOf(ScaleMark); }
+    Serving serving() const { return LineCode::servingOf(ORDNO); }
+
+    void setService(Service code) { SVCgb = LineCode::toStored(code); }
+    void setDiscount(Discount code) { DCgb = LineCode::toStored(code); }
+    void setCoupon(int n) { DCgb = LineCode::couponMark(n); }
+    void setChange(Change code) { ChangeFlag = LineCode::toStored(code); }
+    void setEntry(Entry code) { ScaleMark = LineCode::toStored(code); }
+    void setServing(Serving code) { ORDNO = LineCode::toStored(code); }
+    void setStored(bool stored) { SavedMark = stored ? LineCode::storedMark() : QString(); }
+
+    // The predicates compare the stored text itself: a text this till does
+    // not write answers false to all of them.
     // Read from the table store (SavedMark "*").
-    bool isStored() const { return SavedMark == QLatin1String("*"); }
+    bool isStored() const { return SavedMark == LineCode::storedMark(); }
+    bool isSetMain() const { return SVCgb == LineCode::toStored(Service::SetMain); }
+    bool isSetComponent() const { return SVCgb == LineCode::toStored(Service::SetComponent); }
+    bool isSetLine() const { return LineCode::isSetMark(SVCgb); }
+    // Free of charge, by the service key or otherwise.
+    bool isFree() const { return hasServiceMark() || SVCgb == LineCode::toStored(Service::FreeOther); }
+    // Made free by the service key, which takes the mark off again.
+    bool hasServiceMark() const { return SVCgb == LineCode::toStored(Service::Free); }
+    bool hasPercentDiscount() const { return DCgb == LineCode::toStored(Discount::Percent); }
+    bool hasAmountDiscount() const { return DCgb == LineCode::toStored(Discount::Amount); }
+    bool hasNoDiscount() const { return DCgb == LineCode::toStored(Discount::None); }
+    bool hasCoupon() const { return LineCode::couponOf(DCgb) != 0; }
+    // The coupon marking the line, 0 for none.
+    int coupon() const { return LineCode::couponOf(DCgb); }
+    // Neither a service or set mark nor a discount mark ("0" and "0").
+    bool isPlain() const
+    {
+        return SVCgb == LineCode::toStored(Service::None) && hasNoDiscount();
+    }
+    bool isUnchangedEntry() const { return ChangeFlag == LineCode::toStored(Change::Unchanged); }
+    bool isChangedEntry() const { return ChangeFlag == LineCode::toStored(Change::Changed); }
+    bool isNewEntry() const { return ChangeFlag == LineCode::toStored(Change::New); }
+    bool isReduction() const { return ChangeFlag == LineCode::toStored(Change::Reduction); }
+    // Sold by weight: ScaleMark holds neither "0" nor "1" (an empty mark too).
+    bool isWeighed() const
+    {
+        return ScaleMark != LineCode::toStored(Entry::Pad) && ScaleMark != LineCode::toStored(Entry::Code);
+    }
+    // Marked takeaway in ORDNO (state Takeaway is how the list shows it; a
+    // food court keeps ORDNO when the state changes).
+    bool isTakeaway() const { return ORDNO == LineCode::toStored(Serving::Takeaway); }
+
     // Cancelled or reduction line.
     bool isCancelled() const { return state == Cancelled; }
     // Taken into the totals: neither cancelled/reduction nor excluded.
     bool isTotalled() const { return state != Cancelled && state != Excluded; }
-    // Sets ChangeFlag to "1" unless the line is new ("2").
+    // Marks the line changed unless it is new.
     void markChanged()
     {
-        if (ChangeFlag != QLatin1String("2"))
-            ChangeFlag = QStringLiteral("1");
+        if (!isNewEntry())
+            setChange(Change::Changed);
     }
+    // Takes the free mark off: the caption prefix `servicePrefix`, the
+    // amounts (charged at the gross amount again), the service and discount marks.
+    void takeOffService(const QString &servicePrefix);
 
     // The text of field `index` (0..23) as the order list shows it: amounts and
     // discounts with '.' thousands separators, the rest plain.

@@ -8,11 +8,19 @@
 // mark in the database, staff cards (attendance), products registered on the
 // spot, the customer display, the beep, and the save and reload of an order
 // that has become empty. Every hook has a harmless default, so a screen or a
-// test overrides only what it has.
+// test overrides only what it has, and an order part given no hooks uses
+// none(), which does nothing.
 class OrderLineHooks
 {
 public:
     virtual ~OrderLineHooks() = default;
+
+    // The shared hooks that do nothing.
+    static OrderLineHooks &none()
+    {
+        static OrderLineHooks hooks;
+        return hooks;
+    }
 
     // Toggles the stop mark of a product in the product table. Returns the new
     // mark (true = stopped), or nothing when the table could not be written.

@@ -24,40 +24,30 @@ const QString &optionWord()
     return word;
 }
 
-bool isOneOf(const QString &value, std::initializer_list<const char *> candidates)
-{
-    for (const char *candidate : candidates) {
-        if (value == QLatin1String(candidate))
-            return true;
-    }
-    return false;
-}
-
-// "HH:NN" of an entry time "YYYYMMDDHHNNSS".
-QString orderTimeOf(const QString &oTime)
-{
-    const QString hhnn = oTime.mid(8, 4);
-    if (hhnn.size() < 4)
-        return hhnn;
-    return hhnn.left(2) + QLatin1Char(':') + hhnn.mid(2, 2);
-}
-
-// The free-of-charge mark comes off: the caption prefix, the amounts, the flags.
-void restoreService(OrderLine &line, const QString &prefix)
-{
-    if (!prefix.isEmpty() && line.caption.startsWith(prefix))
-        line.caption.remove(0, prefix.size());
-    line.Amount = line.grossAmount;
-    line.DCAmt = 0;
-    line.SVCgb = QStringLiteral("0");
-    line.DCgb = QStringLiteral("0");
-}
-
 } // namespace
 
 OrderLines::OrderLines(Terminal &terminal, QObject *parent)
-    : QObject(parent), m_terminal(terminal)
+    : QObject(parent),
+      m_terminal(terminal),
+      m_dialogs(&EntryDialogs::cancelled()),
+      m_hooks(&OrderLineHooks::none()),
+      m_supervisor(&SupervisorCheck::refusing())
 {
+}
+
+void OrderLines::setEntryDialogs(EntryDialogs *dialogs)
+{
+    m_dialogs = dialogs ? dialogs : &EntryDialogs::cancelled();
+}
+
+void OrderLines::setHooks(OrderLineHooks *hooks)
+{
+    m_hooks = hooks ? hooks : &OrderLineHooks::none();
+}
+
+void OrderLines::setSupervisorCheck(SupervisorCheck *check)
+{
+    m_supervisor = check ? check : &SupervisorCheck::refusing();
 }
 
 // ---- Lines -----------------------------------------------------------------------------
@@ -226,8 +216,7 @@ void OrderLines::orderCode(const QString &typed)
 
     const Settings &s = m_terminal.settings;
     if (s.useStaffRead && !s.StaffPrefix.isEmpty() && code.contains(s.StaffPrefix)) {
-        if (m_hooks)
-            m_hooks->SearchingCardNo(code);
+        m_hooks->SearchingCardNo(code);
         return;
     }
     if (!checkDayOpen())
@@ -237,15 +226,13 @@ void OrderLines::orderCode(const QString &typed)
     int position = catalog ? catalog->findStockByKey(code) : 0;
     if (position == 0) {
         if (s.DirectStockReg) {
-            position = m_hooks ? m_hooks->registerProduct(code) : 0;
+            position = m_hooks->registerProduct(code);
             if (!catalog || !catalog->StockInfo.inBounds(position)) {
-                if (m_hooks)
-                    m_hooks->beep();
+                m_hooks->beep();
                 return;
             }
         } else {
-            if (m_hooks)
-                m_hooks->beep();
+            m_hooks->beep();
             setMessage(msgNoBarcode());
             return;
         }
@@ -273,8 +260,7 @@ void OrderLines::askStopMark(const Product &product, const QString &question)
 {
     if (PcmsMsg(m_terminal, question, MsgKind::OkCancel) != ModalResult::mrOK)
         return;
-    const std::optional<bool> stopped =
-        m_hooks ? m_hooks->StockClose(product.StockCode, product.StockName) : std::nullopt;
+    const std::optional<bool> stopped = m_hooks->StockClose(product.StockCode, product.StockName);
     Catalog *catalog = m_terminal.catalog;
     if (!stopped || !catalog)
         return;
@@ -299,8 +285,8 @@ void OrderLines::addOption(const Product &option)
         setMessage(msgNotAllowed());
         return;
     }
-    if (line.SVCgb == QLatin1String("1"))
-        restoreService(line, m_terminal.settings.DspSvcMenu);
+    if (line.hasServiceMark())
+        line.takeOffService(m_terminal.settings.DspSvcMenu);
 
     const qsizetype at = option.StockName.isEmpty() ? -1 : line.caption.indexOf(option.StockName);
     if (at < 0) {
@@ -314,9 +300,9 @@ void OrderLines::addOption(const Product &option)
     line.Amount = line.grossAmount;
     line.DCAmt = 0;
     // Set main lines and components keep their set marks.
-    if (!isOneOf(line.SVCgb, {"8", "9"}))
-        line.SVCgb = QStringLiteral("0");
-    line.DCgb = QStringLiteral("0");
+    if (!line.isSetLine())
+        line.setService(OrderLine::Service::None);
+    line.setDiscount(OrderLine::Discount::None);
     line.markChanged();
     replaceLine(row, line);
     afterChange();
@@ -330,12 +316,16 @@ int OrderLines::findMergeLine(const Product &product, Entry entry) const
             || line.state == OrderLine::Cancelled || line.state == OrderLine::Takeaway)
             return false;
         if (entry == Entry::Code)
-            return line.SVCgb == QLatin1String("0") && line.DCgb == QLatin1String("0");
+            return line.isPlain();
         if (line.Danga != product.Amount || line.caption != product.StockName)
             return false;
+        // A set main line never takes more of its product, nor does a line
+        // with a rate off or a free line; looking at the last line only, an
+        // amount off blocks too but a line free other than by the service key does not.
         if (s.LastOrdSrchOnly)
-            return !isOneOf(line.DCgb, {"1", "2"}) && !isOneOf(line.SVCgb, {"1", "8"});
-        return line.DCgb != QLatin1String("1") && !isOneOf(line.SVCgb, {"2", "1", "8"});
+            return !line.hasPercentDiscount() && !line.hasAmountDiscount() && !line.hasServiceMark()
+                && !line.isSetMain();
+        return !line.hasPercentDiscount() && !line.isFree() && !line.isSetMain();
     };
 
     if (s.LastOrdSrchOnly)
@@ -363,7 +353,8 @@ void OrderLines::applyDiscount(OrderLine &line, double rate) const
     line.grossAmount = gross;
     line.DCAmt = discount;
     line.Amount = gross - discount;
-    line.DCgb = discount < 1 ? QStringLiteral("0") : (rate > 100 ? QStringLiteral("2") : QStringLiteral("1"));
+    line.setDiscount(discount < 1 ? OrderLine::Discount::None
+                     : rate > 100 ? OrderLine::Discount::Amount : OrderLine::Discount::Percent);
 }
 
 double OrderLines::stockSaleRate(const QString &code) const
@@ -377,7 +368,7 @@ QString OrderLines::kitPrnOf(const QString &code) const
 {
     const Catalog *catalog = m_terminal.catalog;
     const int position = catalog ? catalog->findStock(code) : 0;
-    return position ? QString::number(catalog->StockInfo[position].KitPrn) : QStringLiteral("0");
+    return position ? QString::number(catalog->StockInfo[position].KitPrn) : LineCode::noKitchenPrinter();
 }
 
 void OrderLines::addProduct(const Product &touched, Entry entry)
@@ -394,7 +385,7 @@ void OrderLines::addProduct(const Product &touched, Entry entry)
 
     qint64 price = touched.Amount;
     if (openPrice) {
-        const std::optional<qint64> asked = m_dialogs ? m_dialogs->askOpenPrice() : std::nullopt;
+        const std::optional<qint64> asked = m_dialogs->askOpenPrice();
         if (!asked) {
             clearCalc();
             return;
@@ -410,7 +401,7 @@ void OrderLines::addProduct(const Product &touched, Entry entry)
         line.Qty += quantity;
         line.UNIT = line.Qty;
         applyDiscount(line, touched.SaleRate);
-        line.ScaleMark = entry == Entry::Code ? QStringLiteral("1") : QStringLiteral("0");
+        line.setEntry(entry == Entry::Code ? OrderLine::Entry::Code : OrderLine::Entry::Pad);
         line.VatGB = touched.VatGB;
         line.markChanged();
         replaceLine(mergeRow, line);
@@ -423,31 +414,19 @@ void OrderLines::addProduct(const Product &touched, Entry entry)
             && m_terminal.catalog->findButton(touched.StockCode, &group, &button))
             product = productOf(m_terminal.catalog->Menus[group][button]);
 
-        const QString stamp = nowStamp();
-        OrderLine line;
-        line.caption = product.StockName;
-        line.Qty = quantity;
-        line.Danga = openPrice ? price : product.Amount;
+        OrderLine::Item item;
+        item.StockCode = product.StockCode;
+        item.StockName = product.StockName;
+        item.Danga = openPrice ? price : product.Amount;
+        item.KitPrn = product.KitPrn;
+        item.VatGB = product.VatGB;
+        item.MenuGaksu = product.MenuGaksu;
+        OrderLine line = OrderLine::fromProduct(item, quantity, entered());
         applyDiscount(line, product.SaleRate);
-        line.orderTime = orderTimeOf(stamp);
-        line.Chasu = m_form.Chasu;
-        line.SavedMark.clear();
-        line.iSeq = 0;
-        line.SVCgb = product.SetCode.isEmpty() ? QStringLiteral("0") : QStringLiteral("8");
-        line.StockCode = product.StockCode;
-        line.ChangeFlag = QStringLiteral("2");
-        line.KitPrn = product.KitPrn;
-        line.CheckIn = m_form.sCheckIN;
-        line.staffName = m_form.oUserNM;
-        line.sMan = m_form.oUserID;
-        line.UNIT = quantity;
-        line.oTime = stamp;
-        line.VatGB = product.VatGB;
-        line.ScaleMark = entry == Entry::Code ? QStringLiteral("1") : QStringLiteral("0");
-        line.StockName = product.StockName;
-        line.ORDNO = QStringLiteral("0");
-        line.MenuGaksu = product.MenuGaksu;
-        line.state = OrderLine::New;
+        if (!product.SetCode.isEmpty())
+            line.setService(OrderLine::Service::SetMain);
+        if (entry == Entry::Code)
+            line.setEntry(OrderLine::Entry::Code);
         appendLine(line);
         mainRow = count() - 1;
     }
@@ -487,7 +466,7 @@ void OrderLines::addSetComponents(const Product &product, int mainRow, qint64 qu
             if (component.SetName.isEmpty())
                 continue;
             int existing = -1;
-            for (int j = mainRow + 1; j < count() && m_lines.at(j).SVCgb == QLatin1String("9"); ++j) {
+            for (int j = mainRow + 1; j < count() && m_lines.at(j).isSetComponent(); ++j) {
                 const OrderLine &other = m_lines.at(j);
                 if (other.StockCode == component.SetCode && other.Chasu == m_form.Chasu
                     && other.state != OrderLine::Cancelled) {
@@ -505,7 +484,7 @@ void OrderLines::addSetComponents(const Product &product, int mainRow, qint64 qu
                 replaceLine(existing, line);
                 continue;
             }
-            last = insertSetComponent(last, component, quantity, QStringLiteral("0"));
+            last = insertSetComponent(last, component, quantity, OrderLine::Entry::Pad);
         }
     };
 
@@ -526,42 +505,23 @@ void OrderLines::addSetComponents(const Product &product, int mainRow, qint64 qu
     } else {
         request.MaxCnt = set.Cnt;
     }
-    if (!m_dialogs)
-        return;
     for (const SetMenuPick &pick : m_dialogs->askSetMenu(request))
-        last = insertSetComponent(last, pick.component, quantity, QStringLiteral("1"));
+        last = insertSetComponent(last, pick.component, quantity, OrderLine::Entry::Code);
 }
 
 int OrderLines::insertSetComponent(int afterRow, const TSetMenu &component, qint64 quantity,
-                                   const QString &scaleMark)
+                                   OrderLine::Entry entry)
 {
-    const QString stamp = nowStamp();
-    OrderLine line;
+    OrderLine::Item item;
+    item.StockCode = component.SetCode;
+    item.StockName = component.SetName;
+    item.Danga = component.Amount;
+    item.KitPrn = QString::number(component.KitPrn);
+    item.VatGB = component.VatGB;
+    OrderLine line = OrderLine::fromProduct(item, quantity, entered());
     line.caption = m_terminal.settings.DspSetMenu + component.SetName;
-    line.Qty = quantity;
-    line.Danga = component.Amount;
-    line.grossAmount = component.Amount * quantity;
-    line.Amount = line.grossAmount;
-    line.DCAmt = 0;
-    line.orderTime = orderTimeOf(stamp);
-    line.Chasu = m_form.Chasu;
-    line.iSeq = 0;
-    line.SVCgb = QStringLiteral("9");
-    line.DCgb = QStringLiteral("0");
-    line.StockCode = component.SetCode;
-    line.ChangeFlag = QStringLiteral("2");
-    line.KitPrn = QString::number(component.KitPrn);
-    line.CheckIn = m_form.sCheckIN;
-    line.staffName = m_form.oUserNM;
-    line.sMan = m_form.oUserID;
-    line.UNIT = quantity;
-    line.oTime = stamp;
-    line.VatGB = component.VatGB;
-    line.ScaleMark = scaleMark;
-    line.StockName = component.SetName;
-    line.ORDNO = QStringLiteral("0");
-    line.MenuGaksu = 0;
-    line.state = OrderLine::New;
+    line.setService(OrderLine::Service::SetComponent);
+    line.setEntry(entry);
     insertLine(afterRow + 1, line);
     return afterRow + 1;
 }
@@ -704,26 +664,8 @@ void OrderLines::SpeedButton13Click(QuantityKey key)
     // A stored line cannot grow: one more is a new line of its own, and the
     // stored line itself is left as it is.
     if (line.isStored() && key == QuantityKey::Plus) {
-        OrderLine added = line;
-        if (added.SVCgb == QLatin1String("1"))
-            restoreService(added, s.DspSvcMenu);
-        added.Qty = 1;
-        added.UNIT = 1;
-        added.grossAmount = added.Danga;
-        added.Amount = added.Danga;
-        added.DCAmt = 0;
-        added.orderTime = orderTimeOf(line.oTime);
-        added.Chasu = m_form.Chasu;
-        added.SavedMark.clear();
+        OrderLine added = OrderLine::oneMoreOf(line, s.DspSvcMenu, kitPrnOf(line.StockCode), entered());
         added.iSeq = count() + 1;
-        added.SVCgb = QStringLiteral("0");
-        added.DCgb = QStringLiteral("0");
-        added.ChangeFlag = QStringLiteral("2");
-        added.KitPrn = kitPrnOf(line.StockCode);
-        added.staffName = m_form.oUserNM;
-        added.sMan = m_form.oUserID;
-        added.ScaleMark = QStringLiteral("0");
-        added.state = line.state == OrderLine::Takeaway ? OrderLine::Takeaway : OrderLine::New;
         appendLine(added);
         select(count() - 1);
         afterChange();
@@ -731,10 +673,10 @@ void OrderLines::SpeedButton13Click(QuantityKey key)
     }
 
     // Changing the quantity takes off the free mark and any discount.
-    if (line.SVCgb == QLatin1String("1"))
-        restoreService(line, s.DspSvcMenu);
-    if (isOneOf(line.DCgb, {"1", "2", "3", "4", "5", "6", "7", "8"}))
-        line.DCgb = QStringLiteral("0");
+    if (line.hasServiceMark())
+        line.takeOffService(s.DspSvcMenu);
+    if (LineCode::isDiscountMark(line.DCgb))
+        line.setDiscount(OrderLine::Discount::None);
     line.DCAmt = 0;
 
     if (!line.isStored()) {
@@ -768,40 +710,15 @@ void OrderLines::SpeedButton13Click(QuantityKey key)
     line.Qty = m;
     line.UNIT = m;
     applyDiscount(line, stockSaleRate(line.StockCode));
-    line.ChangeFlag = QStringLiteral("1");
+    line.setChange(OrderLine::Change::Changed);
     // A takeaway line keeps its state, so it is still saved as takeaway.
     if (line.state != OrderLine::Takeaway)
         line.state = OrderLine::Changed;
     replaceLine(row, line);
 
     if (m != q) {
-        OrderLine reduction;
-        reduction.caption = line.caption;
-        reduction.Danga = line.Danga;
-        reduction.StockCode = line.StockCode;
-        reduction.CheckIn = line.CheckIn;
-        reduction.oTime = line.oTime;
-        reduction.VatGB = line.VatGB;
-        reduction.StockName = line.StockName;
-        reduction.ORDNO = line.ORDNO;
-        reduction.MenuGaksu = line.MenuGaksu;
-        reduction.Qty = m - q;
-        reduction.UNIT = m - q;
-        reduction.Amount = -(line.Danga * (q - m));
-        reduction.grossAmount = reduction.Amount;
-        reduction.DCAmt = 0;
-        reduction.orderTime = orderTimeOf(line.oTime);
-        reduction.Chasu = 0;
-        reduction.SavedMark.clear();
+        OrderLine reduction = OrderLine::reductionOf(line, m - q, kitPrnOf(line.StockCode), entered());
         reduction.iSeq = count() + 1;
-        reduction.SVCgb = QStringLiteral("0");
-        reduction.DCgb = QStringLiteral("0");
-        reduction.ChangeFlag = QStringLiteral("3");
-        reduction.KitPrn = kitPrnOf(line.StockCode);
-        reduction.staffName = m_form.oUserNM;
-        reduction.sMan = m_form.oUserID;
-        reduction.ScaleMark = QStringLiteral("0");
-        reduction.state = OrderLine::Cancelled;
         appendLine(reduction);
     }
     select(row);
@@ -810,10 +727,10 @@ void OrderLines::SpeedButton13Click(QuantityKey key)
 
 void OrderLines::removeService(int row)
 {
-    if (row < 0 || row >= count() || m_lines.at(row).SVCgb != QLatin1String("1"))
+    if (row < 0 || row >= count() || !m_lines.at(row).hasServiceMark())
         return;
     OrderLine line = m_lines.at(row);
-    restoreService(line, m_terminal.settings.DspSvcMenu);
+    line.takeOffService(m_terminal.settings.DspSvcMenu);
     line.markChanged();
     replaceLine(row, line);
 }
@@ -824,10 +741,6 @@ bool OrderLines::authorise(bool storedLine, const QString &refusal)
 {
     const Settings &s = m_terminal.settings;
     if (s.OrdDelLogin && storedLine && m_form.dUserID.isEmpty()) {
-        if (!m_supervisor) {
-            PcmsMsg(m_terminal, refusal, MsgKind::Ok);
-            return false;
-        }
         const SupervisorConfirmation answer = m_supervisor->confirm(m_terminal, Right::OrderCancel);
         if (!answer.loggedIn)
             return false;
@@ -853,11 +766,9 @@ void OrderLines::chooseCanceller(QString *id, QString *name)
         *name = m_terminal.user.UserNM;
         return;
     }
-    if (m_dialogs) {
-        if (const std::optional<OrderTaker> taker = m_dialogs->askOrderTaker(OrderTakerRequest{})) {
-            m_form.oUserID = taker->UserID;
-            m_form.oUserNM = taker->UserNM;
-        }
+    if (const std::optional<OrderTaker> taker = m_dialogs->askOrderTaker(OrderTakerRequest{})) {
+        m_form.oUserID = taker->UserID;
+        m_form.oUserNM = taker->UserNM;
     }
     *id = m_form.oUserID;
     *name = m_form.oUserNM;
@@ -882,7 +793,7 @@ void OrderLines::cancelSetComponents(int mainRow, const QString &id, const QStri
         if (at == m_hidden.end())
             return;
         for (int j = int(at - m_hidden.begin()) + 1;
-             j < m_hidden.size() && m_hidden.at(j).SVCgb == QLatin1String("9");) {
+             j < m_hidden.size() && m_hidden.at(j).isSetComponent();) {
             if (!m_hidden.at(j).isStored()) {
                 m_hidden.removeAt(j);
                 continue;
@@ -893,7 +804,7 @@ void OrderLines::cancelSetComponents(int mainRow, const QString &id, const QStri
         }
         return;
     }
-    for (int j = mainRow + 1; j < count() && m_lines.at(j).SVCgb == QLatin1String("9");) {
+    for (int j = mainRow + 1; j < count() && m_lines.at(j).isSetComponent();) {
         if (!m_lines.at(j).isStored()) {
             removeLine(j);
             continue;
@@ -934,7 +845,7 @@ void OrderLines::SpeedButton19Click()
     if (!authorise(m_lines.at(row).isStored(), msgNoRight()))
         return;
 
-    if (m_lines.at(row).SVCgb == QLatin1String("8")) {
+    if (m_lines.at(row).isSetMain()) {
         if (PcmsMsg(m_terminal, msgCancelAsk(), MsgKind::OkCancel) != ModalResult::mrOK)
             return;
         cancelSetComponents(row, cancellerId, cancellerName);
@@ -949,7 +860,7 @@ void OrderLines::SpeedButton19Click()
     } else {
         if (s.useAdvance) {
             OrderLine kept = line;
-            kept.SVCgb = QStringLiteral("9");
+            kept.setService(OrderLine::Service::SetComponent);
             kept.ScaleMark.clear();
             kept.StockName.clear();
             kept.ORDNO.clear();
@@ -962,10 +873,8 @@ void OrderLines::SpeedButton19Click()
     }
     select(count() == 0 ? -1 : std::min(next, count() - 1));
 
-    if (s.useAdvance && onlyCancelledLeft()) {
-        if (m_hooks)
-            m_hooks->orderEmptied();
-    }
+    if (s.useAdvance && onlyCancelledLeft())
+        m_hooks->orderEmptied();
     afterChange();
 }
 
@@ -998,10 +907,8 @@ void OrderLines::Deleteall()
     }
     select(count() - 1);
 
-    if (s.useAdvance && onlyCancelledLeft()) {
-        if (m_hooks)
-            m_hooks->orderEmptied();
-    }
+    if (s.useAdvance && onlyCancelledLeft())
+        m_hooks->orderEmptied();
     afterChange();
 }
 
@@ -1012,7 +919,7 @@ void OrderLines::GetTableTotal()
     m_totals = OrderTotals::GetTableTotal(m_terminal.settings, m_lines);
     emit totalsChanged();
     const Settings &s = m_terminal.settings;
-    if (s.useDualMonitor && s.useDualMode2 && m_hooks)
+    if (s.useDualMonitor && s.useDualMode2)
         m_hooks->DualDisplay();
 }
 
@@ -1021,16 +928,26 @@ void OrderLines::afterChange()
     clearCalc();
     GetTableTotal();
     const Settings &s = m_terminal.settings;
-    if (s.useAdvance && s.useDualMonitor && !s.useDualMode2 && m_hooks)
+    if (s.useAdvance && s.useDualMonitor && !s.useDualMode2)
         m_hooks->DualDisplay();
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------------
 
+OrderLine::Entered OrderLines::entered() const
+{
+    OrderLine::Entered e;
+    e.Chasu = m_form.Chasu;
+    e.CheckIn = m_form.sCheckIN;
+    e.sMan = m_form.oUserID;
+    e.staffName = m_form.oUserNM;
+    e.oTime = nowStamp();
+    return e;
+}
+
 QString OrderLines::nowStamp() const
 {
-    const QDateTime now = m_terminal.clock ? m_terminal.clock->now() : QDateTime::currentDateTime();
-    return now.toString(QStringLiteral("yyyyMMddHHmmss"));
+    return m_terminal.clock->now().toString(QStringLiteral("yyyyMMddHHmmss"));
 }
 
 void OrderLines::trace(const QString &prefix, const QString &code, const QString &caption) const

@@ -51,11 +51,13 @@ public:
 
     explicit OrderLines(Terminal &terminal, QObject *parent = nullptr);
 
-    // Collaborators; each may be left unset (then the questions they answer
-    // are taken as cancelled and the hooks do nothing).
-    void setEntryDialogs(EntryDialogs *dialogs) { m_dialogs = dialogs; }
-    void setHooks(OrderLineHooks *hooks) { m_hooks = hooks; }
-    void setSupervisorCheck(SupervisorCheck *check) { m_supervisor = check; }
+    // Collaborators; each may be left unset or set to nullptr: then the
+    // questions they answer are cancelled (EntryDialogs::cancelled()), the
+    // hooks do nothing (OrderLineHooks::none()) and no supervisor can
+    // confirm (SupervisorCheck::refusing()).
+    void setEntryDialogs(EntryDialogs *dialogs);
+    void setHooks(OrderLineHooks *hooks);
+    void setSupervisorCheck(SupervisorCheck *check);
 
     // ---- Lines ------------------------------------------------------------------
     const QList<OrderLine> &lines() const { return m_lines; }
@@ -93,6 +95,9 @@ public:
     // ---- Form state, entry field, message line -------------------------------------
     FormState &form() { return m_form; }
     const FormState &form() const { return m_form; }
+    // Who enters a line now: the form's order round, check-in and order
+    // taker, with the clock's time.
+    OrderLine::Entered entered() const;
     const CalcPad &edCalc() const { return m_calc; }
     void setCalcText(const QString &text);
     void clearCalc() { setCalcText(QString()); }
@@ -198,7 +203,7 @@ private:
     void askStopMark(const Product &product, const QString &question);
     int findMergeLine(const Product &product, Entry entry) const;
     void addSetComponents(const Product &product, int mainRow, qint64 quantity);
-    int insertSetComponent(int afterRow, const TSetMenu &component, qint64 quantity, const QString &scaleMark);
+    int insertSetComponent(int afterRow, const TSetMenu &component, qint64 quantity, OrderLine::Entry entry);
     void applyDiscount(OrderLine &line, double saleRate) const;
     double stockSaleRate(const QString &code) const;
     QString kitPrnOf(const QString &code) const;
@@ -215,9 +220,9 @@ private:
     void trace(const QString &prefix, const QString &code, const QString &caption) const;
 
     Terminal &m_terminal;
-    EntryDialogs *m_dialogs = nullptr;
-    OrderLineHooks *m_hooks = nullptr;
-    SupervisorCheck *m_supervisor = nullptr;
+    EntryDialogs *m_dialogs;
+    OrderLineHooks *m_hooks;
+    SupervisorCheck *m_supervisor;
 
     QList<OrderLine> m_lines;
     QList<OrderLine> m_hidden;

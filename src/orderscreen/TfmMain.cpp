@@ -779,8 +779,7 @@ void TfmMain::refreshHeader()
 
 void TfmMain::Timer2Timer()
 {
-    if (m_terminal.clock)
-        m_clock->setText(m_terminal.clock->now().toString(QStringLiteral("HH:mm:ss")));
+    m_clock->setText(m_terminal.clock->now().toString(QStringLiteral("HH:mm:ss")));
 }
 
 bool TfmMain::eventFilter(QObject *watched, QEvent *event)

@@ -7,6 +7,7 @@
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
 #include "core/VietnameseWords.h"
+#include "order/OrderLine.h"
 #include "printing/PrintJob.h"
 
 #include <algorithm>
@@ -79,11 +80,9 @@ struct Row
 QString markOf(const PrintLine &line, const Settings &s)
 {
     QString mark;
-    const auto special = [](const QString &flag) {
-        return flag == QLatin1String("8") || flag == QLatin1String("9");
-    };
-    const bool flagged = line.SVCgb != QLatin1String("0") || line.DCgb != QLatin1String("0");
-    if (flagged && !special(line.SVCgb) && !special(line.DCgb))
+    // "D": free or discounted; set lines are not, and a set mark in DCgb
+    // counts as one too.
+    if (!line.isPlain() && !LineCode::isSetMark(line.SVCgb) && !LineCode::isSetMark(line.DCgb))
         mark = QStringLiteral("D");
     if (s.vatGB > 0 && line.VatGB == GetVietnam().V_NOVAT)
         mark = QStringLiteral("@");
@@ -163,16 +162,16 @@ QStringList BillPrinter::itemLines(int BillGubun, const BillOrder &order) const
     const bool merged = BillGubun == 0 || (BillGubun == 1 && s.useGGPrnSum);
     QList<Row> rows;
     for (const PrintLine &line : order.lines) {
-        if (line.stateIndex == 0 || line.stateIndex == 3)
+        if (line.stateIndex == OrderLine::Cancelled || line.stateIndex == OrderLine::Excluded)
             continue;
-        if (line.SVCgb == QLatin1String("9") && !s.SetMenuRec)
+        if (line.isSetComponent() && !s.SetMenuRec)
             continue;
         const double amount = NoComma(line.Amount);
         if (amount == 0 && !s.ZeroMenuRec)
             continue;
         const qint64 qty = line.Qty.trimmed().toLongLong();
         const double unit = NoComma(line.UNIT);
-        const bool changed = line.ChangeFlag != QLatin1String("0");
+        const bool changed = !line.isUnchangedEntry();
 
         Row row;
         row.first = &line;
@@ -196,10 +195,10 @@ QStringList BillPrinter::itemLines(int BillGubun, const BillOrder &order) const
             row.name = (changed ? QStringLiteral("*") : QString()) + line.caption;
         } else {
             row.name = line.caption;
-            if (line.ORDNO == QLatin1String("1") && !s.FoodCourt)
+            if (line.isTakeaway() && !s.FoodCourt)
                 row.name.prepend(QStringLiteral("포장"));
             if (changed)
-                row.name.prepend(line.stateIndex == 2 ? QStringLiteral("-") : QStringLiteral("*"));
+                row.name.prepend(line.stateIndex == OrderLine::Changed ? QStringLiteral("-") : QStringLiteral("*"));
         }
         rows << row;
     }

@@ -3,6 +3,7 @@
 #include "core/PrintJobSink.h"
 #include "core/Settings.h"
 #include "core/TextFormat.h"
+#include "order/OrderLine.h"
 #include "printing/PrintJob.h"
 
 #include <algorithm>
@@ -98,10 +99,10 @@ KitchenTickets KitchenTicket::reKitPrn(const QList<PrintLine> &LV, const QString
     tickets.foot = composeFoot(oUserNM, now);
 
     for (const PrintLine &line : LV) {
-        if (line.SavedMark != QLatin1String("*"))
+        if (!line.isStored())
             continue;
         const QString name = s.ordTitle4 + QLatin1Char(' ')
-                             + (line.stateIndex == 5 ? Takeaway : QString()) + line.caption;
+                             + (line.stateIndex == OrderLine::Takeaway ? Takeaway : QString()) + line.caption;
         const QString qtyText = line.isWeighed() ? line.ScaleMark : line.Qty;
         bool ok = false;
         int copies = line.Qty.trimmed().toInt(&ok);

@@ -31,7 +31,13 @@ struct TTableInfo
     qint64 BP = 0;
     int Dseq = 0;         // whole-order discount record number (hDC.ISEQ)
     int Spec = 0;         // special kind
-    QString Bigo;         // remark ("Resv", "ResvORD" mark reserved tables)
+    QString Bigo;         // remark (reservedMark() or reservedOrderMark() on reserved tables)
+
+    // The remarks that mark a reserved table, as the table store keeps them.
+    static QString reservedMark() { return QStringLiteral("Resv"); }
+    static QString reservedOrderMark() { return QStringLiteral("ResvORD"); }
+    // Reserved: the flag, or a reservation remark.
+    bool isReserved() const { return Resv || Bigo == reservedMark() || Bigo == reservedOrderMark(); }
 
     bool operator==(const TTableInfo &) const = default;
 };

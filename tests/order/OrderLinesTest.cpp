@@ -317,6 +317,67 @@ TEST_F(OrderLinesTest, StaffCardsSurrogatesAndDirectRegistration)
     EXPECT_EQ(at(0).StockCode, QStringLiteral("TR01"));
 }
 
+// An order given no dialogs, hooks or supervisor login (or given them and
+// then nullptr) works on: every question counts as cancelled, the hooks do
+// nothing and a stored line needing a supervisor is refused.
+TEST_F(OrderLinesTest, WithoutCollaboratorsQuestionsAreCancelledAndLoginsRefused)
+{
+    OrderLines fresh(terminal);
+    OrderLines reset(terminal);
+    reset.setEntryDialogs(&dialogs);
+    reset.setHooks(&hooks);
+    reset.setSupervisorCheck(&supervisor);
+    reset.setEntryDialogs(nullptr);
+    reset.setHooks(nullptr);
+    reset.setSupervisorCheck(nullptr);
+
+    for (OrderLines *bare : {&fresh, &reset}) {
+        SCOPED_TRACE(bare == &fresh ? "never set" : "set to nullptr");
+        prompter.texts.clear();
+        terminal.settings.AppOpenDanga = 0;
+        terminal.settings.OrdDelLogin = false;
+        terminal.settings.useAdvance = false;
+        terminal.settings.DirectStockReg = true;
+        bare->setLines({});
+
+        // The open price is not given: nothing is added.
+        terminal.settings.AppOpenDanga = 25000;
+        bare->sbM01Click(1, 1);
+        EXPECT_EQ(bare->count(), 0);
+        terminal.settings.AppOpenDanga = 0;
+
+        // A set chosen in the dialog gets its main line and no picks.
+        bare->sbM01Click(1, 7);
+        ASSERT_EQ(bare->count(), 1);
+        EXPECT_TRUE(bare->line(0).isSetMain());
+
+        // An unknown code with direct registration registers nothing.
+        bare->orderCode(QStringLiteral("NEW1"));
+        EXPECT_EQ(bare->count(), 1);
+
+        // A stored line behind the supervisor login is refused.
+        terminal.settings.OrdDelLogin = true;
+        bare->setLines({stored("CF01", "Cà phê sữa", 3, 25000, 7)});
+        bare->select(0);
+        bare->SpeedButton13Click(OrderLines::QuantityKey::Minus);
+        EXPECT_EQ(bare->line(0).Qty, 3);
+        EXPECT_EQ(prompter.texts, QStringList{OrderLines::msgNoRight()});
+
+        // Counter mode: the emptied order has nobody to save it, and nothing breaks.
+        terminal.settings.OrdDelLogin = false;
+        terminal.settings.useAdvance = true;
+        bare->setLines({});
+        bare->sbM01Click(1, 2);
+        bare->select(0);
+        bare->SpeedButton19Click();
+        EXPECT_EQ(bare->count(), 0);
+    }
+    EXPECT_EQ(dialogs.openPriceAsked, 0);
+    EXPECT_TRUE(dialogs.setRequests.isEmpty());
+    EXPECT_TRUE(hooks.registered.isEmpty());
+    EXPECT_TRUE(supervisor.codes.isEmpty());
+}
+
 TEST_F(OrderLinesTest, ProductSearch)
 {
     EXPECT_TRUE(order->Edit1Search(QStringLiteral("Phở")).isEmpty());

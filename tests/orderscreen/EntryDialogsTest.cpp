@@ -9,6 +9,7 @@
 #include "orderscreen/TfmOrdUser.h"
 #include "orderscreen/TfmSetMenu.h"
 #include "orderscreen/WidgetEntryDialogs.h"
+#include "support/FakeClock.h"
 #include "support/FakePrompter.h"
 #include "ui/ModalAnswer.h"
 
@@ -40,6 +41,7 @@ protected:
     {
         terminal.catalog = catalog.get();
         terminal.prompter = &prompter;
+        terminal.clock = &clock;
         terminal.settings.PG_PATH = home.path();
         terminal.settings.PosGrNo = QStringLiteral("1");
     }
@@ -100,6 +102,7 @@ protected:
     std::unique_ptr<Catalog> catalog = std::make_unique<Catalog>();
     QTemporaryDir home;
     FakePrompter prompter;
+    FakeClock clock;
     Terminal terminal;
 };
 
