@@ -391,7 +391,7 @@ void PaymentFlow::Banpum(std::optional<qint64> tendered)
         line.DCAmt = -line.DCAmt;
         line.UNIT = -line.UNIT;
         if (line.state != OrderLine::New)
-            line.ChangeFlag = QStringLiteral("1");
+            line.setChange(OrderLine::Change::Changed);
         m_order.replaceLine(row, line);
     }
     m_order.GetTableTotal();

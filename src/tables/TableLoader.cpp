@@ -165,7 +165,7 @@ void TableLoader::showRows(const QList<TableStore::LineRow> &rows, TableView vie
         const OrderLine line = TableRows::orderLine(row, view, m_terminal);
         if (!setMenuDsp) {
             hidden << line;
-            if (line.SVCgb == QLatin1String("9"))
+            if (line.isSetComponent())
                 continue;
         }
         shown << line;

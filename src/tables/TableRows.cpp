@@ -55,13 +55,13 @@ OrderLine TableRows::orderLine(const TableStore::LineRow &row, TableView view, c
     line.DCAmt = row.DCAmt;
     line.orderTime = orderTimeOf(row.oTime);
     line.Chasu = row.Chasu;
-    line.SavedMark = QStringLiteral("*");
+    line.setStored(true);
     line.iSeq = row.iSeq;
     line.Danga = row.Danga;
     line.SVCgb = row.SVCgb;
     line.DCgb = row.DCgb;
     line.StockCode = row.StockCode.trimmed();
-    line.ChangeFlag = editing ? QStringLiteral("0") : QString();
+    line.ChangeFlag = editing ? LineCode::toStored(OrderLine::Change::Unchanged) : QString();
     line.KitPrn = catalog ? GetKitPrn(terminal, line.StockCode) : row.KitPrn;
     line.CheckIn = row.oTime;
     line.staffName = editing && catalog ? GetUserNM(terminal, row.sMan) : QString();
@@ -69,7 +69,7 @@ OrderLine TableRows::orderLine(const TableStore::LineRow &row, TableView view, c
     line.UNIT = row.UNIT;
     line.oTime = row.oTime;
     line.VatGB = row.VatGB;
-    line.ScaleMark = QStringLiteral("1");
+    line.setEntry(OrderLine::Entry::Code);
     line.StockName = row.StockName;
     line.ORDNO = QString::number(row.ORDNO);
     line.grossAmount = row.Amount + row.DCAmt;
@@ -133,7 +133,7 @@ QList<TableStore::LineRow> TableRows::summedPerProduct(const QList<TableStore::L
     std::map<Product, qsizetype> at;
     QList<TableStore::LineRow> summed;
     for (const TableStore::LineRow &row : rows) {
-        if (!withSetComponents && row.SVCgb == QLatin1String("9"))
+        if (!withSetComponents && row.SVCgb == LineCode::toStored(LineCode::Service::SetComponent))
             continue;
         const Product product {row.StockCode, row.StockName, row.Danga,  row.KitPrn,
                                row.DCgb,      row.SVCgb,     row.VatGB, row.ORDNO};

@@ -23,7 +23,7 @@ public:
     // the table's.
     static TableStore::LineRow lineRow(const OrderLine &line, const QString &checkIn, const QString &dlCardNo);
     // The order line of a stored line as the given view lists it: Editing
-    // keeps the line's times, order taker and change flag "0" (a line of
+    // keeps the line's times, order taker and the change flag Unchanged (a line of
     // quantity 0 is ZeroLoaded); Payment lists a summed row. With a catalog
     // the kitchen printer, the staff name and the guests come from it.
     static OrderLine orderLine(const TableStore::LineRow &row, TableView view, const Terminal &terminal);
@@ -40,7 +40,7 @@ public:
     // VAT word and takeaway mark, in the order of each product's first line
     // (whose iSeq it carries); quantities, amounts, discounts and unit counts
     // added, the earliest check-in time and the latest round kept. Set
-    // components (SVCgb "9") are left out unless withSetComponents.
+    // components are left out unless withSetComponents.
     static QList<TableStore::LineRow> summedPerProduct(const QList<TableStore::LineRow> &rows,
                                                        bool withSetComponents);
 };

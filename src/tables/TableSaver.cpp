@@ -20,15 +20,6 @@
 
 namespace {
 
-bool isCountedScale(const QString &mark)
-{
-    return mark.isEmpty() || mark == QLatin1String("0") || mark == QLatin1String("1");
-}
-
-bool isReserved(const TTableInfo &info)
-{
-    return info.Resv || info.Bigo == QLatin1String("Resv") || info.Bigo == QLatin1String("ResvORD");
-}
 
 // Minutes from an order time ("YYYYMMDDHHNNSS", or "YYYY-MM-DD HH:NN:SS") to
 // `at`, rounded upward; nothing when the time cannot be read.
@@ -76,7 +67,8 @@ void TableSaver::trace(const QString &text) const
 bool TableSaver::amountAgrees(const OrderLine &line)
 {
     const qint64 charged = line.Amount + line.DCAmt;
-    if (isCountedScale(line.ScaleMark))
+    // A line without an entry mark is counted too.
+    if (line.ScaleMark.isEmpty() || !line.isWeighed())
         return line.Qty * line.Danga == charged;
     const double difference = double(line.UNIT * line.Danga - 100 * charged) / 100.0;
     return std::abs(roundUpward(difference)) <= 100;
@@ -183,8 +175,7 @@ int TableSaver::mergeTarget(int row) const
         if (!other.isStored() || other.iSeq <= 0 || other.Qty <= 0
             || (other.state != OrderLine::Loaded && other.state != OrderLine::Takeaway))
             continue;
-        if ((other.ScaleMark == QLatin1String("0") || other.ScaleMark == QLatin1String("1"))
-            && other.Danga == line.Danga)
+        if (!other.isWeighed() && other.Danga == line.Danga)
             return r;
     }
     return -1;
@@ -248,7 +239,7 @@ StoreResult<int> TableSaver::writeLines(TableStore &store, Plan &plan, const QDa
     if (!s.SetMenuDsp || s.useAdvance) {
         for (int j = 0; j < hidden.size(); ++j) {
             const OrderLine &h = hidden.at(j);
-            if (h.state != OrderLine::Cancelled || h.SVCgb != QLatin1String("9") || !h.isStored() || h.iSeq <= 0)
+            if (h.state != OrderLine::Cancelled || !h.isSetComponent() || !h.isStored() || h.iSeq <= 0)
                 continue;
             if (const StoreResult<> removed = removeRow(h.iSeq); !removed)
                 return Written::failure(removed.error());
@@ -266,8 +257,7 @@ StoreResult<int> TableSaver::writeLines(TableStore &store, Plan &plan, const QDa
         if (line.state == OrderLine::Excluded || line.state == OrderLine::ZeroLoaded)
             continue;
         if (line.state == OrderLine::Cancelled) {
-            const bool reduction = line.ChangeFlag == QLatin1String("3");
-            if (!reduction) {
+            if (!line.isReduction()) {
                 // A cancelled line that never reached the store has nothing to undo.
                 if (!line.isStored() || line.iSeq <= 0)
                     continue;
@@ -280,7 +270,7 @@ StoreResult<int> TableSaver::writeLines(TableStore &store, Plan &plan, const QDa
             plan.dropped << row;
             continue;
         }
-        if (line.ChangeFlag == QLatin1String("1")) {
+        if (line.isChangedEntry()) {
             plan.updating = true;
             if (line.Qty == 0) {
                 if (const StoreResult<> removed = store.deleteLine(table, line.iSeq); !removed)
@@ -294,11 +284,11 @@ StoreResult<int> TableSaver::writeLines(TableStore &store, Plan &plan, const QDa
             ++stored;
             continue;
         }
-        if (line.ChangeFlag == QLatin1String("2")) {
+        if (line.isNewEntry()) {
             const int target = mergeTarget(row);
             if (target >= 0) {
                 const OrderLine &into = lines.at(target);
-                const bool flagged = line.SVCgb != QLatin1String("0") || line.DCgb != QLatin1String("0");
+                const bool flagged = !line.isPlain();
                 TableStore::LineRow added = lineRow(line);
                 added.SVCgb = flagged ? line.SVCgb : into.SVCgb;
                 added.DCgb = flagged ? line.DCgb : into.DCgb;
@@ -326,7 +316,7 @@ StoreResult<int> TableSaver::writeLines(TableStore &store, Plan &plan, const QDa
             if (const StoreResult<> inserted = store.insertLine(table, written); !inserted)
                 return Written::failure(inserted.error());
             plan.newSeq.insert(row, written.iSeq);
-            if (line.KitPrn != QLatin1String("0"))
+            if (line.KitPrn != LineCode::noKitchenPrinter())
                 plan.updating = true;
             ++stored;
             continue;
@@ -353,7 +343,7 @@ StoreResult<> TableSaver::removeOrder(TableStore &store, Plan &plan)
         if (const StoreResult<> removed = store.deleteDiscounts(info.Dseq); !removed)
             return removed;
     }
-    if (info.GroupNO == 0 && !isReserved(info)) {
+    if (info.GroupNO == 0 && !info.isReserved()) {
         if (const StoreResult<> removed = store.deleteHeader(table); !removed)
             return removed;
         if (const StoreResult<> removed = store.deleteLines(table); !removed)
@@ -380,7 +370,7 @@ StoreResult<> TableSaver::writeHeader(TableStore &store, Plan &plan, const QDate
     const QString today = at.toString(QStringLiteral("yyyyMMdd"));
     const QString nowTime = at.toString(QStringLiteral("HHmmss"));
 
-    if (form.Chasu == 1 && info.GroupNO == 0 && !isReserved(info) && info.inTime.isEmpty()) {
+    if (form.Chasu == 1 && info.GroupNO == 0 && !info.isReserved() && info.inTime.isEmpty()) {
         info.GakSu = m_session.GakSu;
         info.OrdPos = s.CurPosNo.toInt();
         info.SaleDT = today;
@@ -476,7 +466,7 @@ void TableSaver::apply(const Plan &plan)
         const OrderLine &line = lines.at(row);
         if (const auto target = plan.mergedInto.constFind(row); target != plan.mergedInto.constEnd()) {
             OrderLine &into = kept[position.value(*target)];
-            const bool flagged = line.SVCgb != QLatin1String("0") || line.DCgb != QLatin1String("0");
+            const bool flagged = !line.isPlain();
             into.Qty += line.Qty;
             into.UNIT += line.Qty;
             into.Amount += line.Amount;
@@ -496,11 +486,11 @@ void TableSaver::apply(const Plan &plan)
         if (inserted || plan.settled.contains(row)) {
             if (inserted) {
                 now.iSeq = plan.newSeq.value(row);
-                now.SavedMark = QStringLiteral("*");
-                now.ScaleMark = QStringLiteral("1");
+                now.setStored(true);
+                now.setEntry(OrderLine::Entry::Code);
                 now.CheckIn = now.oTime;
             }
-            now.ChangeFlag = QStringLiteral("0");
+            now.setChange(OrderLine::Change::Unchanged);
             if (now.state != OrderLine::Takeaway)
                 now.state = OrderLine::Loaded;
         }
