@@ -21,7 +21,8 @@ struct Terminal;
 // they were. After a successful save the order lines are brought to what a
 // reload would show (new lines carry their stored number, cancelled and
 // reduction lines are gone, merged lines are added into their stored line),
-// so saving twice never writes anything twice.
+// so saving twice never writes anything twice; the table record holds what
+// the header row was given.
 class TableSaver
 {
 public:
