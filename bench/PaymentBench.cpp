@@ -6,6 +6,7 @@
 #include "support/FirebirdServer.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -15,9 +16,10 @@
 namespace {
 
 // A cash settlement of a new 10-line order on the embedded database, as the
-// cash button runs it: the order saved to the open-order store, read back
+// cash button runs it: the order saved to the open-order store and listed
 // summed per product, the sale written in one transaction, and the empty
 // order loaded with the next bill number. Ringing the lines is not timed.
+// The figure is ms_per_settlement.
 void BM_SettleTenLineOrderEmbedded(benchmark::State &state)
 {
     TestDatabase t;
@@ -36,6 +38,7 @@ void BM_SettleTenLineOrderEmbedded(benchmark::State &state)
         return;
     }
     int settled = 0;
+    double elapsedMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // Ten lines: coffee and peach tea in five rounds each, never merged.
@@ -44,13 +47,17 @@ void BM_SettleTenLineOrderEmbedded(benchmark::State &state)
             world.touch(1 + i % 2);
         }
         state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
         flow.SpeedButton30Click(PaymentFlow::Sender::SpeedButton30);
+        elapsedMs += timer.nsecsElapsed() / 1e6;
         if (flow.lastResult() != PaymentFlow::Result::Settled) {
             state.SkipWithError("a settlement failed");
             return;
         }
         ++settled;
     }
+    state.counters["ms_per_settlement"] = settled > 0 ? elapsedMs / settled : 0.0;
     state.counters["settlements_per_s"] = benchmark::Counter(double(settled), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SettleTenLineOrderEmbedded)->Iterations(50)->Unit(benchmark::kMillisecond)->UseRealTime();

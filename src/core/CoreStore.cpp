@@ -76,9 +76,21 @@ CoreStore::Attempt CoreStore::tryTakeOrderNumber(const QString &saleDate, int fi
 {
     Transaction tx(m_db);
     if (!tx.isActive())
-        return {StoreResult<int>::failure(m_db.lastError().text())};
+        return {StoreResult<int>::failure(m_db.lastError().text()), false, m_db.lastError()};
+    Attempt taken = nextOrderNumber(saleDate, firstNumber, rotate, rotateMax);
+    if (!taken.number)
+        return taken;
+    if (!tx.commit()) {
+        const QSqlError error = m_db.lastError();
+        return {StoreResult<int>::failure(error.text()), isDatabaseRace(error), error};
+    }
+    return taken;
+}
+
+CoreStore::Attempt CoreStore::nextOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax)
+{
     auto fail = [](const QSqlError &error) {
-        return Attempt {StoreResult<int>::failure(error.text()), isDatabaseRace(error)};
+        return Attempt {StoreResult<int>::failure(error.text()), isDatabaseRace(error), error};
     };
 
     // A counter of 0 (or empty) counts as no number given yet today.
@@ -121,8 +133,6 @@ CoreStore::Attempt CoreStore::tryTakeOrderNumber(const QString &saleDate, int fi
             return fail(purge.lastError());
         purge.clear();
     }
-    if (!tx.commit())
-        return fail(m_db.lastError());
     return {taken};
 }
 

@@ -3,6 +3,7 @@
 #include "core/StoreResult.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // The SQL of the core: running numbers over tables, bill numbers, the shared
@@ -30,17 +31,22 @@ public:
     // the number after rotateMax is firstNumber again.
     StoreResult<int> takeOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax);
 
-    // Succeeds when a simple read of the account codes succeeds.
-    StoreResult<> checkConnection();
-
-private:
     // One try at the order-number counter: the number, or why it failed and
     // whether that was another terminal getting there first.
     struct Attempt
     {
         StoreResult<int> number;
         bool raced = false;
+        QSqlError error;
     };
+    // The same inside the caller's transaction (a sale takes the number of
+    // the table's next order in the transaction that stores it).
+    Attempt nextOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax);
+
+    // Succeeds when a simple read of the account codes succeeds.
+    StoreResult<> checkConnection();
+
+private:
     Attempt tryTakeOrderNumber(const QString &saleDate, int firstNumber, bool rotate, int rotateMax);
 
     QSqlDatabase m_db;

@@ -15,6 +15,8 @@
 #include "payment/SaleRecorder.h"
 #include "printing/OrderBill.h"
 
+#include <algorithm>
+
 namespace {
 
 // Payment-kind words of a bill besides cash and card.
@@ -55,11 +57,6 @@ void PaymentFlow::errorLog(const QString &text) const
         m_terminal.log->SetErrorLog(text);
 }
 
-void PaymentFlow::stop(Result result)
-{
-    m_result = result;
-}
-
 bool PaymentFlow::hasRight() const
 {
     const bool granted = m_terminal.settings.RealLogin ? oPrivilProc(m_terminal.user.grantedCodes, Right::Payment)
@@ -71,39 +68,144 @@ bool PaymentFlow::hasRight() const
 
 // ---- Save step ------------------------------------------------------------------------
 
-void PaymentFlow::sbCalcClick(Sender sender)
+bool PaymentFlow::saveOrder()
 {
-    const Settings &s = m_terminal.settings;
-    // A save that does not happen must never pass for the last one that did.
-    m_bTableSave = false;
-    if (s.NotCalc || !hasRight() || m_order.count() == 0)
-        return;
-
-    OrderLines::FormState &form = m_order.form();
-    if (s.useFirstord) {
+    if (m_terminal.settings.useFirstord) {
         OrderTakerRequest request;
         request.noPass = true;
         const std::optional<OrderTaker> taker = m_hooks.askOrderTaker(request);
         if (!taker)
-            return;
+            return false;
         // The order taker is who the order is saved for; the logged-in
         // cashier stays who settles it.
-        form.oUserID = taker->UserID;
-        form.oUserNM = taker->UserNM;
+        m_order.form().oUserID = taker->UserID;
+        m_order.form().oUserNM = taker->UserNM;
     }
     processLog(QStringLiteral("Calc Button:"));
+    return m_table.TableSave();
+}
 
-    if (!m_table.TableSave())
+void PaymentFlow::sbCalcClick(Sender sender)
+{
+    // A save that does not happen must never pass for the last one that did.
+    m_bTableSave = false;
+    if (m_terminal.settings.NotCalc || !hasRight() || m_order.count() == 0)
         return;
-    m_CreditCalc = 0;
-    // The settlement works on the stored order, summed per product; an order
-    // that cannot be read back is no order to settle.
-    if (sender == Sender::None && !m_table.FormShow(TableView::Payment))
+    if (!saveOrder())
+        return;
+    // Without the save button as sender the order is listed for the payment.
+    if (sender == Sender::None && !m_table.showSavedForPayment())
         return;
     m_bTableSave = true;
 }
 
 // ---- Settlement -----------------------------------------------------------------------
+
+void PaymentFlow::SpeedButton31Click(std::optional<qint64> tendered)
+{
+    processLog(QStringLiteral("Credit Calc Button:"));
+    SpeedButton30Click(Sender::SpeedButton31, tendered);
+}
+
+void PaymentFlow::SpeedButton30Click(Sender sender, std::optional<qint64> tendered)
+{
+    const VietnameseWords &words = GetVietnam();
+    Tender tender;
+    tender.sender = sender;
+    tender.word = sender == Sender::SpeedButton31 ? words.V_CREDIT
+        : sender == Sender::SpeedButton30         ? words.V_CASH
+                                                  : m_fpanmeGB;
+    tender.typed = tendered;
+
+    m_result = Result::NotRun;
+    for (const auto step : {&PaymentFlow::check, &PaymentFlow::save, &PaymentFlow::record}) {
+        if (const Stop stopped = (this->*step)(tender)) {
+            m_result = *stopped;
+            return;
+        }
+    }
+    finish(tender);
+    m_result = Result::Settled;
+}
+
+PaymentFlow::Stop PaymentFlow::check(const Tender &tender)
+{
+    const Settings &s = m_terminal.settings;
+    const TableSession &session = m_table.session();
+    if (s.NotCalc)
+        return Result::Refused;
+    if (session.PointSeq > 0 || session.CardSeq > 0 || session.CashSeq > 0 || session.PreCash > 0
+        || (session.AdvSEq > 0 && session.GSEQ > 0)) {
+        PcmsMsg(m_terminal, msgApprovalsExist(), MsgKind::Ok);
+        return Result::Refused;
+    }
+    if (!hasRight())
+        return Result::Refused;
+    if (m_order.count() == 0) {
+        PcmsMsg(m_terminal, msgEmptyOrder(), MsgKind::Ok);
+        return Result::Refused;
+    }
+    processLog(QStringLiteral("Cash Calc Button:"));
+    if (s.useDualMonitor)
+        m_hooks.DualDisplay(tender.word);
+    return std::nullopt;
+}
+
+PaymentFlow::Stop PaymentFlow::save(const Tender &tender)
+{
+    // The order is stored as it is, then listed summed per product, as the
+    // bill and the receipt show it.
+    m_bTableSave = saveOrder() && m_table.showSavedForPayment();
+    if (!m_bTableSave) {
+        if (tender.typed)
+            errorLog(logSaveError());
+        m_hooks.DualClear();
+        return Result::SaveFailed;
+    }
+    // Everything on the screen was cancelled: the save removed the order.
+    if (m_order.count() == 0)
+        return backToEditing(Result::Refused);
+    return std::nullopt;
+}
+
+PaymentFlow::Stop PaymentFlow::backToEditing(Result result)
+{
+    m_hooks.DualClear();
+    m_table.FormShow(TableView::Editing);
+    return result;
+}
+
+PaymentFlow::Stop PaymentFlow::record(const Tender &tender)
+{
+    const Settings &s = m_terminal.settings;
+    if (!askBeforeSettling(tender.word)) {
+        m_table.session().GroupCalc = false;
+        return backToEditing(Result::Cancelled);
+    }
+    if (s.useDBConnChk && !DBConnChk(m_terminal))
+        return backToEditing(Result::Refused);
+
+    const QDateTime now = m_terminal.clock->now();
+    if (s.UseSale24)
+        m_terminal.day.SaleOrigin = GetSaleDayByOrigin(m_terminal, now);
+    fillPanel(tender, now);
+    if (s.useDualMonitor)
+        m_hooks.DualDisplay2(PaymentPanel::text(m_panel.lRecvAmt), PaymentPanel::text(m_panel.lSendAmt));
+    m_payGubun = paymentKindWord();
+
+    const QString saleKind = tender.sender == Sender::None ? m_fpanmeGB : GetVietnam().V_PANME;
+    const SaleRecord sale = SaleRecord::ofSettlement(m_terminal, m_table.session(), m_order.form().SelectedTableNo,
+                                                     m_panel, now, saleKind, m_payGubun);
+    SaleRecorder recorder(m_terminal);
+    recorder.setProbe(m_probe);
+    m_sale = recorder.WriteSale(sale);
+    // The recorder has told the cashier why; the stored order is shown
+    // again, ready to be corrected or settled once more.
+    if (!m_sale.stored())
+        return backToEditing(Result::SaleFailed);
+    m_panel.lBillNo = m_sale.billNo;
+    return std::nullopt;
+}
 
 void PaymentFlow::openDrawerBeforeAsking(const QString &tenderWord)
 {
@@ -123,6 +225,59 @@ bool PaymentFlow::askBeforeSettling(const QString &tenderWord)
         == ModalResult::mrOK;
 }
 
+void PaymentFlow::fillPanel(const Tender &tender, const QDateTime &now)
+{
+    const OrderTotals &totals = m_order.totals();
+    m_panel = PaymentPanel();
+    m_panel.lDate = now.toString(QStringLiteral("yyyy-MM-dd"));
+    // The number shown until the sale takes its own.
+    m_panel.lBillNo = m_table.session().lBillNo;
+    m_panel.lSaleTotal = totals.SaleTotal;
+    m_panel.lSaleAmt = totals.SaleAmt;
+    m_panel.lAccept = totals.Accept;
+    m_panel.lVat = totals.Vat;
+    m_panel.lSvc = totals.Svc;
+    m_panel.lCredit = m_table.session().cardAmount;
+    if (tender.sender == Sender::SpeedButton31) {
+        m_panel.lCash = 0;
+        m_panel.lCredit = m_panel.lAccept;
+        m_panel.lRecvAmt = m_panel.lCredit;
+        m_panel.lSendAmt = 0;
+    } else {
+        // Less than the amount to receive counts as the amount to receive.
+        m_panel.lCash = m_panel.lAccept;
+        m_panel.lRecvAmt = tender.typed ? std::max(*tender.typed, m_panel.lAccept) : m_panel.lCash;
+        m_panel.lSendAmt = m_panel.lRecvAmt - m_panel.lAccept;
+    }
+}
+
+void PaymentFlow::finish(const Tender &tender)
+{
+    // The sale is stored: whatever happens now, the settlement ends with the
+    // empty order on the screen.
+    const Settings &s = m_terminal.settings;
+    TableSession &session = m_table.session();
+    m_order.clearCalc();
+    m_updating = true;
+    session.Updating = true;
+
+    receiptOrDrawer();
+    session.clearAfterSale();
+    if (tender.sender == Sender::SpeedButton30 && m_panel.lSendAmt > 0) {
+        if (s.intCoinSend > 0)
+            m_hooks.CoinExec(int(roundUpward(double(m_panel.lSendAmt)) % 1000));
+        m_hooks.showChange(PaymentPanel::text(m_panel.lSendAmt));
+    }
+    if (s.useDualMonitor)
+        m_hooks.DualHide();
+    // The sold table is empty: the next order, whose number the sale took,
+    // needs no reading back, unless the table keeps its header (reserved).
+    if (m_sale.tableCleared)
+        m_table.showNextOrder(m_sale.billNo + 1, m_sale.nextOrderNo);
+    else
+        m_table.FormShow(TableView::Editing);
+}
+
 QString PaymentFlow::paymentKindWord() const
 {
     const PaymentPanel &p = m_panel;
@@ -139,173 +294,6 @@ QString PaymentFlow::paymentKindWord() const
     if (p.lDivAmt > 0)
         return accountWord();
     return GetVietnam().V_CASH;
-}
-
-void PaymentFlow::SpeedButton31Click()
-{
-    processLog(QStringLiteral("Credit Calc Button:"));
-    SpeedButton30Click(Sender::SpeedButton31);
-}
-
-void PaymentFlow::SpeedButton30Click(Sender sender)
-{
-    Settings &s = m_terminal.settings;
-    TableSession &session = m_table.session();
-    m_result = Result::NotRun;
-    if (s.NotCalc)
-        return stop(Result::Refused);
-
-    if (session.PointSeq > 0 || session.CardSeq > 0 || session.CashSeq > 0 || session.PreCash > 0
-        || (session.AdvSEq > 0 && session.GSEQ > 0)) {
-        PcmsMsg(m_terminal, msgApprovalsExist(), MsgKind::Ok);
-        return stop(Result::Refused);
-    }
-    if (!hasRight())
-        return stop(Result::Refused);
-    if (m_order.count() == 0) {
-        PcmsMsg(m_terminal, msgEmptyOrder(), MsgKind::Ok);
-        return stop(Result::Refused);
-    }
-
-    session.CashRegNo.clear();
-    processLog(QStringLiteral("Cash Calc Button:"));
-
-    const VietnameseWords &words = GetVietnam();
-    const QString tenderWord = sender == Sender::SpeedButton31 ? words.V_CREDIT
-        : sender == Sender::SpeedButton30                      ? words.V_CASH
-                                                               : m_fpanmeGB;
-    if (s.useDualMonitor)
-        m_hooks.DualDisplay(tenderWord);
-
-    // Save the order and read it back as stored.
-    const bool typed = !m_order.edCalc().isEmpty();
-    if (typed && m_order.totals().Accept > m_order.edCalc().value())
-        m_order.setCalcText(PaymentPanel::text(m_order.totals().Accept));
-    sbCalcClick(Sender::None);
-    if (!m_bTableSave) {
-        if (typed)
-            errorLog(logSaveError());
-        m_hooks.DualClear();
-        return stop(Result::SaveFailed);
-    }
-    if (m_order.count() == 0) {
-        // Everything on the screen was cancelled: the save removed the order.
-        m_hooks.DualClear();
-        m_table.FormShow(TableView::Editing);
-        return stop(Result::Refused);
-    }
-    if (!askBeforeSettling(tenderWord)) {
-        session.GroupCalc = false;
-        m_hooks.DualClear();
-        m_table.FormShow(TableView::Editing);
-        return stop(Result::Cancelled);
-    }
-    if (!typed)
-        m_order.setCalcText(QString::number(m_order.totals().Accept));
-
-    session.CashSeq = 0;
-    session.CashNo.clear();
-    session.lcCardNo.clear();
-    session.lcRegNo.clear();
-    session.lccash = 0;
-
-    if (s.useDBConnChk && !DBConnChk(m_terminal)) {
-        m_hooks.DualClear();
-        m_table.FormShow(TableView::Editing);
-        return stop(Result::Refused);
-    }
-    const QDateTime now = m_terminal.clock->now();
-    if (s.UseSale24)
-        m_terminal.day.SaleOrigin = GetSaleDayByOrigin(m_terminal, now);
-
-    // The payment panel.
-    const OrderTotals &totals = m_order.totals();
-    m_panel = PaymentPanel();
-    m_panel.lDate = now.toString(QStringLiteral("yyyy-MM-dd"));
-    m_panel.lBillNo = MaxBillNo(m_terminal).valueOr(-1);
-    m_panel.lSaleTotal = totals.SaleTotal;
-    m_panel.lSaleAmt = totals.SaleAmt;
-    m_panel.lAccept = totals.Accept;
-    m_panel.lVat = totals.Vat;
-    m_panel.lSvc = totals.Svc;
-    m_panel.lCredit = session.cardAmount;
-    if (sender == Sender::SpeedButton31) {
-        m_panel.lCash = 0;
-        m_panel.lCredit = m_panel.lAccept;
-        m_panel.lRecvAmt = m_panel.lCredit;
-        m_panel.lSendAmt = 0;
-    } else {
-        m_panel.lCash = m_panel.lAccept;
-        m_panel.lRecvAmt = m_order.edCalc().isEmpty() ? m_panel.lCash : m_order.edCalc().value();
-        m_panel.lSendAmt = m_panel.lRecvAmt - m_panel.lAccept;
-    }
-    if (s.useDualMonitor)
-        m_hooks.DualDisplay2(PaymentPanel::text(m_panel.lRecvAmt), PaymentPanel::text(m_panel.lSendAmt));
-
-    const QString saleKind = sender == Sender::None ? m_fpanmeGB : words.V_PANME;
-    m_payGubun = paymentKindWord();
-
-    // The sale, in one transaction.
-    const TTableInfo &info = session.TableInfo;
-    SaleRecord sale;
-    sale.posNo = s.CurPosNo.toInt();
-    sale.tableSet = s.PosNo.toInt();
-    sale.tableNo = m_order.form().SelectedTableNo;
-    sale.saleOrigin = m_terminal.day.SaleOrigin;
-    sale.now = now;
-    sale.ordNo = QString::number(info.OrdNO);
-    sale.SaleTotal = m_panel.lSaleTotal;
-    sale.Cash = m_panel.lCash;
-    sale.Credit = m_panel.lCredit;
-    sale.Gift = m_panel.lGift;
-    sale.DivAmt = m_panel.lDivAmt;
-    sale.PointAmt = session.PointAmt;
-    sale.SaleAmt = m_panel.lSaleAmt;
-    sale.Accept = m_panel.lAccept;
-    sale.RecvAmt = m_panel.lRecvAmt;
-    sale.SendAmt = m_panel.lSendAmt;
-    sale.Vat = m_panel.lVat;
-    sale.Svc = m_panel.lSvc;
-    sale.vatGB = s.vatGB;
-    sale.panmeGB = saleKind;
-    sale.gjGB = m_payGubun;
-    sale.guests = info.GakSu;
-    sale.checkIn = info.inTime;
-    sale.discountSeq = info.Dseq;
-    sale.userID = m_terminal.user.UserID;
-
-    SaleRecorder recorder(m_terminal);
-    recorder.setProbe(m_probe);
-    m_sale = recorder.WriteSale(sale);
-    if (!m_sale.stored()) {
-        // The recorder has told the cashier; the stored order is shown again
-        // line by line, ready to be corrected or settled once more.
-        m_hooks.DualClear();
-        m_table.FormShow(TableView::Editing);
-        return stop(Result::SaleFailed);
-    }
-    m_panel.lBillNo = m_sale.billNo;
-    m_order.clearCalc();
-    m_updating = true;
-    session.Updating = true;
-
-    // From here on the sale is stored: whatever happens, the settlement ends
-    // with the empty order on the screen.
-    receiptOrDrawer();
-    resetTableRecord();
-
-    if (sender == Sender::SpeedButton30 && m_panel.lSendAmt > 0) {
-        if (s.intCoinSend > 0)
-            m_hooks.CoinExec(int(roundUpward(double(m_panel.lSendAmt)) % 1000));
-        m_hooks.showChange(PaymentPanel::text(m_panel.lSendAmt));
-    }
-    if (s.useDualMonitor)
-        m_hooks.DualHide();
-
-    session.CardSeq = 0;
-    session.PointSeq = 0;
-    m_table.FormShow(TableView::Editing);
-    m_result = Result::Settled;
 }
 
 // ---- Receipt and drawer -----------------------------------------------------------------
@@ -377,39 +365,18 @@ void PaymentFlow::receiptOrDrawer()
     }
 }
 
-void PaymentFlow::resetTableRecord()
-{
-    TableSession &session = m_table.session();
-    TTableInfo &info = session.TableInfo;
-    info.PosNo = 0;
-    info.TableNo = 0;
-    info.Amount = 0;
-    info.GakSu = 0;
-    info.GaksuSeq = 0;
-    info.PT = 0;
-    info.OrdInc = 0;
-    info.inTime.clear();
-    info.SaleDT.clear();
-    info.dlCardNo.clear();
-    info.PointCard.clear();
-    info.MEMNAME.clear();
-    info.sMan.clear();
-    session.GaksuSeq = 0;
-    m_CreditCalc = 0;
-}
-
 // ---- Payment kind and return ------------------------------------------------------------
 
-void PaymentFlow::pPayGubun()
+void PaymentFlow::pPayGubun(std::optional<qint64> tendered)
 {
     const std::optional<PayKind> kind = m_hooks.askPaymentKind();
     if (!kind)
         return;
     m_fpanmeGB = kind->CanName;
-    SpeedButton30Click(Sender::None);
+    SpeedButton30Click(Sender::None, tendered);
 }
 
-void PaymentFlow::Banpum()
+void PaymentFlow::Banpum(std::optional<qint64> tendered)
 {
     // Every line that is sold is taken back: quantities (unit counts too, so
     // weighed lines still agree with their amounts) and amounts negated.
@@ -424,11 +391,11 @@ void PaymentFlow::Banpum()
         line.DCAmt = -line.DCAmt;
         line.UNIT = -line.UNIT;
         if (line.state != OrderLine::New)
-            line.ChangeFlag = QStringLiteral("1");
+            line.setChange(OrderLine::Change::Changed);
         m_order.replaceLine(row, line);
     }
     m_order.GetTableTotal();
-    SpeedButton30Click(Sender::SpeedButton30);
+    SpeedButton30Click(Sender::SpeedButton30, tendered);
     if (m_result == Result::Settled)
         errorLog(QStringLiteral("반품ok:Bill") + QString::number(m_panel.lBillNo));
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class OpenOrderTable;
 class OrderLines;
 class PaymentHooks;
@@ -13,10 +15,12 @@ struct Terminal;
 // The settlement of the current order (the payment buttons of the main
 // screen): the save step sbCalcClick, the settlement SpeedButton30Click in
 // cash, by card or in a chosen payment kind, and the return Banpum. A
-// settlement saves the order to the open-order store, reloads it summed per
-// product, fills the payment panel, writes the sale in one transaction, then
-// prints the receipt or opens the drawer, shows the change and loads the
-// empty order with the next bill number.
+// settlement runs four steps: check (may this order be settled now), save
+// (the order to the open-order store, then listed summed per product),
+// record (the payment panel filled and the sale written in one
+// transaction), and finish (receipt or drawer, change, and the empty order
+// with the next bill number). The amount the customer handed over comes in
+// as a value; the screen reads it from its entry field.
 //
 // It ends in one of two states: the sale is stored and the empty order is
 // shown, or nothing is sold and the order stays open (stored, and shown as
@@ -49,15 +53,18 @@ public:
     // editing view, without one it is reloaded summed per product.
     void sbCalcClick(Sender sender);
     // The settlement: SpeedButton30 cash, SpeedButton31 card, None the
-    // payment kind chosen in fpanmeGB.
-    void SpeedButton30Click(Sender sender);
+    // payment kind chosen in fpanmeGB. `tendered` is the amount typed before
+    // the touch, nothing when none was typed: cash received is that amount
+    // (never less than the amount to receive) or, untyped, the amount to
+    // receive.
+    void SpeedButton30Click(Sender sender, std::optional<qint64> tendered = std::nullopt);
     // Card settlement.
-    void SpeedButton31Click();
+    void SpeedButton31Click(std::optional<qint64> tendered = std::nullopt);
     // Function 38: chooses a payment kind and settles in it.
-    void pPayGubun();
+    void pPayGubun(std::optional<qint64> tendered = std::nullopt);
     // Function 19: the return of the current order, settled as cash with
     // negative quantities and amounts.
-    void Banpum();
+    void Banpum(std::optional<qint64> tendered = std::nullopt);
 
     const PaymentPanel &panel() const { return m_panel; }
     bool bTableSave() const { return m_bTableSave; }
@@ -84,18 +91,37 @@ public:
     }
 
 private:
+    // What one settlement is: who started it, its tender word and the amount typed.
+    struct Tender
+    {
+        Sender sender = Sender::None;
+        QString word;
+        std::optional<qint64> typed;
+    };
+    // How a step of the settlement ended: nothing when the next step follows,
+    // else the result the settlement stops with.
+    using Stop = std::optional<Result>;
+
+    // The steps, in order.
+    Stop check(const Tender &tender);
+    Stop save(const Tender &tender);
+    Stop record(const Tender &tender);
+    void finish(const Tender &tender);
+    // A stop after the save: the stored order is shown again line by line.
+    Stop backToEditing(Result result);
+
     bool hasRight() const;
+    bool saveOrder();
     bool askBeforeSettling(const QString &tenderWord);
     void openDrawerBeforeAsking(const QString &tenderWord);
+    void fillPanel(const Tender &tender, const QDateTime &now);
     bool drawerRuleHolds() const;
     void drawerRule(bool reportFailure);
     void printReceipt();
     void receiptOrDrawer();
-    void resetTableRecord();
     QString paymentKindWord() const;
     void processLog(const QString &lead) const;
     void errorLog(const QString &text) const;
-    void stop(Result result);
 
     Terminal &m_terminal;
     OrderLines &m_order;
@@ -107,7 +133,6 @@ private:
     QString m_fpanmeGB;
     bool m_bTableSave = false;
     bool m_updating = false;
-    int m_CreditCalc = 0;
     Result m_result = Result::NotRun;
     SaleOutcome m_sale;
     SaleStore::Probe m_probe;

@@ -4,6 +4,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
+struct PaymentPanel;
+struct TableSession;
+struct Terminal;
+
 // What one settlement writes as a sale: where the open order is stored, the
 // bill's amounts and words from the payment panel, and who settled it when.
 // Money is whole dong.
@@ -37,6 +43,26 @@ struct SaleRecord
     QString checkIn;      // check-in time "HHNNSS"; blank takes the check-out time
     int discountSeq = 0;  // whole-order discount record of the table (HDC.ISEQ)
     QString userID;       // the cashier
+
+    // The order numbers of the business date (first number, rotation). When
+    // set, a sale that frees the table also takes the number of the table's
+    // next order, in the same transaction.
+    struct OrderNumbering
+    {
+        int first = 1;
+        bool rotate = false;
+        int rotateMax = 0;
+    };
+    std::optional<OrderNumbering> nextOrder;
+
+    // The sale of a settled order, the one place an order becomes a sale: the
+    // terminal's numbers, business date and cashier; the amounts of the
+    // payment panel; the table record's order number, guests, check-in time
+    // and whole-order discount; the sale kind and payment kind words; and the
+    // terminal's order numbering for the table's next order.
+    static SaleRecord ofSettlement(const Terminal &terminal, const TableSession &table, int tableNo,
+                                   const PaymentPanel &panel, const QDateTime &now, const QString &saleKind,
+                                   const QString &payKind);
 
     // Derived values as the bill stores them.
     QString saleDate() const { return now.date().toString(QStringLiteral("yyyyMMdd")); }

@@ -37,6 +37,7 @@ QString SaleRecorder::logLine(SaleStep step, int billNo, const QString &ordNo)
     case SaleStep::TotalCheck: lead = QStringLiteral("Sale Total Check Error"); break;
     case SaleStep::BillNumber: lead = QStringLiteral("Sale Bill Number Error"); break;
     case SaleStep::DiscountCheckOut: lead = QStringLiteral("HDC"); break;
+    case SaleStep::NextOrderNumber: lead = QStringLiteral("Order Number Error"); break;
     case SaleStep::Commit: lead = QStringLiteral("Sale Commit Error"); break;
     }
     return lead + QStringLiteral(" Bill:") + QString::number(billNo) + QStringLiteral(" O:") + ordNo;
@@ -50,6 +51,8 @@ SaleOutcome SaleRecorder::WriteSale(const SaleRecord &sale)
 
     if (!outcome.discountError.isEmpty() && m_terminal.log)
         m_terminal.log->SetErrorLog(QStringLiteral("HDC ") + outcome.discountError);
+    if (!outcome.nextOrderError.isEmpty() && m_terminal.log)
+        m_terminal.log->SetErrorLog(QStringLiteral("Order number not readable ") + outcome.nextOrderError);
 
     switch (outcome.status) {
     case SaleOutcome::Stored:

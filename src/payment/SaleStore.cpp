@@ -201,8 +201,25 @@ SaleStore::Attempt SaleStore::tryRecord(const SaleRecord &sale, SaleOutcome *out
         header.bindValue(QStringLiteral(":tableset"), sale.tableSet);
         if (!header.exec())
             return fail(SaleStep::OrderHeader, header.lastError());
+        outcome->tableCleared = header.numRowsAffected() > 0;
     }
     pass(QStringLiteral("deleted"));
+
+    if (sale.nextOrder && outcome->tableCleared) {
+        // Like the discount, the sale does not depend on it: the next order
+        // takes a number of its own when this one cannot be taken.
+        CoreStore numbers(m_db);
+        const SaleRecord::OrderNumbering &numbering = *sale.nextOrder;
+        const CoreStore::Attempt taken = numbers.nextOrderNumber(sale.saleOrigin, numbering.first,
+                                                                 numbering.rotate, numbering.rotateMax);
+        if (!taken.number) {
+            if (taken.raced)
+                return fail(SaleStep::NextOrderNumber, taken.error);
+            outcome->nextOrderError = taken.number.error();
+        } else {
+            outcome->nextOrderNo = *taken.number;
+        }
+    }
 
     if (!tx.commit())
         return fail(SaleStep::Commit, m_db.lastError());

@@ -17,6 +17,7 @@ enum class SaleStep {
     DiscountCheckOut, // the check-out time of the whole-order discount (HDC)
     OrderLines,       // removing the open order's lines (hTable)
     OrderHeader,      // removing the open order's header (hTable_Sub)
+    NextOrderNumber,  // taking the number of the table's next order (hOrdNo)
     Commit,
 };
 
@@ -36,6 +37,14 @@ struct SaleOutcome
     qint64 storedTotal = 0; // gross total of the stored lines
     // The discount record could not be checked out; the sale is stored all the same.
     QString discountError;
+    // The open order's header row went with it, so the table is free; a
+    // reserved table keeps its header.
+    bool tableCleared = false;
+    // The number of the table's next order, taken with the sale when asked
+    // for and the table is free; 0 when none was taken.
+    int nextOrderNo = 0;
+    // The next order's number could not be taken; the sale is stored all the same.
+    QString nextOrderError;
 
     bool stored() const { return status == Stored; }
 };
@@ -43,7 +52,8 @@ struct SaleOutcome
 // The SQL of the sale records. In one transaction it checks the stored order
 // against the screen's total, takes the next bill number of the terminal,
 // inserts the bill and copies the order's valid lines into sale lines, checks
-// out the whole-order discount and removes the open order. Nothing is
+// out the whole-order discount, removes the open order and, when asked, takes
+// the number of the freed table's next order. Nothing is
 // committed but its own work: it refuses to start while the connection holds
 // another transaction. A bill number taken at the same moment by another
 // settlement of the same terminal number (the bill identity is a unique key),

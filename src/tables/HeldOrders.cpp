@@ -39,7 +39,7 @@ bool HeldOrders::loadSlots()
 {
     if (!m_terminal.db || !m_terminal.db->isOpen())
         return false;
-    const std::optional<QList<int>> tables =
+    const StoreResult<QList<int>> tables =
         TableStore(m_terminal.db->handle()).tablesWithLines(m_terminal.settings.CurPosNo.toInt());
     if (!tables)
         return false;
@@ -51,24 +51,17 @@ bool HeldOrders::loadSlots()
     return true;
 }
 
-bool HeldOrders::move(int from, int to, QString *error)
+StoreResult<> HeldOrders::move(int from, int to)
 {
     QSqlDatabase db = m_terminal.db->handle();
     Transaction tx(db);
-    TableStore store(db);
-    if (!tx.isActive()) {
-        *error = db.lastError().text();
-        return false;
-    }
-    if (!store.moveTable(m_terminal.settings.PosNo.toInt(), from, to)) {
-        *error = store.lastError();
-        return false;
-    }
-    if (!tx.commit()) {
-        *error = db.lastError().text();
-        return false;
-    }
-    return true;
+    if (!tx.isActive())
+        return StoreResult<>::failure(db.lastError().text());
+    if (const StoreResult<> moved = TableStore(db).moveTable(m_terminal.settings.PosNo.toInt(), from, to); !moved)
+        return moved;
+    if (!tx.commit())
+        return StoreResult<>::failure(db.lastError().text());
+    return StoreResult<>::success();
 }
 
 void HeldOrders::SpeedButton26Click()
@@ -101,13 +94,12 @@ void HeldOrders::SpeedButton26Click()
         m_showTable();
         return;
     }
-    QString error;
-    if (!move(1, slot, &error)) {
+    if (const StoreResult<> moved = move(1, slot); !moved) {
         // The order stays saved as the current order.
         m_session.lTable = QStringLiteral("1");
         if (m_terminal.log)
-            m_terminal.log->SetErrorLog(QStringLiteral("Hold to table %1: %2").arg(slot).arg(error));
-        PcmsMsg(m_terminal, msgNotRegistered() + error, MsgKind::Ok);
+            m_terminal.log->SetErrorLog(QStringLiteral("Hold to table %1: %2").arg(slot).arg(moved.error()));
+        PcmsMsg(m_terminal, msgNotRegistered() + moved.error(), MsgKind::Ok);
         m_showTable();
         return;
     }
@@ -124,7 +116,7 @@ bool HeldOrders::recallRefused() const
         return true;
     if (std::any_of(lines.begin(), lines.end(), [](const OrderLine &l) { return !l.isCancelled(); }))
         return true;
-    const std::optional<bool> inUse =
+    const StoreResult<bool> inUse =
         TableStore(m_terminal.db->handle()).tableInUse({m_terminal.settings.PosNo.toInt(), 1});
     return !inUse || *inUse;
 }
@@ -139,12 +131,11 @@ void HeldOrders::sbDelay1Click(int tag)
         return;
     m_session.lTable = QString::number(tag);
     slotArray()[tag].pSeq = 0;
-    QString error;
-    if (!move(tag, 1, &error)) {
+    if (const StoreResult<> moved = move(tag, 1); !moved) {
         // The order stays held under its slot.
         slotArray()[tag].pSeq = tag;
         m_session.lTable = QStringLiteral("1");
-        PcmsMsg(m_terminal, msgNotRegistered() + error, MsgKind::Ok);
+        PcmsMsg(m_terminal, msgNotRegistered() + moved.error(), MsgKind::Ok);
         return;
     }
     m_showTable();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/Catalog.h"
+#include "core/StoreResult.h"
 
 #include <QString>
 
@@ -63,7 +64,8 @@ public:
 private:
     OneBased<TiDelay, Catalog::DelayBound> &slotArray();
     const OneBased<TiDelay, Catalog::DelayBound> &slotArray() const;
-    bool move(int from, int to, QString *error);
+    // Moves the order of table `from` to table `to` in one transaction.
+    StoreResult<> move(int from, int to);
     bool recallRefused() const;
 
     Terminal &m_terminal;

@@ -25,6 +25,21 @@ bool OpenOrderTable::FormShow(TableView view)
     return loaded;
 }
 
+bool OpenOrderTable::showSavedForPayment()
+{
+    if (!m_loader.canSumSavedLines())
+        return FormShow(TableView::Payment);
+    m_loader.showSavedForPayment();
+    emit tableShown();
+    return true;
+}
+
+void OpenOrderTable::showNextOrder(int nextBillNo, int orderNo)
+{
+    m_loader.showNextOrder(nextBillNo, orderNo);
+    emit tableShown();
+}
+
 void OpenOrderTable::FormHide()
 {
     m_loader.FormHide();

@@ -13,8 +13,8 @@ struct Terminal;
 // The current order of the main screen as it lives in the open-order store:
 // loading it (FormShow), saving it (TableSave), holding and recalling it, and
 // the state of the shown table (session()). The payment saves the order with
-// TableSave(), reloads it summed per product with FormShow(TableView::Payment)
-// and reads the header and references from session(). Logic only; the screen
+// TableSave(), lists it summed per product with showSavedForPayment() and
+// reads the header and references from session(). Logic only; the screen
 // shows what the signals report.
 class OpenOrderTable : public QObject
 {
@@ -39,6 +39,15 @@ public:
     bool TableSave();
     // After a successful save: the order had no line left and was removed.
     bool lastSaveEmptied() const { return m_saver.lastSaveEmptied(); }
+    // Right after a successful save: the order summed per product for the
+    // payment. Worked out from the saved lines when they hold every line of
+    // that view, otherwise read back (FormShow(TableView::Payment)); true
+    // when the view is shown.
+    bool showSavedForPayment();
+    // Right after a sale that emptied the table: the new empty order with
+    // the next bill number (and the order number the sale took for it, if
+    // any), without reading the emptied table back.
+    void showNextOrder(int nextBillNo, int orderNo = 0);
 
     // Rebuilds the hold slots from the store (start-up).
     bool loadSlots();

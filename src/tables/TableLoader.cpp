@@ -9,19 +9,7 @@
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
 #include "order/OrderLines.h"
-
-namespace {
-
-// "HH:NN" of an entry time "YYYYMMDDHHNNSS".
-QString orderTimeOf(const QString &oTime)
-{
-    const QString hhnn = oTime.mid(8, 4);
-    if (hhnn.size() < 4)
-        return hhnn;
-    return hhnn.left(2) + QLatin1Char(':') + hhnn.mid(2, 2);
-}
-
-} // namespace
+#include "tables/TableRows.h"
 
 TableLoader::TableLoader(Terminal &terminal, OrderLines &order, TableSession &session)
     : m_terminal(terminal), m_order(order), m_session(session)
@@ -31,11 +19,6 @@ TableLoader::TableLoader(Terminal &terminal, OrderLines &order, TableSession &se
 TableStore::Key TableLoader::key() const
 {
     return {m_terminal.settings.PosNo.toInt(), m_order.form().SelectedTableNo};
-}
-
-QDateTime TableLoader::now() const
-{
-    return m_terminal.clock->now();
 }
 
 void TableLoader::trace(const QString &text) const
@@ -59,12 +42,10 @@ TableLoader::Result TableLoader::failed(Result result, const QString &logLead, c
     return result;
 }
 
-TableLoader::Result TableLoader::FormShow(TableView view)
+void TableLoader::startVisit(TableView view, const QDateTime &at)
 {
     Settings &s = m_terminal.settings;
     OrderLines::FormState &form = m_order.form();
-    const QDateTime at = now();
-
     trace(QStringLiteral("Table Show Load:") + m_session.lTable + QLatin1Char('/') + s.PosNo + QLatin1Char('/')
           + QString::number(form.SelectedTableNo));
     // The typed amount stays for the payment; a visit of the table for editing
@@ -90,8 +71,24 @@ TableLoader::Result TableLoader::FormShow(TableView view)
     const TableStore::Key table = key();
     m_session.TableInfo.PosNo = table.posNo;
     m_session.TableInfo.TableNo = table.tableNo;
-
     m_session.lDate = at.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void TableLoader::headerLoaded()
+{
+    const Settings &s = m_terminal.settings;
+    if (m_order.count() > 0)
+        m_order.select(0);
+    trace(QStringLiteral("Table info Load:") + m_session.lTable + QLatin1Char('/') + s.PosNo + QLatin1Char('/')
+          + QString::number(m_order.form().SelectedTableNo));
+}
+
+TableLoader::Result TableLoader::FormShow(TableView view)
+{
+    Settings &s = m_terminal.settings;
+    const QDateTime at = m_terminal.clock->now();
+    startVisit(view, at);
+
     const StoreResult<int> bill = MaxBillNo(m_terminal);
     if (!bill) {
         errorLog(QStringLiteral("Loading Point-2.") + QStringLiteral("bill number not readable"));
@@ -101,34 +98,74 @@ TableLoader::Result TableLoader::FormShow(TableView view)
     if (s.useDBConnChk)
         DBConnChk(m_terminal);
 
-    m_session.CashRegNo.clear();
-    m_session.CashSeq = 0;
-    m_session.CashNo.clear();
-    m_session.lcCardNo.clear();
-    m_session.lcRegNo.clear();
-    m_session.lccash = 0;
-    m_session.dSaleAmt = 0;
+    m_session.clearCashReceipt();
     m_order.clear();
 
     // Lines.
+    const TableStore::Key table = key();
     TableStore store(m_terminal.db->handle());
     const std::optional<int> group =
         m_session.GroupCalc ? std::optional<int>(m_session.TableInfo.GroupNO) : std::nullopt;
-    const std::optional<QList<TableStore::LineRow>> rows =
+    const StoreResult<QList<TableStore::LineRow>> rows =
         view == TableView::Editing ? store.lines(table) : store.summedLines(table, s.SetMenuRec, group);
     if (!rows)
-        return failed(Result::LinesFailed, QStringLiteral("Stock Load Error "), store.lastError(), msgLinesFailed());
+        return failed(Result::LinesFailed, QStringLiteral("Stock Load Error "), rows.error(), msgLinesFailed());
+    showRows(*rows, view);
 
+    // Header.
+    const StoreResult<std::optional<TableStore::HeaderRow>> head = store.header(table);
+    if (!head)
+        return failed(Result::HeaderFailed, QStringLiteral("Table info Load Error "), head.error(),
+                      msgHeaderFailed());
+    const TableStore::HeaderRow headRow = head->value_or(TableStore::HeaderRow {});
+    if (rows->isEmpty())
+        newOrderHeader(headRow, head->has_value(), at);
+    else
+        storedOrderHeader(headRow, head->has_value(), at);
+    headerLoaded();
+
+    // Payments and discounts already made for the table.
+    if (const StoreResult<> payments = loadPayments(store); !payments)
+        return failed(Result::PaymentsFailed, QStringLiteral("Table sub info Load Error "), payments.error(),
+                      msgPaymentsFailed());
+    shown(view);
+    return Result::Loaded;
+}
+
+void TableLoader::shown(TableView view)
+{
+    m_session.GakSu = 1;
+    m_session.recoveryVisible = false;
+    m_session.view = view;
+    m_order.GetTableTotal();
+}
+
+void TableLoader::showNextOrder(int nextBillNo, int orderNo)
+{
+    const QDateTime at = m_terminal.clock->now();
+    startVisit(TableView::Editing, at);
+    m_session.lBillNo = nextBillNo;
+    m_session.clearCashReceipt();
+    m_order.clear();
+    newOrderHeader(TableStore::HeaderRow {}, false, at, orderNo);
+    headerLoaded();
+    clearPayments();
+    shown(TableView::Editing);
+}
+
+void TableLoader::showRows(const QList<TableStore::LineRow> &rows, TableView view)
+{
     // With SetMenuDsp off the set components stay out of the list; the hidden
     // list keeps a copy of every stored line so a cancelled set can find them.
+    const bool setMenuDsp = m_terminal.settings.SetMenuDsp;
     QList<OrderLine> shown;
     QList<OrderLine> hidden;
-    shown.reserve(rows->size());
-    for (const TableStore::LineRow &row : *rows) {
-        const OrderLine line = view == TableView::Editing ? editingLine(row) : paymentLine(row);
-        if (!s.SetMenuDsp) {
+    shown.reserve(rows.size());
+    for (const TableStore::LineRow &row : rows) {
+        const OrderLine line = TableRows::orderLine(row, view, m_terminal);
+        if (!setMenuDsp) {
             hidden << line;
-            if (line.SVCgb == QLatin1String("9"))
+            if (line.isSetComponent())
                 continue;
         }
         shown << line;
@@ -138,98 +175,31 @@ TableLoader::Result TableLoader::FormShow(TableView view)
               + QString::number(shown.size()));
     }
     m_order.setLines(shown, hidden);
+}
 
-    // Header.
-    TableStore::HeaderRow head;
-    bool found = false;
-    if (!store.header(table, &head, &found))
-        return failed(Result::HeaderFailed, QStringLiteral("Table info Load Error "), store.lastError(),
-                      msgHeaderFailed());
-    if (rows->isEmpty())
-        newOrderHeader(head, found, at);
-    else
-        storedOrderHeader(head, found, at);
-    if (!shown.isEmpty())
+bool TableLoader::canSumSavedLines() const
+{
+    const Settings &s = m_terminal.settings;
+    // The lines of the other tables of a group, rows kept at quantity 0 for
+    // cancelled lines, and set components that only the hidden list holds
+    // are in the store, not in the order's lines.
+    return !m_session.GroupCalc && !s.ordCancelDsp && (s.SetMenuDsp || !s.SetMenuRec);
+}
+
+void TableLoader::showSavedForPayment()
+{
+    const Settings &s = m_terminal.settings;
+    QList<TableStore::LineRow> stored;
+    stored.reserve(m_order.count());
+    for (const OrderLine &line : m_order.lines()) {
+        if (line.state != OrderLine::Excluded)
+            stored << TableRows::lineRow(line, m_order.form().sCheckIN, m_session.TableInfo.dlCardNo);
+    }
+    showRows(TableRows::summedPerProduct(stored, s.SetMenuRec), TableView::Payment);
+    if (m_order.count() > 0)
         m_order.select(0);
-    trace(QStringLiteral("Table info Load:") + m_session.lTable + QLatin1Char('/') + s.PosNo + QLatin1Char('/')
-          + QString::number(form.SelectedTableNo));
-
-    // Payments and discounts already made for the table.
-    if (!loadPayments(store))
-        return failed(Result::PaymentsFailed, QStringLiteral("Table sub info Load Error "), store.lastError(),
-                      msgPaymentsFailed());
-
-    m_session.GakSu = 1;
-    m_session.recoveryVisible = false;
-    m_session.view = view;
+    m_session.view = TableView::Payment;
     m_order.GetTableTotal();
-    return Result::Loaded;
-}
-
-OrderLine TableLoader::editingLine(const TableStore::LineRow &row) const
-{
-    const Terminal &t = m_terminal;
-    OrderLine line;
-    line.caption = row.StockName.trimmed();
-    line.Qty = row.Qty;
-    line.Amount = row.Amount;
-    line.DCAmt = row.DCAmt;
-    line.orderTime = orderTimeOf(row.oTime);
-    line.Chasu = row.Chasu;
-    line.SavedMark = QStringLiteral("*");
-    line.iSeq = row.iSeq;
-    line.Danga = row.Danga;
-    line.SVCgb = row.SVCgb;
-    line.DCgb = row.DCgb;
-    line.StockCode = row.StockCode.trimmed();
-    line.ChangeFlag = QStringLiteral("0");
-    line.KitPrn = t.catalog ? GetKitPrn(t, line.StockCode) : row.KitPrn;
-    line.CheckIn = row.oTime;
-    line.staffName = t.catalog ? GetUserNM(t, row.sMan) : QString();
-    line.sMan = row.sMan;
-    line.UNIT = row.UNIT;
-    line.oTime = row.oTime;
-    line.VatGB = row.VatGB;
-    line.ScaleMark = QStringLiteral("1");
-    line.StockName = row.StockName;
-    line.ORDNO = QString::number(row.ORDNO);
-    line.grossAmount = row.Amount + row.DCAmt;
-    line.MenuGaksu = t.catalog ? GetSMenuGaksu(t, line.StockCode) : 0;
-    if (row.Qty == 0)
-        line.state = OrderLine::ZeroLoaded;
-    else if (row.ORDNO == 1)
-        line.state = OrderLine::Takeaway;
-    else
-        line.state = OrderLine::Loaded;
-    return line;
-}
-
-OrderLine TableLoader::paymentLine(const TableStore::LineRow &row) const
-{
-    const Terminal &t = m_terminal;
-    OrderLine line;
-    line.caption = row.StockName.trimmed();
-    line.Qty = row.Qty;
-    line.Amount = row.Amount;
-    line.DCAmt = row.DCAmt;
-    line.Chasu = row.Chasu;
-    line.SavedMark = QStringLiteral("*");
-    line.iSeq = row.iSeq;
-    line.Danga = row.Danga;
-    line.SVCgb = row.SVCgb;
-    line.DCgb = row.DCgb;
-    line.StockCode = row.StockCode.trimmed();
-    line.ChangeFlag.clear();
-    line.KitPrn = t.catalog ? GetKitPrn(t, line.StockCode) : row.KitPrn;
-    line.UNIT = row.UNIT;
-    line.VatGB = row.VatGB;
-    line.ScaleMark = QStringLiteral("1");
-    line.StockName = row.StockName;
-    line.ORDNO = QString::number(row.ORDNO);
-    line.grossAmount = row.Amount + row.DCAmt;
-    line.MenuGaksu = t.catalog ? GetSMenuGaksu(t, line.StockCode) : 0;
-    line.state = row.ORDNO == 1 ? OrderLine::Takeaway : OrderLine::Loaded;
-    return line;
 }
 
 int TableLoader::freshOrderNumber()
@@ -244,7 +214,7 @@ int TableLoader::freshOrderNumber()
 
 // The record of a table is refilled from its header: what an earlier order
 // left in it must not reach the next one.
-void TableLoader::newOrderHeader(const TableStore::HeaderRow &row, bool found, const QDateTime &at)
+void TableLoader::newOrderHeader(const TableStore::HeaderRow &row, bool found, const QDateTime &at, int orderNo)
 {
     OrderLines::FormState &form = m_order.form();
     TTableInfo &info = m_session.TableInfo;
@@ -269,7 +239,7 @@ void TableLoader::newOrderHeader(const TableStore::HeaderRow &row, bool found, c
         info.inTime.clear();
         info.SaleDT.clear();
     }
-    info.OrdNO = freshOrderNumber();
+    info.OrdNO = orderNo > 0 ? orderNo : freshOrderNumber();
     info.OrdInc = form.Chasu;
     info.GroupNO = row.GroupNo;
     info.Dseq = 0;
@@ -287,87 +257,76 @@ void TableLoader::storedOrderHeader(const TableStore::HeaderRow &row, bool found
     OrderLines::FormState &form = m_order.form();
     TTableInfo &info = m_session.TableInfo;
     m_session.MasterGB = found;
+    TableRows::readHeader(row, m_session);
     form.Chasu = row.ORDERINC + 1;
     form.sCheckIN = row.CheckIN.isEmpty() ? at.toString(QStringLiteral("HHmmss")) : row.CheckIN;
-    m_session.CardSeq = row.CardSeq;
-    m_session.PointSeq = row.PointSeq;
-    m_session.AdvSEq = row.AdvSeq;
-    m_session.dSeq = row.dSeq;
-    m_session.GaksuSeq = row.GaksuSeq;
-    m_session.GakSu = row.GakSu;
-    m_session.CashSeq = row.CashSeq;
-    m_session.GSEQ = row.GSEQ;
-    m_session.PreCash = row.CASH;
-
-    info.GroupNO = row.GroupNo;
     info.OrdInc = form.Chasu;
     info.inTime = form.sCheckIN;
-    info.Dseq = row.dSeq;
     // Lines whose header row is missing get an order number of their own.
     info.OrdNO = found ? row.OrdNo : freshOrderNumber();
-    info.OrdPos = row.OrdPos;
-    info.SaleDT = row.SaleDT;
-    info.GaksuSeq = row.GaksuSeq;
-    info.GakSu = row.GakSu;
-    info.sMan = row.sMan;
-    info.Spec = row.Spec;
-    info.Bigo = row.Bigo;
     info.Amount = 0;
     if (m_terminal.settings.DspTblOrder)
         m_session.lorder = m_terminal.catalog ? GetUserNM(m_terminal, info.sMan) : info.sMan;
 }
 
-bool TableLoader::loadPayments(TableStore &store)
+void TableLoader::clearPayments()
+{
+    TableSession &s = m_session;
+    s.cardAmount = 0;
+    s.gjCardNo.clear();
+    s.gjcAmt = 0;
+    s.gjRegNo.clear();
+    s.gjDate.clear();
+    s.gjMonth.clear();
+    s.PointCardNo.clear();
+    s.PointAmt = 0;
+    s.LV3.clear();
+}
+
+StoreResult<> TableLoader::loadPayments(TableStore &store)
 {
     TableSession &s = m_session;
     s.cardAmount = 0;
     if (s.CardSeq <= 0 && s.PointSeq <= 0 && s.dSeq <= 0) {
-        s.gjCardNo.clear();
-        s.gjcAmt = 0;
-        s.gjRegNo.clear();
-        s.gjDate.clear();
-        s.gjMonth.clear();
-        s.PointCardNo.clear();
-        s.PointAmt = 0;
-        s.LV3.clear();
-        return true;
+        clearPayments();
+        return StoreResult<>::success();
     }
     if (s.CardSeq > 0) {
-        TableStore::CardApproval card;
-        bool found = false;
-        if (!store.cardApproval(s.CardSeq, &card, &found))
-            return false;
-        if (found) {
-            s.cardAmount = card.TotAmount;
-            s.gjCardNo = card.TrkData;
-            s.gjcAmt = card.TotAmount;
-            s.gjRegNo = card.SeriNo;
-            s.gjDate = card.SaleDate;
-            s.gjMonth = card.MonthDiv;
+        const StoreResult<std::optional<TableStore::CardApproval>> card = store.cardApproval(s.CardSeq);
+        if (!card)
+            return StoreResult<>::failure(card.error());
+        if (card->has_value()) {
+            const TableStore::CardApproval &approval = **card;
+            s.cardAmount = approval.TotAmount;
+            s.gjCardNo = approval.TrkData;
+            s.gjcAmt = approval.TotAmount;
+            s.gjRegNo = approval.SeriNo;
+            s.gjDate = approval.SaleDate;
+            s.gjMonth = approval.MonthDiv;
         }
     }
     if (s.PointSeq > 0) {
-        TableStore::PointApproval point;
-        bool found = false;
-        if (!store.pointApproval(s.PointSeq, &point, &found))
-            return false;
-        if (found) {
-            s.PointCardNo = point.CardNo;
-            if (point.apprgb == QLatin1String("01"))
+        const StoreResult<std::optional<TableStore::PointApproval>> point = store.pointApproval(s.PointSeq);
+        if (!point)
+            return StoreResult<>::failure(point.error());
+        if (point->has_value()) {
+            const TableStore::PointApproval &approval = **point;
+            s.PointCardNo = approval.CardNo;
+            if (approval.apprgb == QLatin1String("01"))
                 s.PointAmt = 0;
-            else if (point.apprgb == QLatin1String("03"))
-                s.PointAmt = point.POINT;
+            else if (approval.apprgb == QLatin1String("03"))
+                s.PointAmt = approval.POINT;
         }
     }
     if (s.dSeq > 0) {
-        const std::optional<QList<WholeOrderDiscount>> rows = store.discounts(s.dSeq);
+        const StoreResult<QList<WholeOrderDiscount>> rows = store.discounts(s.dSeq);
         if (!rows)
-            return false;
+            return StoreResult<>::failure(rows.error());
         s.LV3 = *rows;
     } else {
         s.LV3.clear();
     }
-    return true;
+    return StoreResult<>::success();
 }
 
 void TableLoader::FormHide()

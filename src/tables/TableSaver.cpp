@@ -10,6 +10,7 @@
 #include "core/Terminal.h"
 #include "core/Transaction.h"
 #include "order/OrderLines.h"
+#include "tables/TableRows.h"
 
 #include <QHash>
 #include <QSet>
@@ -19,15 +20,6 @@
 
 namespace {
 
-bool isCountedScale(const QString &mark)
-{
-    return mark.isEmpty() || mark == QLatin1String("0") || mark == QLatin1String("1");
-}
-
-bool isReserved(const TTableInfo &info)
-{
-    return info.Resv || info.Bigo == QLatin1String("Resv") || info.Bigo == QLatin1String("ResvORD");
-}
 
 // Minutes from an order time ("YYYYMMDDHHNNSS", or "YYYY-MM-DD HH:NN:SS") to
 // `at`, rounded upward; nothing when the time cannot be read.
@@ -75,7 +67,8 @@ void TableSaver::trace(const QString &text) const
 bool TableSaver::amountAgrees(const OrderLine &line)
 {
     const qint64 charged = line.Amount + line.DCAmt;
-    if (isCountedScale(line.ScaleMark))
+    // A line without an entry mark is counted too.
+    if (line.ScaleMark.isEmpty() || !line.isWeighed())
         return line.Qty * line.Danga == charged;
     const double difference = double(line.UNIT * line.Danga - 100 * charged) / 100.0;
     return std::abs(roundUpward(difference)) <= 100;
@@ -127,7 +120,7 @@ bool TableSaver::TableSave()
     m_emptied = false;
     if (!m_terminal.db || !m_terminal.db->isOpen())
         return fail(QStringLiteral("no database"));
-    const QDateTime at = m_terminal.clock ? m_terminal.clock->now() : QDateTime::currentDateTime();
+    const QDateTime at = m_terminal.clock->now();
     if (m_terminal.settings.useDBConnChk && !DBConnChk(m_terminal))
         return false;
 
@@ -144,7 +137,7 @@ bool TableSaver::TableSave()
     if (!tx.isActive())
         return fail(m_terminal.db->handle().lastError().text());
     TableStore store(m_terminal.db->handle());
-    if (!write(store, plan, at)) {
+    if (const StoreResult<> written = write(store, plan, at); !written) {
         tx.rollback();
         if (plan.seqFailed) {
             m_order.setMessage(msgSeqError());
@@ -152,7 +145,7 @@ bool TableSaver::TableSave()
                 m_terminal.log->SetErrorLog(QStringLiteral(" hTable Seq reading Error."));
             return false;
         }
-        return fail(store.lastError());
+        return fail(written.error());
     }
     if (!tx.commit())
         return fail(m_terminal.db->handle().lastError().text());
@@ -182,8 +175,7 @@ int TableSaver::mergeTarget(int row) const
         if (!other.isStored() || other.iSeq <= 0 || other.Qty <= 0
             || (other.state != OrderLine::Loaded && other.state != OrderLine::Takeaway))
             continue;
-        if ((other.ScaleMark == QLatin1String("0") || other.ScaleMark == QLatin1String("1"))
-            && other.Danga == line.Danga)
+        if (!other.isWeighed() && other.Danga == line.Danga)
             return r;
     }
     return -1;
@@ -191,26 +183,7 @@ int TableSaver::mergeTarget(int row) const
 
 TableStore::LineRow TableSaver::lineRow(const OrderLine &line) const
 {
-    TableStore::LineRow row;
-    row.iSeq = line.iSeq;
-    row.StockCode = line.StockCode;
-    row.StockName = line.caption;
-    row.Danga = line.Danga;
-    row.Qty = line.Qty;
-    row.Amount = line.Amount;
-    row.CheckIn = m_order.form().sCheckIN;
-    row.KitPrn = line.KitPrn;
-    row.SVCgb = line.SVCgb;
-    row.DCgb = line.DCgb;
-    row.DCAmt = line.DCAmt;
-    row.Chasu = line.Chasu;
-    row.sMan = line.sMan;
-    row.oTime = line.oTime;
-    row.ORDNO = line.state == OrderLine::Takeaway ? 1 : 0;
-    row.VatGB = line.VatGB;
-    row.UNIT = line.UNIT;
-    row.dlCardNo = m_session.TableInfo.dlCardNo;
-    return row;
+    return TableRows::lineRow(line, m_order.form().sCheckIN, m_session.TableInfo.dlCardNo);
 }
 
 TableStore::CancelRow TableSaver::cancelRow(const OrderLine &line, const QDateTime &at) const
@@ -233,13 +206,30 @@ TableStore::CancelRow TableSaver::cancelRow(const OrderLine &line, const QDateTi
     return row;
 }
 
-bool TableSaver::write(TableStore &store, Plan &plan, const QDateTime &at)
+TableStore::Key TableSaver::key() const
 {
+    return {m_terminal.settings.PosNo.toInt(), m_order.form().SelectedTableNo};
+}
+
+StoreResult<> TableSaver::write(TableStore &store, Plan &plan, const QDateTime &at)
+{
+    const StoreResult<int> stored = writeLines(store, plan, at);
+    if (!stored)
+        return StoreResult<>::failure(stored.error());
+    if (*stored == 0)
+        return removeOrder(store, plan);
+    if (const StoreResult<> header = writeHeader(store, plan, at); !header)
+        return header;
+    return writeDiscounts(store, plan);
+}
+
+StoreResult<int> TableSaver::writeLines(TableStore &store, Plan &plan, const QDateTime &at)
+{
+    using Written = StoreResult<int>;
     const Settings &s = m_terminal.settings;
-    const OrderLines::FormState &form = m_order.form();
-    const TableStore::Key key{s.PosNo.toInt(), form.SelectedTableNo};
+    const TableStore::Key table = key();
     auto removeRow = [&](int iSeq) {
-        return s.ordCancelDsp ? store.zeroLine(key, iSeq) : store.deleteLine(key, iSeq);
+        return s.ordCancelDsp ? store.zeroLine(table, iSeq) : store.deleteLine(table, iSeq);
     };
 
     // Stored set components cancelled in the hidden list. Only stored rows
@@ -249,16 +239,16 @@ bool TableSaver::write(TableStore &store, Plan &plan, const QDateTime &at)
     if (!s.SetMenuDsp || s.useAdvance) {
         for (int j = 0; j < hidden.size(); ++j) {
             const OrderLine &h = hidden.at(j);
-            if (h.state != OrderLine::Cancelled || h.SVCgb != QLatin1String("9") || !h.isStored() || h.iSeq <= 0)
+            if (h.state != OrderLine::Cancelled || !h.isSetComponent() || !h.isStored() || h.iSeq <= 0)
                 continue;
-            if (!removeRow(h.iSeq))
-                return false;
+            if (const StoreResult<> removed = removeRow(h.iSeq); !removed)
+                return Written::failure(removed.error());
             plan.updating = true;
             plan.hiddenDropped << j;
         }
     }
 
-    // The lines, in list order.
+    // The lines, in list order; `stored` counts the lines the store keeps.
     const QList<OrderLine> &lines = m_order.lines();
     int stored = 0;
     int nextSeq = 0;
@@ -267,45 +257,45 @@ bool TableSaver::write(TableStore &store, Plan &plan, const QDateTime &at)
         if (line.state == OrderLine::Excluded || line.state == OrderLine::ZeroLoaded)
             continue;
         if (line.state == OrderLine::Cancelled) {
-            const bool reduction = line.ChangeFlag == QLatin1String("3");
-            if (!reduction) {
+            if (!line.isReduction()) {
                 // A cancelled line that never reached the store has nothing to undo.
                 if (!line.isStored() || line.iSeq <= 0)
                     continue;
-                if (!removeRow(line.iSeq))
-                    return false;
+                if (const StoreResult<> removed = removeRow(line.iSeq); !removed)
+                    return Written::failure(removed.error());
                 plan.updating = true;
             }
-            if (!store.insertCancel(cancelRow(line, at)))
-                return false;
+            if (const StoreResult<> logged = store.insertCancel(cancelRow(line, at)); !logged)
+                return Written::failure(logged.error());
             plan.dropped << row;
             continue;
         }
-        if (line.ChangeFlag == QLatin1String("1")) {
+        if (line.isChangedEntry()) {
             plan.updating = true;
             if (line.Qty == 0) {
-                if (!store.deleteLine(key, line.iSeq))
-                    return false;
+                if (const StoreResult<> removed = store.deleteLine(table, line.iSeq); !removed)
+                    return Written::failure(removed.error());
                 plan.dropped << row;
                 continue;
             }
-            if (!store.updateLine(key, lineRow(line)))
-                return false;
+            if (const StoreResult<> updated = store.updateLine(table, lineRow(line)); !updated)
+                return Written::failure(updated.error());
             plan.settled << row;
             ++stored;
             continue;
         }
-        if (line.ChangeFlag == QLatin1String("2")) {
+        if (line.isNewEntry()) {
             const int target = mergeTarget(row);
             if (target >= 0) {
                 const OrderLine &into = lines.at(target);
-                const bool flagged = line.SVCgb != QLatin1String("0") || line.DCgb != QLatin1String("0");
-                bool merged = false;
-                if (!store.mergeIntoLine(key, into.iSeq, line.Qty, line.Amount, line.DCAmt,
-                                         flagged ? line.SVCgb : into.SVCgb, flagged ? line.DCgb : into.DCgb,
-                                         line.oTime, &merged))
-                    return false;
-                if (merged) {
+                const bool flagged = !line.isPlain();
+                TableStore::LineRow added = lineRow(line);
+                added.SVCgb = flagged ? line.SVCgb : into.SVCgb;
+                added.DCgb = flagged ? line.DCgb : into.DCgb;
+                const StoreResult<bool> merged = store.mergeIntoLine(table, into.iSeq, added);
+                if (!merged)
+                    return Written::failure(merged.error());
+                if (*merged) {
                     trace(QStringLiteral("QTY:") + QString::number(line.Qty) + QStringLiteral(" AMT:")
                           + QString::number(line.Amount) + QStringLiteral(" DC :") + QString::number(line.DCAmt));
                     plan.mergedInto.insert(row, target);
@@ -314,18 +304,19 @@ bool TableSaver::write(TableStore &store, Plan &plan, const QDateTime &at)
                 }
             }
             if (nextSeq == 0) {
-                nextSeq = store.nextLineSeq();
-                if (nextSeq < 0) {
+                const StoreResult<int> first = store.nextLineSeq();
+                if (!first) {
                     plan.seqFailed = true;
-                    return false;
+                    return first;
                 }
+                nextSeq = *first;
             }
             TableStore::LineRow written = lineRow(line);
             written.iSeq = nextSeq++;
-            if (!store.insertLine(key, written))
-                return false;
+            if (const StoreResult<> inserted = store.insertLine(table, written); !inserted)
+                return Written::failure(inserted.error());
             plan.newSeq.insert(row, written.iSeq);
-            if (line.KitPrn != QLatin1String("0"))
+            if (line.KitPrn != LineCode::noKitchenPrinter())
                 plan.updating = true;
             ++stored;
             continue;
@@ -333,36 +324,53 @@ bool TableSaver::write(TableStore &store, Plan &plan, const QDateTime &at)
         // Unchanged stored line (also a summed line of the payment view).
         ++stored;
     }
+    return stored;
+}
 
+StoreResult<> TableSaver::removeOrder(TableStore &store, Plan &plan)
+{
+    // An order without lines leaves the store; a grouped or reserved table
+    // keeps an emptied header.
+    const Settings &s = m_terminal.settings;
+    const TableStore::Key table = key();
+    TTableInfo &info = plan.info;
+    plan.emptied = true;
+    if (s.DspTblinwon && m_session.GaksuSeq > 0) {
+        if (const StoreResult<> removed = store.deleteGuestCounts(m_session.GaksuSeq); !removed)
+            return removed;
+    }
+    if (info.Dseq > 0) {
+        if (const StoreResult<> removed = store.deleteDiscounts(info.Dseq); !removed)
+            return removed;
+    }
+    if (info.GroupNO == 0 && !info.isReserved()) {
+        if (const StoreResult<> removed = store.deleteHeader(table); !removed)
+            return removed;
+        if (const StoreResult<> removed = store.deleteLines(table); !removed)
+            return removed;
+        plan.masterGB = false;
+    } else {
+        if (const StoreResult<> removed = store.deleteLines(table); !removed)
+            return removed;
+        if (const StoreResult<> reset = store.resetHeader(table); !reset)
+            return reset;
+    }
+    info.inTime.clear();
+    info.OrdInc = 0;
+    info.Dseq = 0;
+    plan.dSeq = 0;
+    return StoreResult<>::success();
+}
+
+StoreResult<> TableSaver::writeHeader(TableStore &store, Plan &plan, const QDateTime &at)
+{
+    const Settings &s = m_terminal.settings;
+    const OrderLines::FormState &form = m_order.form();
     TTableInfo &info = plan.info;
     const QString today = at.toString(QStringLiteral("yyyyMMdd"));
     const QString nowTime = at.toString(QStringLiteral("HHmmss"));
 
-    // An order without lines leaves the store; a grouped or reserved table
-    // keeps an emptied header.
-    if (stored == 0) {
-        plan.emptied = true;
-        if (s.DspTblinwon && m_session.GaksuSeq > 0 && !store.deleteGuestCounts(m_session.GaksuSeq))
-            return false;
-        if (info.Dseq > 0 && !store.deleteDiscounts(info.Dseq))
-            return false;
-        if (info.GroupNO == 0 && !isReserved(info)) {
-            if (!store.deleteHeader(key) || !store.deleteLines(key))
-                return false;
-            plan.masterGB = false;
-        } else {
-            if (!store.deleteLines(key) || !store.resetHeader(key))
-                return false;
-        }
-        info.inTime.clear();
-        info.OrdInc = 0;
-        info.Dseq = 0;
-        plan.dSeq = 0;
-        return true;
-    }
-
-    // The header.
-    if (form.Chasu == 1 && info.GroupNO == 0 && !isReserved(info) && info.inTime.isEmpty()) {
+    if (form.Chasu == 1 && info.GroupNO == 0 && !info.isReserved() && info.inTime.isEmpty()) {
         info.GakSu = m_session.GakSu;
         info.OrdPos = s.CurPosNo.toInt();
         info.SaleDT = today;
@@ -373,62 +381,66 @@ bool TableSaver::write(TableStore &store, Plan &plan, const QDateTime &at)
             info.OrdPos = s.CurPosNo.toInt();
         if (info.SaleDT.isEmpty())
             info.SaleDT = today;
-        info.inTime = nowTime;
     }
     if (info.sMan.isEmpty())
         info.sMan = form.oUserID;
-    TableStore::HeaderWrite header;
-    header.CheckIN = plan.sCheckIN;
-    header.SaleDT = info.SaleDT;
-    header.Amount = info.Amount;
-    header.OrdNo = info.OrdNO;
-    header.OrderInc = info.OrdInc;
-    header.OrdPos = info.OrdPos;
-    header.Spec = info.Spec;
-    header.Bigo = info.Bigo;
-    if (!plan.masterGB) {
-        header.GakSu = m_session.GakSu;
-        header.sMan = form.oUserID;
-        if (!store.insertHeader(key, header))
-            return false;
-        plan.masterGB = true;
-    } else {
-        header.GakSu = info.GakSu;
-        header.sMan = info.sMan;
-        if (!store.updateHeader(key, header))
-            return false;
-        trace(QStringLiteral("마스터-추가주문-업데이트/") + m_session.lTable + QLatin1Char('/')
-              + QString::number(info.Amount) + QStringLiteral("원"));
-    }
 
+    if (!plan.masterGB) {
+        // A new header: the table record is what it holds now, as a reload
+        // would read it.
+        info.GakSu = m_session.GakSu;
+        info.sMan = form.oUserID;
+        info.inTime = plan.sCheckIN;
+        if (const StoreResult<> inserted = store.insertHeader(key(), TableRows::headerRow(info)); !inserted)
+            return inserted;
+        plan.masterGB = true;
+        return StoreResult<>::success();
+    }
+    if (const StoreResult<> updated = store.updateHeader(key(), TableRows::headerRow(info)); !updated)
+        return updated;
+    trace(QStringLiteral("마스터-추가주문-업데이트/") + m_session.lTable + QLatin1Char('/')
+          + QString::number(info.Amount) + QStringLiteral("원"));
+    return StoreResult<>::success();
+}
+
+StoreResult<> TableSaver::writeDiscounts(TableStore &store, Plan &plan)
+{
     // Whole-order discounts: rewritten under a new number, or removed when the
     // order holds none any more.
+    const Settings &s = m_terminal.settings;
+    const TableStore::Key table = key();
+    TTableInfo &info = plan.info;
     if (!m_session.LV3.isEmpty()) {
-        if (info.Dseq > 0 && !store.deleteDiscounts(info.Dseq))
-            return false;
-        const int number = store.nextDiscountSeq();
-        if (number < 0)
-            return false;
+        if (info.Dseq > 0) {
+            if (const StoreResult<> removed = store.deleteDiscounts(info.Dseq); !removed)
+                return removed;
+        }
+        const StoreResult<int> number = store.nextDiscountSeq();
+        if (!number)
+            return StoreResult<>::failure(number.error());
         TableStore::DiscountOwner owner;
         owner.cPosNo = s.CurPosNo.toInt();
-        owner.table = key;
+        owner.table = table;
         owner.SaleDT = m_terminal.day.SaleOrigin;
         owner.CheckIN = plan.sCheckIN;
         for (int k = 0; k < m_session.LV3.size(); ++k) {
-            if (!store.insertDiscount(number, k + 1, m_session.LV3.at(k), owner))
-                return false;
+            if (const StoreResult<> inserted = store.insertDiscount(*number, k + 1, m_session.LV3.at(k), owner);
+                !inserted)
+                return inserted;
         }
-        if (!store.setHeaderDiscount(key, number))
-            return false;
-        info.Dseq = number;
-        plan.dSeq = number;
+        if (const StoreResult<> linked = store.setHeaderDiscount(table, *number); !linked)
+            return linked;
+        info.Dseq = *number;
+        plan.dSeq = *number;
     } else if (info.Dseq > 0) {
-        if (!store.deleteDiscounts(info.Dseq) || !store.setHeaderDiscount(key, 0))
-            return false;
+        if (const StoreResult<> removed = store.deleteDiscounts(info.Dseq); !removed)
+            return removed;
+        if (const StoreResult<> unlinked = store.setHeaderDiscount(table, 0); !unlinked)
+            return unlinked;
         info.Dseq = 0;
         plan.dSeq = 0;
     }
-    return true;
+    return StoreResult<>::success();
 }
 
 void TableSaver::apply(const Plan &plan)
@@ -454,7 +466,7 @@ void TableSaver::apply(const Plan &plan)
         const OrderLine &line = lines.at(row);
         if (const auto target = plan.mergedInto.constFind(row); target != plan.mergedInto.constEnd()) {
             OrderLine &into = kept[position.value(*target)];
-            const bool flagged = line.SVCgb != QLatin1String("0") || line.DCgb != QLatin1String("0");
+            const bool flagged = !line.isPlain();
             into.Qty += line.Qty;
             into.UNIT += line.Qty;
             into.Amount += line.Amount;
@@ -474,11 +486,11 @@ void TableSaver::apply(const Plan &plan)
         if (inserted || plan.settled.contains(row)) {
             if (inserted) {
                 now.iSeq = plan.newSeq.value(row);
-                now.SavedMark = QStringLiteral("*");
-                now.ScaleMark = QStringLiteral("1");
+                now.setStored(true);
+                now.setEntry(OrderLine::Entry::Code);
                 now.CheckIn = now.oTime;
             }
-            now.ChangeFlag = QStringLiteral("0");
+            now.setChange(OrderLine::Change::Unchanged);
             if (now.state != OrderLine::Takeaway)
                 now.state = OrderLine::Loaded;
         }

@@ -21,7 +21,8 @@ struct Terminal;
 // they were. After a successful save the order lines are brought to what a
 // reload would show (new lines carry their stored number, cancelled and
 // reduction lines are gone, merged lines are added into their stored line),
-// so saving twice never writes anything twice.
+// so saving twice never writes anything twice; the table record holds what
+// the header row was given.
 class TableSaver
 {
 public:
@@ -45,7 +46,16 @@ private:
     struct Plan;
 
     bool checkLines(TTableInfo &info);
-    bool write(TableStore &store, Plan &plan, const QDateTime &at);
+    TableStore::Key key() const;
+    // The save's statements, in order: the lines, then either the header and
+    // the whole-order discounts, or the removal of an order left empty.
+    StoreResult<> write(TableStore &store, Plan &plan, const QDateTime &at);
+    // Inserts, rewrites, merges and removes the lines; the number of lines
+    // the store keeps.
+    StoreResult<int> writeLines(TableStore &store, Plan &plan, const QDateTime &at);
+    StoreResult<> removeOrder(TableStore &store, Plan &plan);
+    StoreResult<> writeHeader(TableStore &store, Plan &plan, const QDateTime &at);
+    StoreResult<> writeDiscounts(TableStore &store, Plan &plan);
     int mergeTarget(int row) const;
     bool mergeAllowed() const;
     TableStore::CancelRow cancelRow(const OrderLine &line, const QDateTime &at) const;

@@ -60,4 +60,11 @@ struct TableSession
     QString lTable = QStringLiteral("1");
     QString lorder;          // order taker's name (DspTblOrder)
     bool recoveryVisible = false; // SpeedButton15: the load failed
+
+    // The cash receipt and its record number are emptied (every load, every sale).
+    void clearCashReceipt();
+    // The order of the table is sold: the table record's order fields, the
+    // guest-count, card and point references and the cash receipt are
+    // emptied, so nothing of the sold order reaches the next one.
+    void clearAfterSale();
 };

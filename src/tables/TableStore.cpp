@@ -44,6 +44,13 @@ qint64 int64Of(const QVariant &value)
 
 const QString notCancelled = QStringLiteral("(CANGB <> '1' OR CANGB IS NULL)");
 
+// The failure of a statement, as the result of a call that returns a value.
+template<typename T>
+StoreResult<T> failed(const StoreResult<> &ran)
+{
+    return StoreResult<T>::failure(ran.error());
+}
+
 } // namespace
 
 TableStore::TableStore(QSqlDatabase db) : m_db(std::move(db)) {}
@@ -86,24 +93,16 @@ QSqlQuery &TableStore::prepared(const QString &sql)
     return *at->second;
 }
 
-bool TableStore::fail(const QSqlQuery &query)
+StoreResult<> TableStore::run(QSqlQuery &query)
 {
-    m_lastError = query.lastError().text();
-    if (m_lastError.trimmed().isEmpty())
-        m_lastError = QStringLiteral("database error");
-    return false;
-}
-
-bool TableStore::run(QSqlQuery &query)
-{
-    if (!query.exec())
-        return fail(query);
-    return true;
+    if (query.exec())
+        return StoreResult<>::success();
+    return StoreResult<>::failure(query.lastError().text().trimmed());
 }
 
 // ---- Reading a table ---------------------------------------------------------------------------
 
-std::optional<QList<TableStore::LineRow>> TableStore::lines(Key key)
+StoreResult<QList<TableStore::LineRow>> TableStore::lines(Key key)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "SELECT ISEQ, STOCKCODE, STOCKNAME, DANGA, QTY, AMOUNT, CHECKIN, KITPRN, SVCGB, DCGB, DCAMT, CHASU,"
@@ -111,8 +110,8 @@ std::optional<QList<TableStore::LineRow>> TableStore::lines(Key key)
         " WHERE TABLENO = :t AND POSNO = :p AND ") + notCancelled + QStringLiteral(" ORDER BY ISEQ"));
     q.bindValue(QStringLiteral(":t"), key.tableNo);
     q.bindValue(QStringLiteral(":p"), key.posNo);
-    if (!run(q))
-        return std::nullopt;
+    if (const StoreResult<> ran = run(q); !ran)
+        return failed<QList<LineRow>>(ran);
     QList<LineRow> rows;
     while (q.next()) {
         LineRow r;
@@ -140,8 +139,8 @@ std::optional<QList<TableStore::LineRow>> TableStore::lines(Key key)
     return rows;
 }
 
-std::optional<QList<TableStore::LineRow>> TableStore::summedLines(Key key, bool withSetComponents,
-                                                                  std::optional<int> groupNo)
+StoreResult<QList<TableStore::LineRow>> TableStore::summedLines(Key key, bool withSetComponents,
+                                                               std::optional<int> groupNo)
 {
     QString sql = QStringLiteral(
         "SELECT STOCKCODE, STOCKNAME, DANGA, KITPRN, DCGB, SVCGB, VATGB, ORDNO, SUM(QTY), SUM(AMOUNT),"
@@ -163,8 +162,8 @@ std::optional<QList<TableStore::LineRow>> TableStore::summedLines(Key key, bool 
         q.bindValue(QStringLiteral(":t"), key.tableNo);
         q.bindValue(QStringLiteral(":p"), key.posNo);
     }
-    if (!run(q))
-        return std::nullopt;
+    if (const StoreResult<> ran = run(q); !ran)
+        return failed<QList<LineRow>>(ran);
     QList<LineRow> rows;
     while (q.next()) {
         LineRow r;
@@ -189,90 +188,93 @@ std::optional<QList<TableStore::LineRow>> TableStore::summedLines(Key key, bool 
     return rows;
 }
 
-bool TableStore::header(Key key, HeaderRow *row, bool *found)
+StoreResult<std::optional<TableStore::HeaderRow>> TableStore::header(Key key)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "SELECT ORDERINC, CHECKIN, CARDSEQ, POINTSEQ, ORDNO, ORDPOS, SALEDT, GAKSU, DSEQ, GAKSUSEQ, GROUPNO,"
         " ADVSEQ, CASHSEQ, GSEQ, CASH, SMAN, SPEC, BIGO FROM HTABLE_SUB WHERE POSNO = :p AND TABLENO = :t"));
     q.bindValue(QStringLiteral(":p"), key.posNo);
     q.bindValue(QStringLiteral(":t"), key.tableNo);
-    if (!run(q))
-        return false;
-    *found = q.next();
-    *row = HeaderRow{};
-    if (*found) {
-        row->ORDERINC = intOf(q.value(0));
-        row->CheckIN = textOf(q.value(1)).trimmed();
-        row->CardSeq = intOf(q.value(2));
-        row->PointSeq = intOf(q.value(3));
-        row->OrdNo = intOf(q.value(4));
-        row->OrdPos = intOf(q.value(5));
-        row->SaleDT = textOf(q.value(6)).trimmed();
-        row->GakSu = intOf(q.value(7));
-        row->dSeq = intOf(q.value(8));
-        row->GaksuSeq = intOf(q.value(9));
-        row->GroupNo = intOf(q.value(10));
-        row->AdvSeq = intOf(q.value(11));
-        row->CashSeq = intOf(q.value(12));
-        row->GSEQ = intOf(q.value(13));
-        row->CASH = int64Of(q.value(14));
-        row->sMan = textOf(q.value(15)).trimmed();
-        row->Spec = intOf(q.value(16));
-        row->Bigo = textOf(q.value(17));
+    if (const StoreResult<> ran = run(q); !ran)
+        return failed<std::optional<HeaderRow>>(ran);
+    std::optional<HeaderRow> found;
+    if (q.next()) {
+        HeaderRow row;
+        row.ORDERINC = intOf(q.value(0));
+        row.CheckIN = textOf(q.value(1)).trimmed();
+        row.CardSeq = intOf(q.value(2));
+        row.PointSeq = intOf(q.value(3));
+        row.OrdNo = intOf(q.value(4));
+        row.OrdPos = intOf(q.value(5));
+        row.SaleDT = textOf(q.value(6)).trimmed();
+        row.GakSu = intOf(q.value(7));
+        row.dSeq = intOf(q.value(8));
+        row.GaksuSeq = intOf(q.value(9));
+        row.GroupNo = intOf(q.value(10));
+        row.AdvSeq = intOf(q.value(11));
+        row.CashSeq = intOf(q.value(12));
+        row.GSEQ = intOf(q.value(13));
+        row.CASH = int64Of(q.value(14));
+        row.sMan = textOf(q.value(15)).trimmed();
+        row.Spec = intOf(q.value(16));
+        row.Bigo = textOf(q.value(17));
+        found = row;
     }
     q.finish();
-    return true;
+    return found;
 }
 
-bool TableStore::cardApproval(int iSeq, CardApproval *row, bool *found)
+StoreResult<std::optional<TableStore::CardApproval>> TableStore::cardApproval(int iSeq)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "SELECT TOTAMOUNT, TRKDATA, SERINO, SALEDATE, MONTHDIV FROM VAN WHERE ISEQ = :i"));
     q.bindValue(QStringLiteral(":i"), iSeq);
-    if (!run(q))
-        return false;
-    *found = q.next();
-    *row = CardApproval{};
-    if (*found) {
-        row->TotAmount = int64Of(q.value(0));
-        row->TrkData = textOf(q.value(1));
-        row->SeriNo = textOf(q.value(2));
-        row->SaleDate = textOf(q.value(3));
-        row->MonthDiv = textOf(q.value(4));
+    if (const StoreResult<> ran = run(q); !ran)
+        return failed<std::optional<CardApproval>>(ran);
+    std::optional<CardApproval> found;
+    if (q.next()) {
+        CardApproval row;
+        row.TotAmount = int64Of(q.value(0));
+        row.TrkData = textOf(q.value(1));
+        row.SeriNo = textOf(q.value(2));
+        row.SaleDate = textOf(q.value(3));
+        row.MonthDiv = textOf(q.value(4));
+        found = row;
     }
     q.finish();
-    return true;
+    return found;
 }
 
-bool TableStore::pointApproval(int regNo, PointApproval *row, bool *found)
+StoreResult<std::optional<TableStore::PointApproval>> TableStore::pointApproval(int regNo)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "SELECT POINT, CARDNO, APPRGB, BPOINT, INPUTDT, APPRNO FROM HPTAPPR"
         " WHERE REGNO = :r AND ((CANGB IS NULL) OR (CANGB <> '1'))"));
     q.bindValue(QStringLiteral(":r"), QString::number(regNo));
-    if (!run(q))
-        return false;
-    *found = q.next();
-    *row = PointApproval{};
-    if (*found) {
-        row->POINT = int64Of(q.value(0));
-        row->CardNo = textOf(q.value(1));
-        row->apprgb = textOf(q.value(2)).trimmed();
-        row->BPOINT = int64Of(q.value(3));
-        row->INPUTDT = textOf(q.value(4));
-        row->ApprNO = textOf(q.value(5));
+    if (const StoreResult<> ran = run(q); !ran)
+        return failed<std::optional<PointApproval>>(ran);
+    std::optional<PointApproval> found;
+    if (q.next()) {
+        PointApproval row;
+        row.POINT = int64Of(q.value(0));
+        row.CardNo = textOf(q.value(1));
+        row.apprgb = textOf(q.value(2)).trimmed();
+        row.BPOINT = int64Of(q.value(3));
+        row.INPUTDT = textOf(q.value(4));
+        row.ApprNO = textOf(q.value(5));
+        found = row;
     }
     q.finish();
-    return true;
+    return found;
 }
 
-std::optional<QList<WholeOrderDiscount>> TableStore::discounts(int dSeq)
+StoreResult<QList<WholeOrderDiscount>> TableStore::discounts(int dSeq)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "SELECT DNAME, AMOUNT, DCODE, RATE FROM HDC WHERE ISEQ = :i ORDER BY PSEQ"));
     q.bindValue(QStringLiteral(":i"), dSeq);
-    if (!run(q))
-        return std::nullopt;
+    if (const StoreResult<> ran = run(q); !ran)
+        return failed<QList<WholeOrderDiscount>>(ran);
     QList<WholeOrderDiscount> rows;
     while (q.next()) {
         WholeOrderDiscount d;
@@ -286,7 +288,7 @@ std::optional<QList<WholeOrderDiscount>> TableStore::discounts(int dSeq)
     return rows;
 }
 
-std::optional<bool> TableStore::tableInUse(Key key)
+StoreResult<bool> TableStore::tableInUse(Key key)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "SELECT (SELECT COUNT(*) FROM HTABLE WHERE POSNO = :p1 AND TABLENO = :t1)"
@@ -295,19 +297,19 @@ std::optional<bool> TableStore::tableInUse(Key key)
     q.bindValue(QStringLiteral(":t1"), key.tableNo);
     q.bindValue(QStringLiteral(":p2"), key.posNo);
     q.bindValue(QStringLiteral(":t2"), key.tableNo);
-    if (!run(q))
-        return std::nullopt;
+    if (const StoreResult<> ran = run(q); !ran)
+        return failed<bool>(ran);
     const bool used = q.next() && intOf(q.value(0)) > 0;
     q.finish();
     return used;
 }
 
-std::optional<QList<int>> TableStore::tablesWithLines(int posNo)
+StoreResult<QList<int>> TableStore::tablesWithLines(int posNo)
 {
     QSqlQuery &q = prepared(QStringLiteral("SELECT DISTINCT TABLENO FROM HTABLE WHERE POSNO = :p"));
     q.bindValue(QStringLiteral(":p"), posNo);
-    if (!run(q))
-        return std::nullopt;
+    if (const StoreResult<> ran = run(q); !ran)
+        return failed<QList<int>>(ran);
     QList<int> tables;
     while (q.next())
         tables << intOf(q.value(0));
@@ -317,17 +319,17 @@ std::optional<QList<int>> TableStore::tablesWithLines(int posNo)
 
 // ---- Lines -----------------------------------------------------------------------------------------
 
-int TableStore::nextLineSeq()
+StoreResult<int> TableStore::nextLineSeq()
 {
     QSqlQuery &q = prepared(QStringLiteral("SELECT MAX(ISEQ) FROM HTABLE"));
-    if (!run(q))
-        return -1;
+    if (const StoreResult<> ran = run(q); !ran)
+        return failed<int>(ran);
     const int max = q.next() ? intOf(q.value(0)) : 0;
     q.finish();
     return max + 1;
 }
 
-bool TableStore::insertLine(Key key, const LineRow &row)
+StoreResult<> TableStore::insertLine(Key key, const LineRow &row)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "INSERT INTO HTABLE (ISEQ, TABLENO, POSNO, STOCKCODE, STOCKNAME, DANGA, QTY, AMOUNT, CHECKIN, KITPRN,"
@@ -338,7 +340,7 @@ bool TableStore::insertLine(Key key, const LineRow &row)
     q.bindValue(QStringLiteral(":t"), key.tableNo);
     q.bindValue(QStringLiteral(":p"), key.posNo);
     q.bindValue(QStringLiteral(":code"), text(row.StockCode));
-    q.bindValue(QStringLiteral(":name"), text(cutToBytes(row.StockName, StockNameBytes)));
+    q.bindValue(QStringLiteral(":name"), text(row.StockName));
     q.bindValue(QStringLiteral(":danga"), integer(row.Danga));
     q.bindValue(QStringLiteral(":qty"), integer(row.Qty));
     q.bindValue(QStringLiteral(":amount"), integer(row.Amount));
@@ -352,13 +354,13 @@ bool TableStore::insertLine(Key key, const LineRow &row)
     q.bindValue(QStringLiteral(":sman"), text(row.sMan));
     q.bindValue(QStringLiteral(":otime"), text(row.oTime));
     q.bindValue(QStringLiteral(":ordno"), row.ORDNO);
-    q.bindValue(QStringLiteral(":vat"), text(cutToBytes(row.VatGB, VatGBBytes)));
+    q.bindValue(QStringLiteral(":vat"), text(row.VatGB));
     q.bindValue(QStringLiteral(":unit"), integer(row.UNIT));
     q.bindValue(QStringLiteral(":dlcard"), text(row.dlCardNo));
     return run(q);
 }
 
-bool TableStore::updateLine(Key key, const LineRow &row)
+StoreResult<> TableStore::updateLine(Key key, const LineRow &row)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "UPDATE HTABLE SET DANGA = :danga, QTY = :qty, AMOUNT = :amount, SVCGB = :svc, DCGB = :dc,"
@@ -373,8 +375,8 @@ bool TableStore::updateLine(Key key, const LineRow &row)
     q.bindValue(QStringLiteral(":kitprn"), text(row.KitPrn));
     q.bindValue(QStringLiteral(":sman"), text(row.sMan));
     q.bindValue(QStringLiteral(":ordno"), row.ORDNO);
-    q.bindValue(QStringLiteral(":vat"), text(cutToBytes(row.VatGB, VatGBBytes)));
-    q.bindValue(QStringLiteral(":name"), text(cutToBytes(row.StockName, StockNameBytes)));
+    q.bindValue(QStringLiteral(":vat"), text(row.VatGB));
+    q.bindValue(QStringLiteral(":name"), text(row.StockName));
     q.bindValue(QStringLiteral(":unit"), integer(row.UNIT));
     q.bindValue(QStringLiteral(":iseq"), row.iSeq);
     q.bindValue(QStringLiteral(":t"), key.tableNo);
@@ -382,29 +384,27 @@ bool TableStore::updateLine(Key key, const LineRow &row)
     return run(q);
 }
 
-bool TableStore::mergeIntoLine(Key key, int iSeq, qint64 qty, qint64 amount, qint64 dcAmt,
-                               const QString &svcGB, const QString &dcGB, const QString &oTime, bool *merged)
+StoreResult<bool> TableStore::mergeIntoLine(Key key, int iSeq, const LineRow &added)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "UPDATE HTABLE SET QTY = QTY + :qty, AMOUNT = AMOUNT + :amount, DCAMT = DCAMT + :dcamt, SVCGB = :svc,"
         " DCGB = :dc, UNIT = UNIT + :unit, OTIME = :otime WHERE ISEQ = :iseq AND TABLENO = :t AND POSNO = :p"));
-    q.bindValue(QStringLiteral(":qty"), integer(qty));
-    q.bindValue(QStringLiteral(":amount"), integer(amount));
-    q.bindValue(QStringLiteral(":dcamt"), integer(dcAmt));
-    q.bindValue(QStringLiteral(":svc"), text(svcGB));
-    q.bindValue(QStringLiteral(":dc"), text(dcGB));
-    q.bindValue(QStringLiteral(":unit"), integer(qty));
-    q.bindValue(QStringLiteral(":otime"), text(oTime));
+    q.bindValue(QStringLiteral(":qty"), integer(added.Qty));
+    q.bindValue(QStringLiteral(":amount"), integer(added.Amount));
+    q.bindValue(QStringLiteral(":dcamt"), integer(added.DCAmt));
+    q.bindValue(QStringLiteral(":svc"), text(added.SVCgb));
+    q.bindValue(QStringLiteral(":dc"), text(added.DCgb));
+    q.bindValue(QStringLiteral(":unit"), integer(added.Qty));
+    q.bindValue(QStringLiteral(":otime"), text(added.oTime));
     q.bindValue(QStringLiteral(":iseq"), iSeq);
     q.bindValue(QStringLiteral(":t"), key.tableNo);
     q.bindValue(QStringLiteral(":p"), key.posNo);
-    if (!run(q))
-        return false;
-    *merged = q.numRowsAffected() > 0;
-    return true;
+    if (const StoreResult<> ran = run(q); !ran)
+        return failed<bool>(ran);
+    return q.numRowsAffected() > 0;
 }
 
-bool TableStore::deleteLine(Key key, int iSeq)
+StoreResult<> TableStore::deleteLine(Key key, int iSeq)
 {
     QSqlQuery &q = prepared(QStringLiteral("DELETE FROM HTABLE WHERE ISEQ = :iseq AND TABLENO = :t AND POSNO = :p"));
     q.bindValue(QStringLiteral(":iseq"), iSeq);
@@ -413,7 +413,7 @@ bool TableStore::deleteLine(Key key, int iSeq)
     return run(q);
 }
 
-bool TableStore::zeroLine(Key key, int iSeq)
+StoreResult<> TableStore::zeroLine(Key key, int iSeq)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "UPDATE HTABLE SET QTY = 0, AMOUNT = 0, DCAMT = 0 WHERE ISEQ = :iseq AND TABLENO = :t AND POSNO = :p"));
@@ -423,7 +423,7 @@ bool TableStore::zeroLine(Key key, int iSeq)
     return run(q);
 }
 
-bool TableStore::deleteLines(Key key)
+StoreResult<> TableStore::deleteLines(Key key)
 {
     QSqlQuery &q = prepared(QStringLiteral("DELETE FROM HTABLE WHERE TABLENO = :t AND POSNO = :p"));
     q.bindValue(QStringLiteral(":t"), key.tableNo);
@@ -431,7 +431,7 @@ bool TableStore::deleteLines(Key key)
     return run(q);
 }
 
-bool TableStore::insertCancel(const CancelRow &row)
+StoreResult<> TableStore::insertCancel(const CancelRow &row)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "INSERT INTO ORDERCANCEL (CANDT, CANTM, POSNO, CANTABLE, CMAN, STOCKCODE, QTY, DANGA, AMOUNT, CANCODE,"
@@ -454,7 +454,7 @@ bool TableStore::insertCancel(const CancelRow &row)
 
 // ---- Header ------------------------------------------------------------------------------------------
 
-bool TableStore::insertHeader(Key key, const HeaderWrite &row)
+StoreResult<> TableStore::insertHeader(Key key, const HeaderRow &row)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "INSERT INTO HTABLE_SUB (POSNO, TABLENO, GAKSU, CHECKIN, SMAN, SALEDT, AMOUNT, ORDNO, ORDERINC, ORDPOS,"
@@ -468,21 +468,21 @@ bool TableStore::insertHeader(Key key, const HeaderWrite &row)
     q.bindValue(QStringLiteral(":saledt"), text(row.SaleDT));
     q.bindValue(QStringLiteral(":amount"), integer(row.Amount));
     q.bindValue(QStringLiteral(":ordno"), row.OrdNo);
-    q.bindValue(QStringLiteral(":orderinc"), row.OrderInc);
+    q.bindValue(QStringLiteral(":orderinc"), row.ORDERINC);
     q.bindValue(QStringLiteral(":ordpos"), row.OrdPos);
     q.bindValue(QStringLiteral(":spec"), row.Spec);
     q.bindValue(QStringLiteral(":bigo"), text(row.Bigo));
     return run(q);
 }
 
-bool TableStore::updateHeader(Key key, const HeaderWrite &row)
+StoreResult<> TableStore::updateHeader(Key key, const HeaderRow &row)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "UPDATE HTABLE_SUB SET AMOUNT = :amount, ORDERINC = :orderinc, SALEDT = :saledt, ORDNO = :ordno,"
         " ORDPOS = :ordpos, GAKSU = :gaksu, SMAN = :sman, SPEC = :spec, BIGO = :bigo"
         " WHERE POSNO = :p AND TABLENO = :t"));
     q.bindValue(QStringLiteral(":amount"), integer(row.Amount));
-    q.bindValue(QStringLiteral(":orderinc"), row.OrderInc);
+    q.bindValue(QStringLiteral(":orderinc"), row.ORDERINC);
     q.bindValue(QStringLiteral(":saledt"), text(row.SaleDT));
     q.bindValue(QStringLiteral(":ordno"), row.OrdNo);
     q.bindValue(QStringLiteral(":ordpos"), row.OrdPos);
@@ -495,7 +495,7 @@ bool TableStore::updateHeader(Key key, const HeaderWrite &row)
     return run(q);
 }
 
-bool TableStore::deleteHeader(Key key)
+StoreResult<> TableStore::deleteHeader(Key key)
 {
     QSqlQuery &q = prepared(QStringLiteral("DELETE FROM HTABLE_SUB WHERE TABLENO = :t AND POSNO = :p"));
     q.bindValue(QStringLiteral(":t"), key.tableNo);
@@ -503,7 +503,7 @@ bool TableStore::deleteHeader(Key key)
     return run(q);
 }
 
-bool TableStore::resetHeader(Key key)
+StoreResult<> TableStore::resetHeader(Key key)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "UPDATE HTABLE_SUB SET GAKCH = 0, CHECKIN = '', GAKSU = 0, ORDERINC = 0, SALEDT = '', AMOUNT = 0,"
@@ -513,7 +513,7 @@ bool TableStore::resetHeader(Key key)
     return run(q);
 }
 
-bool TableStore::setHeaderDiscount(Key key, int dSeq)
+StoreResult<> TableStore::setHeaderDiscount(Key key, int dSeq)
 {
     QSqlQuery &q = prepared(QStringLiteral("UPDATE HTABLE_SUB SET DSEQ = :dseq WHERE POSNO = :p AND TABLENO = :t"));
     q.bindValue(QStringLiteral(":dseq"), dSeq);
@@ -524,19 +524,21 @@ bool TableStore::setHeaderDiscount(Key key, int dSeq)
 
 // ---- Discounts and guest counts -------------------------------------------------------------------------
 
-int TableStore::nextDiscountSeq()
+StoreResult<int> TableStore::nextDiscountSeq()
 {
     // A generator, not MAX + 1: two terminals saving at once must never share
     // a discount number, or their tables' discounts would mix.
     QSqlQuery &q = prepared(QStringLiteral("SELECT NEXT VALUE FOR GEN_HDC_ISEQ FROM RDB$DATABASE"));
-    if (!run(q))
-        return -1;
-    const int next = q.next() ? intOf(q.value(0)) : -1;
+    if (const StoreResult<> ran = run(q); !ran)
+        return failed<int>(ran);
+    if (!q.next())
+        return StoreResult<int>::failure(QStringLiteral("the discount number generator gave nothing"));
+    const int next = intOf(q.value(0));
     q.finish();
     return next;
 }
 
-bool TableStore::insertDiscount(int iSeq, int pSeq, const WholeOrderDiscount &discount, const DiscountOwner &owner)
+StoreResult<> TableStore::insertDiscount(int iSeq, int pSeq, const WholeOrderDiscount &discount, const DiscountOwner &owner)
 {
     QSqlQuery &q = prepared(QStringLiteral(
         "INSERT INTO HDC (CPOSNO, ISEQ, PSEQ, DCODE, DNAME, RATE, AMOUNT, POSNO, TABLENO, SALEDT, CHECKIN)"
@@ -555,14 +557,14 @@ bool TableStore::insertDiscount(int iSeq, int pSeq, const WholeOrderDiscount &di
     return run(q);
 }
 
-bool TableStore::deleteDiscounts(int iSeq)
+StoreResult<> TableStore::deleteDiscounts(int iSeq)
 {
     QSqlQuery &q = prepared(QStringLiteral("DELETE FROM HDC WHERE ISEQ = :iseq"));
     q.bindValue(QStringLiteral(":iseq"), iSeq);
     return run(q);
 }
 
-bool TableStore::deleteGuestCounts(int iSeq)
+StoreResult<> TableStore::deleteGuestCounts(int iSeq)
 {
     QSqlQuery &q = prepared(QStringLiteral("DELETE FROM HGAKSU WHERE ISEQ = :iseq"));
     q.bindValue(QStringLiteral(":iseq"), iSeq);
@@ -571,7 +573,7 @@ bool TableStore::deleteGuestCounts(int iSeq)
 
 // ---- Held orders ------------------------------------------------------------------------------------------
 
-bool TableStore::moveTable(int posNo, int from, int to)
+StoreResult<> TableStore::moveTable(int posNo, int from, int to)
 {
     for (const QString &table : {QStringLiteral("HTABLE"), QStringLiteral("HTABLE_SUB")}) {
         QSqlQuery &q = prepared(QStringLiteral("UPDATE %1 SET TABLENO = :to WHERE POSNO = :p AND TABLENO = :from")
@@ -579,8 +581,8 @@ bool TableStore::moveTable(int posNo, int from, int to)
         q.bindValue(QStringLiteral(":to"), to);
         q.bindValue(QStringLiteral(":p"), posNo);
         q.bindValue(QStringLiteral(":from"), from);
-        if (!run(q))
-            return false;
+        if (const StoreResult<> ran = run(q); !ran)
+            return ran;
     }
-    return true;
+    return StoreResult<>::success();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StoreResult.h"
 #include "order/WholeOrderDiscount.h"
 
 #include <QList>
@@ -19,7 +20,9 @@ class QSqlQuery;
 // A table is keyed by its table set (PosNo) and table number. Every value is
 // bound as a parameter; statements are prepared once per store and reused.
 // The store starts no transaction: the caller makes a multi-statement write
-// one transaction. Failures return false (or nothing) with lastError() set.
+// one transaction. Every call returns a StoreResult: the value, or the
+// database's text of what went wrong; a lookup that finds nothing is not a
+// failure but an empty optional.
 class TableStore
 {
 public:
@@ -52,7 +55,9 @@ public:
         QString dlCardNo;
     };
 
-    // The header columns the table load reads; empty values read as 0.
+    // The header row of hTable_Sub: the columns the table load reads (empty
+    // values read as 0; Amount is not read) and the table save writes (GakSu,
+    // CheckIN, sMan, SaleDT, Amount, OrdNo, ORDERINC, OrdPos, Spec, Bigo).
     struct HeaderRow
     {
         int ORDERINC = 0;
@@ -73,21 +78,7 @@ public:
         QString sMan;
         int Spec = 0;
         QString Bigo;
-    };
-
-    // The header columns the table save writes.
-    struct HeaderWrite
-    {
-        int GakSu = 0;
-        QString CheckIN;
-        QString sMan;
-        QString SaleDT;
         qint64 Amount = 0;
-        int OrdNo = 0;
-        int OrderInc = 0;
-        int OrdPos = 0;
-        int Spec = 0;
-        QString Bigo;
     };
 
     // One row of the cancellation log; CanCode, CanName and Jukyo are empty.
@@ -144,73 +135,71 @@ public:
     TableStore &operator=(const TableStore &) = delete;
 
     QSqlDatabase database() const { return m_db; }
-    QString lastError() const { return m_lastError; }
 
     // The text cut to at most maxBytes bytes of UTF-8, at a whole character.
     static QString cutToBytes(const QString &text, int maxBytes);
 
     // ---- Reading a table --------------------------------------------------------------
     // The table's lines that are not cancelled, by iSeq.
-    std::optional<QList<LineRow>> lines(Key key);
+    StoreResult<QList<LineRow>> lines(Key key);
     // The lines summed per product (payment view), in the order of their first
     // line; set components left out unless withSetComponents. With a group,
     // every table of the group is read.
-    std::optional<QList<LineRow>> summedLines(Key key, bool withSetComponents, std::optional<int> groupNo);
-    // The header row; *found tells whether it exists.
-    bool header(Key key, HeaderRow *row, bool *found);
-    bool cardApproval(int iSeq, CardApproval *row, bool *found);
-    bool pointApproval(int regNo, PointApproval *row, bool *found);
-    std::optional<QList<WholeOrderDiscount>> discounts(int dSeq);
+    StoreResult<QList<LineRow>> summedLines(Key key, bool withSetComponents, std::optional<int> groupNo);
+    // The header row, or nothing when the table has none.
+    StoreResult<std::optional<HeaderRow>> header(Key key);
+    StoreResult<std::optional<CardApproval>> cardApproval(int iSeq);
+    StoreResult<std::optional<PointApproval>> pointApproval(int regNo);
+    StoreResult<QList<WholeOrderDiscount>> discounts(int dSeq);
     // Whether the table has a line or a header row.
-    std::optional<bool> tableInUse(Key key);
+    StoreResult<bool> tableInUse(Key key);
     // Table numbers that have lines in the table set.
-    std::optional<QList<int>> tablesWithLines(int posNo);
+    StoreResult<QList<int>> tablesWithLines(int posNo);
 
     // ---- Lines ------------------------------------------------------------------------
-    // MAX(ISEQ) + 1 over hTable (1 when empty); -1 on failure.
-    int nextLineSeq();
-    // Inserts a line; the name is cut to StockNameBytes and the VAT word to
-    // VatGBBytes; CANGB is left NULL.
-    bool insertLine(Key key, const LineRow &row);
+    // MAX(ISEQ) + 1 over hTable (1 when empty).
+    StoreResult<int> nextLineSeq();
+    // Inserts a line as the row holds it (TableRows cuts the name and the VAT
+    // word to their byte limits); CANGB is left NULL.
+    StoreResult<> insertLine(Key key, const LineRow &row);
     // Rewrites a changed line (price, quantity, amounts, flags, printer,
     // order taker, takeaway mark, VAT word, name, unit count).
-    bool updateLine(Key key, const LineRow &row);
-    // Adds a new line's quantity, amount and discount into a stored row;
-    // *merged tells whether the row was there.
-    bool mergeIntoLine(Key key, int iSeq, qint64 qty, qint64 amount, qint64 dcAmt, const QString &svcGB,
-                       const QString &dcGB, const QString &oTime, bool *merged);
-    bool deleteLine(Key key, int iSeq);
+    StoreResult<> updateLine(Key key, const LineRow &row);
+    // Adds a new line's quantity, amount and discount into the stored row
+    // `iSeq`, taking its flags and entry time; true when the row was there.
+    StoreResult<bool> mergeIntoLine(Key key, int iSeq, const LineRow &added);
+    StoreResult<> deleteLine(Key key, int iSeq);
     // Keeps a cancelled line with quantity and amounts 0.
-    bool zeroLine(Key key, int iSeq);
-    bool deleteLines(Key key);
+    StoreResult<> zeroLine(Key key, int iSeq);
+    StoreResult<> deleteLines(Key key);
 
-    bool insertCancel(const CancelRow &row);
+    StoreResult<> insertCancel(const CancelRow &row);
 
     // ---- Header -------------------------------------------------------------------------
-    bool insertHeader(Key key, const HeaderWrite &row);
-    bool updateHeader(Key key, const HeaderWrite &row);
-    bool deleteHeader(Key key);
+    StoreResult<> insertHeader(Key key, const HeaderRow &row);
+    // Rewrites the columns a later round changes (not the check-in time).
+    StoreResult<> updateHeader(Key key, const HeaderRow &row);
+    StoreResult<> deleteHeader(Key key);
     // Keeps the header of a grouped or reserved table, emptied.
-    bool resetHeader(Key key);
-    bool setHeaderDiscount(Key key, int dSeq);
+    StoreResult<> resetHeader(Key key);
+    StoreResult<> setHeaderDiscount(Key key, int dSeq);
 
     // ---- Discounts and guest counts -----------------------------------------------------
-    // MAX(ISEQ) + 1 over hDC (1 when empty); -1 on failure.
-    int nextDiscountSeq();
-    bool insertDiscount(int iSeq, int pSeq, const WholeOrderDiscount &discount, const DiscountOwner &owner);
-    bool deleteDiscounts(int iSeq);
-    bool deleteGuestCounts(int iSeq);
+    // The next whole-order discount number, from a generator.
+    StoreResult<int> nextDiscountSeq();
+    StoreResult<> insertDiscount(int iSeq, int pSeq, const WholeOrderDiscount &discount, const DiscountOwner &owner);
+    StoreResult<> deleteDiscounts(int iSeq);
+    StoreResult<> deleteGuestCounts(int iSeq);
 
     // ---- Held orders ------------------------------------------------------------------------
     // Moves the lines and the header of table `from` to table `to`.
-    bool moveTable(int posNo, int from, int to);
+    StoreResult<> moveTable(int posNo, int from, int to);
 
 private:
     QSqlQuery &prepared(const QString &sql);
-    bool run(QSqlQuery &query);
-    bool fail(const QSqlQuery &query);
+    // Runs a prepared statement; the failure carries the database's text.
+    static StoreResult<> run(QSqlQuery &query);
 
     QSqlDatabase m_db;
-    QString m_lastError;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_queries;
 };

@@ -165,31 +165,74 @@ TEST_F(PaymentFlowTest, CashWithNothingTypedTakesTheAmountToReceive)
     EXPECT_EQ(OpenOrderRows::number(db(), QStringLiteral("SELECT MAX(PSEQ) FROM HSALETOTAL")), 2);
 }
 
+TEST_F(PaymentFlowTest, TheOrderAfterASaleIsTheEmptyTableAsALoadShowsIt)
+{
+    // A table emptied by the sale is not read back; a reserved table keeps
+    // its header and is.
+    for (const bool reserved : {false, true}) {
+        SCOPED_TRACE(reserved ? "reserved table" : "table");
+        ringUsualOrder();
+        if (reserved) {
+            ASSERT_TRUE(table->TableSave());
+            s_db->exec(QStringLiteral("UPDATE HTABLE_SUB SET RESV = 'Resv'"));
+        }
+        clock.advanceSecs(60);
+        flow->SpeedButton30Click(Sender::SpeedButton30);
+        ASSERT_EQ(flow->lastResult(), Result::Settled);
+        EXPECT_EQ(flow->lastSale().tableCleared, !reserved);
+        const TableSession next = table->session();
+        const OrderLines::FormState form = order->form();
+        EXPECT_EQ(next.MasterGB, reserved);
+        EXPECT_GT(next.TableInfo.OrdNO, 0);
+
+        ASSERT_TRUE(table->FormShow());
+        const TableSession &loaded = table->session();
+        // The load takes an order number of its own, the next one.
+        EXPECT_EQ(loaded.TableInfo.OrdNO, next.TableInfo.OrdNO + 1);
+        TTableInfo info = next.TableInfo;
+        info.OrdNO = loaded.TableInfo.OrdNO;
+        EXPECT_EQ(info, loaded.TableInfo);
+        EXPECT_EQ(next.lBillNo, loaded.lBillNo);
+        EXPECT_EQ(next.lDate, loaded.lDate);
+        EXPECT_EQ(next.MasterGB, loaded.MasterGB);
+        EXPECT_EQ(next.GakSu, loaded.GakSu);
+        EXPECT_EQ(next.GaksuSeq, loaded.GaksuSeq);
+        EXPECT_EQ(next.dSeq, loaded.dSeq);
+        EXPECT_EQ(next.view, loaded.view);
+        EXPECT_EQ(next.LV3, loaded.LV3);
+        EXPECT_EQ(form.Chasu, order->form().Chasu);
+        EXPECT_EQ(form.sCheckIN, order->form().sCheckIN);
+        EXPECT_EQ(form.oUserID, order->form().oUserID);
+        EXPECT_EQ(order->count(), 0);
+        s_db->exec(QStringLiteral("DELETE FROM HTABLE_SUB"));
+        ASSERT_TRUE(table->FormShow());
+    }
+}
+
 TEST_F(PaymentFlowTest, ATypedAmountGivesChangeThroughTheCoinChangerAndTheChangeDialog)
 {
     struct Case
     {
         qint64 price;
-        QString typed;
+        qint64 tendered;
         qint64 received;
         QStringList events;
     };
     const QList<Case> cases {
-        {123000, QStringLiteral("500000"), 500000,
+        {123000, 500000, 500000,
          {QStringLiteral("receipt"), QStringLiteral("coin:0"), QStringLiteral("change:377.000")}},
-        {123450, QStringLiteral("200000"), 200000,
+        {123450, 200000, 200000,
          {QStringLiteral("receipt"), QStringLiteral("coin:550"), QStringLiteral("change:76.550")}},
         // Below the amount to receive: raised to it, so there is no change.
-        {80000, QStringLiteral("50000"), 80000, {QStringLiteral("receipt")}},
+        {80000, 50000, 80000, {QStringLiteral("receipt")}},
     };
     terminal.settings.intCoinSend = 1;
     int billNo = 0;
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
+        SCOPED_TRACE(c.tendered);
         payHooks.events.clear();
         ringOpenPrice(c.price);
-        type(c.typed);
-        flow->SpeedButton30Click(Sender::SpeedButton30);
+        flow->SpeedButton30Click(Sender::SpeedButton30, c.tendered);
         expectSettledAndEmpty(++billNo + 1);
         EXPECT_EQ(payHooks.events, c.events);
         EXPECT_EQ(flow->panel().lRecvAmt, c.received);
@@ -205,8 +248,7 @@ TEST_F(PaymentFlowTest, ATypedAmountGivesChangeThroughTheCoinChangerAndTheChange
 TEST_F(PaymentFlowTest, CardRecordsTheWholeAmountAsCardWithoutChange)
 {
     ringUsualOrder();
-    type(QStringLiteral("100000"));
-    flow->SpeedButton31Click();
+    flow->SpeedButton31Click(100000);
 
     expectSettledAndEmpty();
     EXPECT_EQ(flow->payGubun(), GetVietnam().V_CREDIT);
@@ -226,8 +268,7 @@ TEST_F(PaymentFlowTest, AChosenPaymentKindIsTheSaleKindAndIsPaidAsCash)
     EXPECT_EQ(order->count(), 2);
 
     payHooks.kind = PayKind {QStringLiteral("1"), QStringLiteral("Grab")};
-    type(QStringLiteral("100000"));
-    flow->pPayGubun();
+    flow->pPayGubun(100000);
     expectSettledAndEmpty();
     EXPECT_EQ(flow->fpanmeGB(), QStringLiteral("Grab"));
     EXPECT_EQ(bill(QStringLiteral("CASH, CREDIT, RECVAMT, SENDAMT, PANMEGB, GJGB")),
@@ -323,9 +364,8 @@ TEST_F(PaymentFlowTest, AReturnIsStoredWithNegativeQuantitiesAndAmounts)
 TEST_F(PaymentFlowTest, APrinterOrDrawerFailureAfterTheSaleIsToldAndTheSettlementFinishes)
 {
     ringUsualOrder();
-    type(QStringLiteral("100000"));
     payHooks.printError = QStringLiteral("paper out");
-    flow->SpeedButton30Click(Sender::SpeedButton30);
+    flow->SpeedButton30Click(Sender::SpeedButton30, 100000);
     expectSettledAndEmpty();
     EXPECT_EQ(prompter.texts, QStringList {QStringLiteral("Lỗi nhận In.paper out")});
     EXPECT_EQ(payHooks.events, (QStringList {QStringLiteral("receipt"), QStringLiteral("change:20.000")}));
@@ -335,8 +375,7 @@ TEST_F(PaymentFlowTest, APrinterOrDrawerFailureAfterTheSaleIsToldAndTheSettlemen
     terminal.settings.ReceiptPrn = 2;
     payHooks.drawerError = QStringLiteral("port closed");
     ringUsualOrder();
-    type(QStringLiteral("100000"));
-    flow->SpeedButton30Click(Sender::SpeedButton30);
+    flow->SpeedButton30Click(Sender::SpeedButton30, 100000);
     expectSettledAndEmpty(3);
     EXPECT_EQ(prompter.texts, QStringList {PaymentFlow::msgDrawerError() + QStringLiteral("port closed")});
     EXPECT_EQ(payHooks.events, (QStringList {QStringLiteral("drawer"), QStringLiteral("change:20.000")}));

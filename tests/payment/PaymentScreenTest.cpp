@@ -5,6 +5,7 @@
 #include "core/ActionTable.h"
 #include "core/Terminal.h"
 #include "tables/OpenOrderTable.h"
+#include "order/CalcPad.h"
 #include "order/OrderLines.h"
 #include "orderscreen/TfmMain.h"
 #include "session/OrderSession.h"
@@ -110,8 +111,12 @@ TEST_F(PaymentScreenTest, TheMainScreenButtonsSettleTheOrder)
     EXPECT_EQ(session.order().count(), 0);
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("lBillNo"))->text(), QStringLiteral("Hóa đơn 0002"));
 
-    // A payment kind from function 38, chosen in its dialog.
+    // A payment kind from function 38, chosen in its dialog, paid with the
+    // amount typed on the pad.
     session.order().orderCode(QStringLiteral("1001"));
+    for (const QString &key : {QStringLiteral("5"), CalcPad::tenThousandKey()})
+        session.order().SpeedButton1Click(key);
+    ASSERT_EQ(screen.findChild<QLineEdit *>(QStringLiteral("edCalc"))->text(), QStringLiteral("50.000"));
     whenDialogShows([](QWidget *dialog) {
         dialog->findChild<QPushButton *>(QStringLiteral("sbM3"))->click();
         dialog->findChild<QPushButton *>(QStringLiteral("SpeedButton18"))->click();
@@ -119,10 +124,15 @@ TEST_F(PaymentScreenTest, TheMainScreenButtonsSettleTheOrder)
     screen.ordFunc1Run(38);
     EXPECT_EQ(binding->flow().lastResult(), PaymentFlow::Result::Settled);
 
+    EXPECT_TRUE(screen.findChild<QLineEdit *>(QStringLiteral("edCalc"))->text().isEmpty());
+
     const QList<QVariantList> bills = OpenOrderRows::rows(
-        t.handle(), QStringLiteral("SELECT PSEQ, ACCEPTAMT, PANMEGB FROM HSALETOTAL ORDER BY PSEQ"));
+        t.handle(), QStringLiteral("SELECT PSEQ, ACCEPTAMT, PANMEGB, RECVAMT, SENDAMT FROM HSALETOTAL ORDER BY PSEQ"));
     ASSERT_EQ(bills.size(), 2);
     EXPECT_EQ(bills[0][1].toLongLong(), 54000);
+    EXPECT_EQ(bills[0][3].toLongLong(), 54000);
     EXPECT_EQ(bills[1][1].toLongLong(), 25000);
     EXPECT_EQ(bills[1][2].toString(), QStringLiteral("ZaloPay"));
+    EXPECT_EQ(bills[1][3].toLongLong(), 50000);
+    EXPECT_EQ(bills[1][4].toLongLong(), 25000);
 }

@@ -1,5 +1,6 @@
 #include "OpenOrderRows.h"
 
+#include "core/CoreStore.h"
 #include "core/Database.h"
 #include "core/DayLog.h"
 #include "core/Terminal.h"
@@ -91,6 +92,7 @@ TEST_F(SaleRecorderTest, StoresTheBillAndTheValidLinesAndRemovesTheOpenOrder)
     ASSERT_TRUE(outcome.stored()) << outcome.error.toStdString();
     EXPECT_EQ(outcome.billNo, 1);
     EXPECT_EQ(outcome.lineCount, 2);
+    EXPECT_TRUE(outcome.tableCleared);
     EXPECT_TRUE(prompter.texts.isEmpty());
 
     const QList<QVariantList> bill = rows(
@@ -186,7 +188,9 @@ TEST_F(SaleRecorderTest, AReservedTableKeepsItsHeaderAndTheDiscountIsCheckedOut)
     storeOrder(1, order, {2, QStringLiteral("090000"), QStringLiteral("Resv"), 7});
     SaleRecord sale = saleOf(1, order);
     sale.discountSeq = 7;
-    ASSERT_TRUE(SaleRecorder(terminal).WriteSale(sale).stored());
+    const SaleOutcome outcome = SaleRecorder(terminal).WriteSale(sale);
+    ASSERT_TRUE(outcome.stored());
+    EXPECT_FALSE(outcome.tableCleared);
 
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HTABLE")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HTABLE_SUB WHERE TABLENO = 1 AND RESV = 'Resv'")), 1);
@@ -337,4 +341,79 @@ TEST_F(SaleRecorderTest, BillNumbersContinueAfterArchivedBillsAndNeverRepeat)
     EXPECT_EQ(outcome.billNo, 10);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(DISTINCT PSEQ) FROM HSALETOTAL WHERE POSNO = 1")), 3);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HSALE WHERE POSNO = 1 AND PSEQ = 10")), 1);
+}
+
+TEST_F(SaleRecorderTest, TheNextOrdersNumberIsTakenWithASaleThatFreesTheTable)
+{
+    struct Case
+    {
+        const char *name;
+        bool asked;
+        QString resv;     // a reserved table keeps its header: its next order is loaded
+        qint64 totalOff;  // a sale that is refused takes nothing
+        int nextOrderNo;
+        QString counter;  // hOrdNo afterwards
+    };
+    const QList<Case> cases {
+        {"first number of the day", true, {}, 0, 7, QStringLiteral("20260302|7")},
+        {"the next number", true, {}, 0, 8, QStringLiteral("20260302|8")},
+        {"not asked for", false, {}, 0, 0, QStringLiteral("20260302|8")},
+        {"reserved table", true, QStringLiteral("Resv"), 0, 0, QStringLiteral("20260302|8")},
+        {"refused sale", true, {}, 1000, 0, QStringLiteral("20260302|8")},
+    };
+    // An earlier day's counter goes with the first number of the day.
+    t.exec(QStringLiteral("INSERT INTO HORDNO (SALEDT, ISEQ) VALUES ('20260301', 41)"));
+    const QList<Line> lines {{QStringLiteral("C01"), QStringLiteral("Cà phê"), 20000, 1}};
+    int firstIseq = 1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        t.exec(QStringLiteral("DELETE FROM HTABLE"));
+        t.exec(QStringLiteral("DELETE FROM HTABLE_SUB"));
+        storeOrder(1, lines, {0, QStringLiteral("093000"), c.resv}, firstIseq);
+        firstIseq += 10;
+        SaleRecord sale = saleOf(1, lines);
+        sale.SaleTotal += c.totalOff;
+        if (c.asked)
+            sale.nextOrder = SaleRecord::OrderNumbering {7, false, 99};
+        const SaleOutcome outcome = SaleRecorder(terminal).WriteSale(sale);
+        EXPECT_EQ(outcome.stored(), c.totalOff == 0);
+        EXPECT_EQ(outcome.nextOrderNo, c.nextOrderNo);
+        QStringList counter;
+        for (const QVariantList &row : rows(t.handle(), QStringLiteral("SELECT SALEDT, ISEQ FROM HORDNO ORDER BY SALEDT")))
+            counter << row.at(0).toString() + QLatin1Char('|') + row.at(1).toString();
+        EXPECT_EQ(counter, QStringList {c.counter});
+    }
+}
+
+TEST_F(SaleRecorderTest, AnOrderNumberTakenElsewhereMeanwhileMakesTheSaleStartAgain)
+{
+    t.exec(QStringLiteral("INSERT INTO HORDNO (SALEDT, ISEQ) VALUES ('20260302', 20)"));
+    const QList<Line> lines {{QStringLiteral("C01"), QStringLiteral("Cà phê"), 20000, 1}};
+    storeOrder(1, lines);
+    TestDatabase *shared = &t;
+    int otherNumber = 0;
+    int attempts = 0;
+    SaleRecorder recorder(terminal);
+    recorder.setProbe([&](const QString &point) {
+        if (point == QLatin1String("begun"))
+            ++attempts;
+        if (point != QLatin1String("deleted") || otherNumber != 0)
+            return;
+        // Another terminal takes an order number after this sale began.
+        Database other;
+        DatabaseLocation location;
+        location.filePath = shared->filePath();
+        const StoreResult<> opened = other.open(location);
+        ASSERT_TRUE(opened) << opened.error().toStdString();
+        otherNumber = CoreStore(other.handle()).takeOrderNumber(QStringLiteral("20260302"), 1, false, 99).valueOr(-1);
+    });
+    SaleRecord sale = saleOf(1, lines);
+    sale.nextOrder = SaleRecord::OrderNumbering {1, false, 99};
+    const SaleOutcome outcome = recorder.WriteSale(sale);
+    ASSERT_TRUE(outcome.stored()) << outcome.error.toStdString();
+    EXPECT_EQ(otherNumber, 21);
+    EXPECT_EQ(outcome.nextOrderNo, 22);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HSALETOTAL")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HSALE")), 1);
 }

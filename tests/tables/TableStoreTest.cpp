@@ -336,6 +336,80 @@ TEST_F(TableStoreTest, PaymentViewSumsTheLinesPerProduct)
     EXPECT_EQ(order->count(), 5);
 }
 
+TEST_F(TableStoreTest, ThePaymentViewOfAJustSavedOrderIsWhatTheStoreSums)
+{
+    // The settlement lists the saved order summed per product without
+    // reading it back where the order's lines hold the whole view; it must
+    // show, total and record exactly what the store would sum.
+    struct Case
+    {
+        const char *name;
+        bool storedRound;  // a first round saved and loaded again before the next
+        bool ordSumSave;
+        bool setMenuRec;
+        bool setMenuDsp;
+        bool ordCancelDsp; // read back: cancelled rows stay in the store at 0
+    };
+    const Case cases[] = {
+        {"a new order", false, false, false, true, false},
+        {"a second round", true, false, false, true, false},
+        {"a second round added into stored rows", true, true, false, true, false},
+        {"set components on the bill", true, false, true, true, false},
+        {"set components kept out of the list", true, false, false, false, false},
+        {"cancelled rows kept at 0", true, false, false, true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Settings &s = terminal.settings;
+        s.OrdSumSave = c.ordSumSave;
+        s.SetMenuRec = c.setMenuRec;
+        s.SetMenuDsp = c.setMenuDsp;
+        s.ordCancelDsp = c.ordCancelDsp;
+        ASSERT_TRUE(table->FormShow());
+        touch(1);
+        touch(1);
+        touch(2);
+        touch(5);
+        OrderLine tea = order->line(1);
+        tea.DCAmt = 3000;
+        tea.Amount = tea.grossAmount - 3000;
+        tea.DCgb = QStringLiteral("2");
+        order->replaceLine(1, tea);
+        order->GetTableTotal();
+        if (c.storedRound) {
+            table->session().LV3 = {WholeOrderDiscount{QStringLiteral("Phiếu 3"), 5000, 4, 10}};
+            ASSERT_TRUE(table->TableSave());
+            ASSERT_TRUE(table->FormShow());
+            clock.advanceSecs(300);
+            // The next round: coffee again, a takeaway tea, the discounted tea cancelled.
+            touch(1);
+            touch(2);
+            makeTakeaway(order->count() - 1);
+            order->select(1);
+            ASSERT_EQ(order->line(1).StockCode, QStringLiteral("TR01"));
+            order->SpeedButton19Click();
+        }
+        ASSERT_TRUE(table->TableSave());
+
+        ASSERT_TRUE(table->showSavedForPayment());
+        const std::string fromLines = describeOrder();
+        const OrderTotals totals = order->totals();
+        const TTableInfo info = table->session().TableInfo;
+        EXPECT_EQ(table->session().view, TableView::Payment);
+
+        ASSERT_TRUE(table->FormShow(TableView::Payment));
+        EXPECT_EQ(fromLines, describeOrder());
+        EXPECT_EQ(totals, order->totals());
+        // What the sale takes from the table record.
+        const TTableInfo &stored = table->session().TableInfo;
+        EXPECT_EQ(info.OrdNO, stored.OrdNO);
+        EXPECT_EQ(info.GakSu, stored.GakSu);
+        EXPECT_EQ(info.inTime, stored.inTime);
+        EXPECT_EQ(info.Dseq, stored.Dseq);
+    }
+}
+
 TEST_F(TableStoreTest, EachFailingLoadStepShowsItsMessageAndTheRecoveryButton)
 {
     const struct

@@ -2,14 +2,23 @@
 
 #include "core/ActionTable.h"
 #include "core/Terminal.h"
+#include "order/OrderLines.h"
 #include "orderscreen/TfmMain.h"
 #include "session/OrderSession.h"
 
 PaymentScreenBinding::PaymentScreenBinding(Terminal &terminal, OrderSession &session, TfmMain &screen)
-    : QObject(&screen), m_screen(screen), m_hooks(terminal, &screen),
+    : QObject(&screen), m_session(session), m_screen(screen), m_hooks(terminal, &screen),
       m_flow(terminal, session.order(), session.table(), m_hooks)
 {
     setObjectName(QStringLiteral("paymentBinding"));
+}
+
+std::optional<qint64> PaymentScreenBinding::tendered() const
+{
+    const CalcPad &entry = m_session.order().edCalc();
+    if (entry.isEmpty())
+        return std::nullopt;
+    return entry.value();
 }
 
 void PaymentScreenBinding::after()
@@ -24,19 +33,19 @@ void PaymentScreenBinding::registerActions(ActionTable &actions)
         after();
     });
     actions.set(QStringLiteral("SpeedButton30"), [this] {
-        m_flow.SpeedButton30Click(PaymentFlow::Sender::SpeedButton30);
+        m_flow.SpeedButton30Click(PaymentFlow::Sender::SpeedButton30, tendered());
         after();
     });
     actions.set(QStringLiteral("SpeedButton31"), [this] {
-        m_flow.SpeedButton31Click();
+        m_flow.SpeedButton31Click(tendered());
         after();
     });
     actions.set(ActionTable::functionKey(38), [this] {
-        m_flow.pPayGubun();
+        m_flow.pPayGubun(tendered());
         after();
     });
     actions.set(ActionTable::functionKey(19), [this] {
-        m_flow.Banpum();
+        m_flow.Banpum(tendered());
         after();
     });
 }

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class ActionTable;
 class OrderSession;
 class TfmMain;
@@ -13,7 +15,9 @@ struct Terminal;
 // Puts the settlement on the main screen: the save button sbCalc, the cash
 // and card buttons SpeedButton30 / SpeedButton31, and the numbered functions
 // 38 (payment kind) and 19 (return) run the payment flow over the session's
-// order; after each the screen's header shows the next bill number.
+// order, with the amount typed in the entry field edCalc as the amount
+// tendered; after each the screen's header shows the next bill
+// number.
 class PaymentScreenBinding : public QObject
 {
     Q_OBJECT
@@ -28,8 +32,11 @@ public:
     void registerActions(ActionTable &actions);
 
 private:
+    // The amount in the entry field; nothing when the field is empty.
+    std::optional<qint64> tendered() const;
     void after();
 
+    OrderSession &m_session;
     TfmMain &m_screen;
     WidgetPaymentHooks m_hooks;
     PaymentFlow m_flow;
