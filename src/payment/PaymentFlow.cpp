@@ -45,16 +45,14 @@ PaymentFlow::PaymentFlow(Terminal &terminal, OrderLines &order, OpenOrderTable &
 
 void PaymentFlow::processLog(const QString &lead) const
 {
-    if (m_terminal.log)
-        m_terminal.log->SetProcessLog(QStringLiteral("1"), lead + m_table.session().lTable + QLatin1Char('/')
-                                                               + m_terminal.settings.PosNo + QLatin1Char('/')
-                                                               + QString::number(m_order.form().SelectedTableNo));
+    m_terminal.log->SetProcessLog(QStringLiteral("1"), lead + m_table.session().lTable + QLatin1Char('/')
+                                                           + m_terminal.settings.PosNo + QLatin1Char('/')
+                                                           + QString::number(m_order.form().SelectedTableNo));
 }
 
 void PaymentFlow::errorLog(const QString &text) const
 {
-    if (m_terminal.log)
-        m_terminal.log->SetErrorLog(text);
+    m_terminal.log->SetErrorLog(text);
 }
 
 bool PaymentFlow::hasRight() const

@@ -49,9 +49,9 @@ SaleOutcome SaleRecorder::WriteSale(const SaleRecord &sale)
     store.setProbe(m_probe);
     const SaleOutcome outcome = store.record(sale);
 
-    if (!outcome.discountError.isEmpty() && m_terminal.log)
+    if (!outcome.discountError.isEmpty())
         m_terminal.log->SetErrorLog(QStringLiteral("HDC ") + outcome.discountError);
-    if (!outcome.nextOrderError.isEmpty() && m_terminal.log)
+    if (!outcome.nextOrderError.isEmpty())
         m_terminal.log->SetErrorLog(QStringLiteral("Order number not readable ") + outcome.nextOrderError);
 
     switch (outcome.status) {
@@ -61,9 +61,8 @@ SaleOutcome SaleRecorder::WriteSale(const SaleRecord &sale)
         PcmsMsg(m_terminal, msgTotalMismatch(), MsgKind::Ok);
         break;
     case SaleOutcome::Failed:
-        if (m_terminal.log)
-            m_terminal.log->SetErrorLog(logLine(outcome.step, outcome.billNo, sale.ordNo) + QLatin1Char(' ')
-                                        + outcome.error);
+        m_terminal.log->SetErrorLog(logLine(outcome.step, outcome.billNo, sale.ordNo) + QLatin1Char(' ')
+                                    + outcome.error);
         PcmsMsg(m_terminal, msgStoreError(outcome.step) + outcome.error, MsgKind::Ok);
         break;
     }

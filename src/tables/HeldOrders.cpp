@@ -97,8 +97,7 @@ void HeldOrders::SpeedButton26Click()
     if (const StoreResult<> moved = move(1, slot); !moved) {
         // The order stays saved as the current order.
         m_session.lTable = QStringLiteral("1");
-        if (m_terminal.log)
-            m_terminal.log->SetErrorLog(QStringLiteral("Hold to table %1: %2").arg(slot).arg(moved.error()));
+        m_terminal.log->SetErrorLog(QStringLiteral("Hold to table %1: %2").arg(slot).arg(moved.error()));
         PcmsMsg(m_terminal, msgNotRegistered() + moved.error(), MsgKind::Ok);
         m_showTable();
         return;

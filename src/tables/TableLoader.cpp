@@ -23,14 +23,12 @@ TableStore::Key TableLoader::key() const
 
 void TableLoader::trace(const QString &text) const
 {
-    if (m_terminal.log)
-        m_terminal.log->SetProcessLog(QStringLiteral("1"), text);
+    m_terminal.log->SetProcessLog(QStringLiteral("1"), text);
 }
 
 void TableLoader::errorLog(const QString &text) const
 {
-    if (m_terminal.log)
-        m_terminal.log->SetErrorLog(text);
+    m_terminal.log->SetErrorLog(text);
 }
 
 TableLoader::Result TableLoader::failed(Result result, const QString &logLead, const QString &error,

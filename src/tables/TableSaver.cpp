@@ -60,8 +60,7 @@ TableSaver::TableSaver(Terminal &terminal, OrderLines &order, TableSession &sess
 
 void TableSaver::trace(const QString &text) const
 {
-    if (m_terminal.log)
-        m_terminal.log->SetProcessLog(QStringLiteral("1"), text);
+    m_terminal.log->SetProcessLog(QStringLiteral("1"), text);
 }
 
 bool TableSaver::amountAgrees(const OrderLine &line)
@@ -106,10 +105,9 @@ bool TableSaver::fail(const QString &error)
 {
     const QString bill = QString::number(m_session.lBillNo);
     const QString ordNo = QString::number(m_session.TableInfo.OrdNO);
-    if (m_terminal.log)
-        m_terminal.log->SetErrorLog(QStringLiteral("Bill NO:") + bill + QStringLiteral(" O:") + ordNo
-                                    + QStringLiteral("P:") + m_terminal.settings.CurPosNo + QLatin1Char(' ')
-                                    + error);
+    m_terminal.log->SetErrorLog(QStringLiteral("Bill NO:") + bill + QStringLiteral(" O:") + ordNo
+                                + QStringLiteral("P:") + m_terminal.settings.CurPosNo + QLatin1Char(' ')
+                                + error);
     PcmsMsg(m_terminal, QStringLiteral("Bill:") + bill + QStringLiteral(" O:") + ordNo + QLatin1Char(' ') + error,
             MsgKind::Ok);
     return false;
@@ -141,8 +139,7 @@ bool TableSaver::TableSave()
         tx.rollback();
         if (plan.seqFailed) {
             m_order.setMessage(msgSeqError());
-            if (m_terminal.log)
-                m_terminal.log->SetErrorLog(QStringLiteral(" hTable Seq reading Error."));
+            m_terminal.log->SetErrorLog(QStringLiteral(" hTable Seq reading Error."));
             return false;
         }
         return fail(written.error());
