@@ -98,7 +98,10 @@ int Startup::run()
     GetVietnam();
 
     const IniFile settingsFile(settingsFilePath(settings.PG_PATH));
-    GetiniInfo(settings, settingsFile);
+    if (const QString problem = GetiniInfo(settings, settingsFile, *m_log); !problem.isEmpty()) {
+        PcmsMsg(m_terminal, problem, MsgKind::Ok);
+        return endStatus(1);
+    }
 
     // Closing the login ends the program before the main screen exists.
     if (!runStartupLogin(m_terminal, *m_system)) {

@@ -8,8 +8,9 @@
 #include <array>
 
 // The terminal's settings record: every named setting with its built-in value.
-// Start-up loads a few keys from the settings file into it (SettingsLoader);
-// everything else keeps the value given here.
+// Start-up loads every field that has a key of its own name in the settings
+// file (SettingsLoader lists the fields it leaves alone); a missing key or a
+// bad value keeps the value given here.
 //
 // Conventions:
 // - Lists the till numbers from 1 (`Bigo[1..10]`, `DualDisplayFiles[1..10]`,

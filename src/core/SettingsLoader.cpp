@@ -1,7 +1,14 @@
 #include "core/SettingsLoader.h"
 
+#include "core/DayLog.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
+
+#include <QRegularExpression>
+#include <QTime>
+
+#include <climits>
+#include <variant>
 
 namespace {
 
@@ -21,6 +28,400 @@ QString withoutTrailingSlash(QString path)
     while (path.size() > 1 && (path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('\\'))))
         path.chop(1);
     return path;
+}
+
+
+// "HH:mm" as the business day compares it with the clock's time of day.
+bool isClockTime(const QString &value)
+{
+    return value.size() == 5 && QTime::fromString(value, QStringLiteral("HH:mm")).isValid();
+}
+
+// One key of the settings file that fills the record's field of the same name.
+struct SettingKey
+{
+    const char *key;
+    std::variant<bool Settings::*, int Settings::*, double Settings::*, QString Settings::*> field;
+    int min = INT_MIN;                          // whole numbers: the accepted range
+    int max = INT_MAX;
+    bool (*validText)(const QString &) = nullptr; // text: the accepted form, if any
+};
+
+#define SETTING(name) SettingKey{#name, &Settings::name}
+#define SETTING_IN(name, lo, hi) SettingKey{#name, &Settings::name, lo, hi}
+#define SETTING_CHECKED(name, check) SettingKey{#name, &Settings::name, INT_MIN, INT_MAX, check}
+
+// Every field loaded from the key of its own name. Fields not here:
+// - PG_PATH, DB_Name: where the file is and its section, known before reading it;
+// - DB_Path, address, DBUser, DBPassword: the database-location file (MakeAlias);
+// - CurPosNo: read from the key PosNo below, which must be a terminal number;
+// - PosNo: the table set every till shares; the key PosNo names the terminal,
+//   so loading it here would give each terminal tables of its own;
+// - useDriverPrint, UseSale24, useAdvance: forced on (see GetiniInfo);
+// - RecLPT, RecPrnType, port[], ComDevice[]: read with the receipt port after
+//   the login (readReceiptPortKeys);
+// - useRecPrn, TitleColor, iBigo, RecCutString: derived from other settings;
+// - NormalCutStr, CutStr350, KitFont: raw printer command bytes;
+// - Bigo[], DualDisplayFiles[], DelayColor[], DelayColorTExt[]: lists whose
+//   keys carry a number or another name (r_Bigo1, DualDisplayFile1, ...);
+// - GMZ, GmzName, TelNo, gsNo, gBoss, gAddr: read from keys of other names;
+// - MathRoundMode: the floating-point control word of the running program.
+const SettingKey settingKeys[] = {
+    SETTING(DBType),
+    SETTING(PosGrNo),
+    SETTING(Hostip),
+    SETTING(CompCode),
+    SETTING(useComp),
+    SETTING(GMZ),
+    SETTING(GmzName),
+    SETTING(TelNo),
+    SETTING(gsNo),
+    SETTING(gBoss),
+    SETTING(gAddr),
+    SETTING(gAddr1),
+    SETTING(gAddr2),
+    SETTING(Upjong),
+    SETTING(Uptae),
+    SETTING(MasterPW),
+    SETTING(UseSaleSel),
+    SETTING_CHECKED(TimeOrigin, isClockTime),
+    SETTING_IN(InputReadyAmt, 1, 3),
+    SETTING(StaticReadyAmt),
+    SETTING(optCloseSale),
+    SETTING(optUserInOut),
+    SETTING(INITORDNO),
+    SETTING(ordNoRotateMax),
+    SETTING(useOrdnoRotate),
+    SETTING_IN(MenuColor, 0, 2),
+    SETTING_IN(MenuFontSize, 1, 200),
+    SETTING(MenuLock),
+    SETTING(useGRProdLayer),
+    SETTING(ordFuncMenu),
+    SETTING(ordFuncType),
+    SETTING(ordFuncAll),
+    SETTING(LetsGoID1),
+    SETTING(LetsGoID2),
+    SETTING(LetsGoID3),
+    SETTING(LetsGoID4),
+    SETTING(LetsGoordID1),
+    SETTING(LetsGoordID2),
+    SETTING(LetsGoordID3),
+    SETTING(LetsGoordID4),
+    SETTING(LetsGoordID5),
+    SETTING(LetsGoordID6),
+    SETTING(LetsGoordID7),
+    SETTING(LetsGoordID8),
+    SETTING(LetsGoordID9),
+    SETTING(EnglishMode),
+    SETTING(TableMode),
+    SETTING(TableLock),
+    SETTING(useDelButton),
+    SETTING(useOrderList),
+    SETTING(useOrderListOpt),
+    SETTING(OrdSumSave),
+    SETTING(LastOrdSrchOnly),
+    SETTING(OrdAllDelete),
+    SETTING(OrdDelLogin),
+    SETTING(ordCancelDsp),
+    SETTING(useCanOrder),
+    SETTING(useFirstord),
+    SETTING(RealLogin),
+    SETTING(DirectStockReg),
+    SETTING(useStaffRead),
+    SETTING(StaffPrefix),
+    SETTING_IN(StaffCardLen, 0, 255),
+    SETTING(useOrdBarCode),
+    SETTING(DspCalcGubun),
+    SETTING(useCredits),
+    SETTING(FoodCourt),
+    SETTING(UsespMenuColor),
+    SETTING(UseCraimColor),
+    SETTING(useKITmonitor),
+    SETTING(useDivCust),
+    SETTING(DspTblinwon),
+    SETTING(DspTblOrder),
+    SETTING(useDBConnChk),
+    SETTING(Ver_X),
+    SETTING(DspSetMenu),
+    SETTING(DspSvcMenu),
+    SETTING(SetMenuDsp),
+    SETTING_IN(SelectColor, 0, 0xFFFFFF),
+    SETTING_IN(NoSelectColor, 0, 0xFFFFFF),
+    SETTING_IN(cspMenuColor, 0, 0xFFFFFF),
+    SETTING_IN(cCraimColor, 0, 0xFFFFFF),
+    SETTING_IN(TableTitleColor, 0, 2),
+    SETTING(NewGGName),
+    SETTING(useOpenDanga),
+    SETTING(AppOpenDanga),
+    SETTING(AutoSaleRate),
+    SETTING(ButnSaleRate),
+    SETTING(NoAllSale),
+    SETTING(useProdSale),
+    SETTING(useStockSale),
+    SETTING(useRound),
+    SETTING_IN(AppRound, 0, 3),
+    SETTING_IN(vatGB, 0, 2),
+    SETTING(useAllVAT),
+    SETTING(chkNoVatNoSvc),
+    SETTING(CalcSvcPay),
+    SETTING(RateSvcPay),
+    SETTING(useInSvc),
+    SETTING(useGiftGB),
+    SETTING(noGiftRepay),
+    SETTING(PointGB),
+    SETTING(useStockPoint),
+    SETTING(GiftNo),
+    SETTING_IN(ReceiptPrn, 0, 4),
+    SETTING(AutoOpenDrawer),
+    SETTING(CashOnlyDrawer),
+    SETTING(QuesAppr),
+    SETTING(PrevDrawer),
+    SETTING(NotCalc),
+    SETTING(intCoinSend),
+    SETTING(CreditCalc),
+    SETTING(CalcGift),
+    SETTING(CalcDiv),
+    SETTING(CalcMedia),
+    SETTING(useCashRecp),
+    SETTING(PreCreditCard),
+    SETTING(CardFirstCheck),
+    SETTING(Cashrate),
+    SETTING(Cardrate),
+    SETTING(OrdCanJukyo),
+    SETTING(SaleCanJukyo),
+    SETTING(SaleDelete),
+    SETTING(RepTotalPrn),
+    SETTING(MonthlyPrn),
+    SETTING(RealPayTblDisp),
+    SETTING_IN(BillGubun, 0, 1),
+    SETTING(NoCut),
+    SETTING(FeedCut),
+    SETTING(UseLogoPrn),
+    SETTING(UseLogoPrn1),
+    SETTING_IN(RecColCnt, 1, 255),
+    SETTING_IN(RecTopCnt, 0, 99),
+    SETTING_IN(RecBotCnt, 0, 99),
+    SETTING_IN(hggTopCnt, 0, 99),
+    SETTING_IN(hggBotCnt, 0, 99),
+    SETTING_IN(RecpCnt, 0, 99),
+    SETTING(optRecType),
+    SETTING(RecMenuPrn),
+    SETTING(RecDangaPrn),
+    SETTING(RecMenu2Line),
+    SETTING(SetMenuRec),
+    SETTING(ZeroMenuRec),
+    SETTING(ggprnnogmz),
+    SETTING(ggRecBigo),
+    SETTING(useGGPrnSum),
+    SETTING(CasBarcode),
+    SETTING(BarLen31),
+    SETTING(sGuide),
+    SETTING(sGuide2),
+    SETTING(PrnTitle1),
+    SETTING(PrnTitle2),
+    SETTING(PrnTitle3),
+    SETTING(PrnTitle4),
+    SETTING(useSimpleRec),
+    SETTING(useSimpleTxt),
+    SETTING(RepDivConvWord),
+    SETTING(RepGiftConvWord),
+    SETTING_IN(CashSlipCnt, 0, 99),
+    SETTING(useRecprn1),
+    SETTING(useRecPrn2),
+    SETTING(useRecPrn3),
+    SETTING(useRecPrn4),
+    SETTING(useRecPrn5),
+    SETTING(useRecPrn6),
+    SETTING(useRecPrn7),
+    SETTING_IN(WaitSheetCnt, 0, 99),
+    SETTING(WaitSheetGaksu),
+    SETTING(KitOrdNoPrn),
+    SETTING(KitPrnType),
+    SETTING(ExtKitPrnType1),
+    SETTING(ExtKitPrnType2),
+    SETTING(ExtKitPrnType3),
+    SETTING_IN(KitPrtOpt, 0, 2),
+    SETTING(kitPrnSize),
+    SETTING_IN(kitTopCnt, 0, 99),
+    SETTING_IN(kitBotCnt, 0, 99),
+    SETTING(KitFontSize),
+    SETTING(KitTitleSt),
+    SETTING(KitMenuSt),
+    SETTING(KitBigoPrn),
+    SETTING(kit_Bigo1),
+    SETTING(kit_Bigo2),
+    SETTING(kit_Bigo3),
+    SETTING(kit_Bigo4),
+    SETTING(kitAmountPrn),
+    SETTING(kitSmallLineCR),
+    SETTING(kitZeroMSmall),
+    SETTING(SetMenuQtyPrn),
+    SETTING(ItemMenuQtyPrn),
+    SETTING(ordTitle1),
+    SETTING(ordTitle2),
+    SETTING(ordTitle3),
+    SETTING(ordTitle4),
+    SETTING(useOrdPrn1),
+    SETTING(useOrdPrn3),
+    SETTING(useOrdPrn4),
+    SETTING(useOrdPrn6),
+    SETTING(useOrdFnt1),
+    SETTING(useOrdFnt3),
+    SETTING(useOrdFnt4),
+    SETTING(useOrdFnt6),
+    SETTING(useOrdFnt7),
+    SETTING(useOrdFnt8),
+    SETTING(CommIP),
+    SETTING(kitCommIP1),
+    SETTING(kitCommIP2),
+    SETTING(kitCommIP3),
+    SETTING(kitCommIP4),
+    SETTING(kitCommIP5),
+    SETTING(kitCommIP6),
+    SETTING(kitCommIP7),
+    SETTING(kitCommIP8),
+    SETTING(kitCommIP9),
+    SETTING(kitCommIP10),
+    SETTING(CasinoPrn),
+    SETTING(CasinoEnv),
+    SETTING(Casino_Bigo1),
+    SETTING(Casino_Bigo2),
+    SETTING(Casino_Bigo3),
+    SETTING(Casino_Bigo4),
+    SETTING(Casino_Bigo5),
+    SETTING(Casino_Bigo6),
+    SETTING(Casino_Bigo7),
+    SETTING(Casino_Bigo8),
+    SETTING(Casino_Bigo9),
+    SETTING(Casino_Bigo10),
+    SETTING(iniDispStr),
+    SETTING(iniDispStr2),
+    SETTING(DspLen),
+    SETTING(CasFirstCode),
+    SETTING(SaleBarcodeCD1),
+    SETTING(SaleBarcodeCD2),
+    SETTING(StrSaleBarcode),
+    SETTING(AlramTime),
+    SETTING(useDualMonitor),
+    SETTING(useDualMode2),
+    SETTING(DualDisplayText),
+    SETTING(WEBinVisible),
+    SETTING(DualobjectComp),
+    SETTING(VanIP),
+    SETTING(KsVanIP),
+    SETTING(CouponIP),
+    SETTING(RazUraIP),
+    SETTING_IN(RazUraPort, 1, 65535),
+    SETTING(RAZURAIP1),
+    SETTING(RAZURAIP2),
+    SETTING(RAZURAIP3),
+    SETTING(ONResvIP),
+    SETTING_IN(ONResvPort, 1, 65535),
+    SETTING(useONResv),
+    SETTING(ONResvStr),
+    SETTING(BRISKIP),
+    SETTING(ASurlStr),
+    SETTING(useASurl),
+    SETTING(EMEMIP),
+    SETTING(PointIP),
+    SETTING(SMSIP),
+    SETTING(CashRIP),
+    SETTING(VanGB),
+    SETTING(TermNo),
+    SETTING(CTermNo),
+    SETTING(PTermNo),
+    SETTING(CRTermNo),
+    SETTING(CardPrefix),
+    SETTING(KolottoCard),
+    SETTING(KmpsSignPath),
+    SETTING(KocesSignStr),
+    SETTING(WorkingKey),
+    SETTING(SMT_WorkingIndex),
+    SETTING(SMT_WorkingKey),
+    SETTING(KTCALLID),
+    SETTING(KTCALLPW),
+    SETTING(messhp1),
+    SETTING(messhp2),
+    SETTING(PageStr),
+    SETTING(csString),
+    SETTING(LocalCP1T),
+    SETTING(LocalCP2T),
+    SETTING(LocalCP3T),
+    SETTING(LocalCP4T),
+    SETTING(LocalCP11),
+    SETTING(LocalCP12),
+    SETTING(LocalCP13),
+    SETTING(LocalCP14),
+    SETTING(LocalCP21),
+    SETTING(LocalCP22),
+    SETTING(LocalCP23),
+    SETTING(LocalCP24),
+    SETTING(LocalCP31),
+    SETTING(LocalCP32),
+    SETTING(LocalCP33),
+    SETTING(LocalCP34),
+    SETTING(NotSaleSend),
+    SETTING(NotLoginSend),
+    SETTING(RealTimeSending),
+    SETTING(useCloseSend),
+    SETTING(ConfCloseInOut),
+    SETTING(useManageLogin),
+};
+
+#undef SETTING
+#undef SETTING_IN
+#undef SETTING_CHECKED
+
+// A boolean is written as 0/1; an integer is a whole number in its range.
+// Returns false for a value the field cannot take.
+bool loadValue(Settings &s, const SettingKey &entry, const QString &value)
+{
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]+$"));
+    if (auto member = std::get_if<bool Settings::*>(&entry.field)) {
+        if (value != QLatin1String("0") && value != QLatin1String("1"))
+            return false;
+        s.**member = value == QLatin1String("1");
+    } else if (auto member = std::get_if<int Settings::*>(&entry.field)) {
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok || !wholeNumber.match(value).hasMatch() || n < entry.min || n > entry.max)
+            return false;
+        s.**member = n;
+    } else if (auto member = std::get_if<double Settings::*>(&entry.field)) {
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (!ok)
+            return false;
+        s.**member = d;
+    } else if (auto member = std::get_if<QString Settings::*>(&entry.field)) {
+        if (entry.validText && !entry.validText(value))
+            return false;
+        s.**member = value;
+    }
+    return true;
+}
+
+QString defaultText(const Settings &defaults, const SettingKey &entry)
+{
+    return std::visit(
+        [&](auto member) {
+            const auto &value = defaults.*member;
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>)
+                return value;
+            else
+                return QString::number(value);
+        },
+        entry.field);
+}
+
+// A terminal number is a whole number from 1 to 9999.
+bool isTerminalNumber(const QString &value, int *number)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,4}$"));
+    if (!digits.match(value).hasMatch())
+        return false;
+    *number = value.toInt();
+    return *number >= 1 && *number <= 9999;
 }
 
 } // namespace
@@ -57,25 +458,42 @@ DatabaseLocation databaseLocation(const Settings &settings)
     return location;
 }
 
-void GetiniInfo(Settings &s, const IniFile &ini)
+QString GetiniInfo(Settings &s, const IniFile &ini, const DayLog &log)
 {
     const QString sec = s.DB_Name;
     auto text = [&](const char *key) { return ini.readString(sec, QString::fromLatin1(key)); };
 
-    // A blank terminal number would file sales under no terminal at all.
-    s.CurPosNo = readNonBlank(ini, sec, QStringLiteral("PosNo"), QStringLiteral("1"));
+    // A blank terminal number gives terminal 1; any other value that is not a
+    // terminal number would file sales under a terminal that does not exist.
+    const QString posNo = readNonBlank(ini, sec, QStringLiteral("PosNo"), QStringLiteral("1"));
+    int terminalNumber = 0;
+    if (!isTerminalNumber(posNo, &terminalNumber))
+        return QStringLiteral("PosNo=%1 trong ORBANA.ini không phải số máy từ 1 đến 9999.").arg(posNo);
+    s.CurPosNo = QString::number(terminalNumber);
+
+    // A key present with a blank value keeps the default, as a missing key does.
+    const Settings defaults;
+    for (const SettingKey &entry : settingKeys) {
+        const QString key = QString::fromLatin1(entry.key);
+        const QString value = ini.readString(sec, key);
+        if (value.isEmpty() || loadValue(s, entry, value))
+            continue;
+        log.SetErrorLog(QStringLiteral("Settings: %1=%2 is not valid; the default %3 is used.")
+                            .arg(key, value, defaultText(defaults, entry)));
+    }
+
     s.GMZ = text("gmzno");
     s.GmzName = text("GMZNM");
     s.TelNo = text("GTelNO");
     s.gsNo = text("GRegNo");
     s.gBoss = text("GBoss");
     s.gAddr = text("GAddr");
+    // Forced on whatever the file says: the till prints only through the
+    // system printer, takes the business date from the clock and runs only in
+    // counter mode.
     s.useDriverPrint = true;
-    s.ReceiptPrn = ini.readInteger(sec, QStringLiteral("ReceiptPrn"), 0);
     s.UseSale24 = true;
     s.useAdvance = true;
-    s.useDualMonitor = ini.readBool(sec, QStringLiteral("useDualMonitor"), false);
-    s.DualDisplayText = text("DualDisplayText");
     if (s.useDualMonitor) {
         for (int n = 1; n <= 5; ++n)
             s.DualDisplayFiles[n] = ini.readString(sec, QStringLiteral("DualDisplayFile%1").arg(n));
@@ -89,6 +507,7 @@ void GetiniInfo(Settings &s, const IniFile &ini)
         if (!s.Bigo[n].isEmpty())
             ++s.iBigo;
     }
+    return {};
 }
 
 void readReceiptPortKeys(Settings &s, const IniFile &ini)

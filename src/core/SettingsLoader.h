@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class DayLog;
 class IniFile;
 struct Settings;
 
@@ -30,10 +31,15 @@ DatabaseLocation MakeAlias(Settings &settings, const IniFile &servers);
 // Where the database is according to the record (after MakeAlias).
 DatabaseLocation databaseLocation(const Settings &settings);
 
-// Reads the store and terminal keys of the settings file in start-up order and
-// forces the switches the running till always has on (driver printing,
-// business date from the clock, counter mode).
-void GetiniInfo(Settings &settings, const IniFile &settingsFile);
+// Reads the settings file in start-up order: the terminal number (key PosNo
+// into CurPosNo), every field of the record that has a key of its own name,
+// the store keys and the footer lines; then forces the switches the running
+// till always has on (driver printing, business date from the clock, counter
+// mode). A value a field cannot take (text in a number, a boolean other than
+// 0/1, a number out of its range) leaves the default and writes a line naming
+// the key and the value to `log`. Returns the message that stops the start-up
+// when PosNo is not a whole number from 1 to 9999, else an empty string.
+QString GetiniInfo(Settings &settings, const IniFile &settingsFile, const DayLog &log);
 
 // Reads the receipt port keys: RecLPT, port1..port4, RecPrnType and the
 // device path of each COM port (ComDevice1..4). Switches useRecPrn on when

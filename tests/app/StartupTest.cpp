@@ -198,3 +198,27 @@ TEST(StartupTest, DatabaseOpensThroughAServerAddress)
     ASSERT_TRUE(query.next());
     EXPECT_GE(query.value(0).toInt(), 1);
 }
+
+// A terminal number that is not a whole number from 1 to 9999 stops the
+// till before the login with a message naming the key; a good one starts it.
+TEST(StartupTest, BadPosNoStopsTheStartUpWithAMessageNamingTheKey)
+{
+    QTemporaryDir home;
+    makeDemoHome(home.path());
+    const struct
+    {
+        const char *posNo;
+        int status;
+    } cases[] = {{"abc", 1}, {"0", 1}, {"99999999", 1}, {"-3", 1}, {"2", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.posNo);
+        writeFile(home.path() + QStringLiteral("/ORBANA.ini"), QByteArray("[ORBANA]\nPosNo=") + c.posNo + "\n");
+        const QString message =
+            QStringLiteral("PosNo=%1 trong ORBANA.ini không phải số máy từ 1 đến 9999.").arg(QLatin1String(c.posNo));
+        const QString script = c.status != 0
+            ? QStringLiteral("expect lMsg %1\nclick SpeedButton3\n").arg(message)
+            : TillProcess::login + TillProcess::leave;
+        QString output;
+        EXPECT_EQ(TillProcess::run(home.path(), script, &output), c.status) << output.toStdString();
+    }
+}

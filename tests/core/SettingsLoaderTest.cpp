@@ -1,10 +1,15 @@
+#include "core/DayLog.h"
 #include "core/DeviceTables.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
 #include "core/SettingsLoader.h"
 
+#include "support/FakeClock.h"
+
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -23,18 +28,27 @@ protected:
     void writeSettings(const QByteArray &lines) { write(settingsFilePath(dir.path()), "[ORBANA]\n" + lines); }
     void writeServers(const QByteArray &lines) { write(serversFilePath(dir.path()), "[POS]\n" + lines); }
 
-    // Start-up order: database location, store keys, receipt port keys.
+    // Start-up order: database location, settings keys, receipt port keys.
     DatabaseLocation startUp()
     {
         const DatabaseLocation location = MakeAlias(settings, IniFile(serversFilePath(dir.path())));
         const IniFile settingsFile(settingsFilePath(dir.path()));
-        GetiniInfo(settings, settingsFile);
+        stopReason = GetiniInfo(settings, settingsFile, log);
         readReceiptPortKeys(settings, settingsFile);
         return location;
     }
 
+    QString logText() const
+    {
+        QFile f(log.filePath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
     QTemporaryDir dir;
     Settings settings;
+    FakeClock clock;
+    DayLog log{dir.path(), clock};
+    QString stopReason;
 
 private:
     static void write(const QString &path, const QByteArray &data)
@@ -139,15 +153,140 @@ TEST_F(SettingsLoaderTest, FooterLinesKeepTheirNumberAndAreCountedOnce)
     EXPECT_EQ(settings.Bigo[2], QStringLiteral("Cảm ơn quý khách"));
 }
 
-TEST_F(SettingsLoaderTest, KeysOfTheSettingsScreenDoNotChangeTheRunningTerminal)
+TEST_F(SettingsLoaderTest, ForcedSwitchesStayOnWhateverTheFileSays)
 {
-    writeSettings("TableMode=1\nRecColCnt=30\nUseSale24=0\nuseDriverPrint=0\nuseAdvance=0\n");
+    writeSettings("UseSale24=0\nuseDriverPrint=0\nuseAdvance=0\n");
     startUp();
-    EXPECT_EQ(settings.TableMode, 0);
-    EXPECT_EQ(settings.RecColCnt, 42);
     EXPECT_TRUE(settings.UseSale24);
     EXPECT_TRUE(settings.useDriverPrint);
     EXPECT_TRUE(settings.useAdvance);
+    EXPECT_TRUE(logText().isEmpty());
+}
+
+// Each kind of field, and keys the till's logic reads, come from the file.
+TEST_F(SettingsLoaderTest, EveryKindOfFieldIsLoadedFromTheKeyOfItsName)
+{
+    writeSettings("vatGB=2\n"
+                  "CalcSvcPay=1\n"
+                  "RateSvcPay=5\n"
+                  "InputReadyAmt=1\n"
+                  "StaticReadyAmt=500000\n"
+                  "TimeOrigin=05:30\n"
+                  "MasterPW=s3cret\n"
+                  "LetsGoordID3=17\n"
+                  "NoCut=1\n"
+                  "AutoOpenDrawer=0\n"
+                  "RecColCnt=32\n"
+                  "TableMode=1\n"
+                  "useRecprn1=0\n"
+                  "kitCommIP3=10.0.0.3\n"
+                  "Cashrate=4.5\n"
+                  "staffprefix=ST\n" // keys compare without regard to case
+                  "ReceiptPrn=3\n"
+                  "DualDisplayText=Xin chào\n");
+    startUp();
+    EXPECT_TRUE(stopReason.isEmpty());
+    EXPECT_TRUE(logText().isEmpty()) << logText().toStdString();
+    const struct
+    {
+        const char *key;
+        QString loaded;
+    } cases[] = {
+        {"vatGB", QString::number(settings.vatGB)},
+        {"CalcSvcPay", QString::number(settings.CalcSvcPay)},
+        {"RateSvcPay", settings.RateSvcPay},
+        {"InputReadyAmt", QString::number(settings.InputReadyAmt)},
+        {"StaticReadyAmt", settings.StaticReadyAmt},
+        {"TimeOrigin", settings.TimeOrigin},
+        {"MasterPW", settings.MasterPW},
+        {"LetsGoordID3", QString::number(settings.LetsGoordID3)},
+        {"NoCut", QString::number(settings.NoCut)},
+        {"AutoOpenDrawer", QString::number(settings.AutoOpenDrawer)},
+        {"RecColCnt", QString::number(settings.RecColCnt)},
+        {"TableMode", QString::number(settings.TableMode)},
+        {"useRecprn1", QString::number(settings.useRecprn1)},
+        {"kitCommIP3", settings.kitCommIP3},
+        {"Cashrate", QString::number(settings.Cashrate)},
+        {"staffprefix", settings.StaffPrefix},
+        {"ReceiptPrn", QString::number(settings.ReceiptPrn)},
+        {"DualDisplayText", settings.DualDisplayText},
+    };
+    const IniFile file(settingsFilePath(dir.path()));
+    for (const auto &c : cases)
+        EXPECT_EQ(c.loaded, file.readString(QStringLiteral("ORBANA"), QString::fromLatin1(c.key))) << c.key;
+    // Neighbours of a loaded key keep their defaults.
+    EXPECT_EQ(settings.LetsGoordID2, 0);
+    EXPECT_EQ(settings.LetsGoordID4, 0);
+    EXPECT_TRUE(settings.useRecPrn2);
+}
+
+// A value the field cannot take keeps the default and is logged with its key.
+TEST_F(SettingsLoaderTest, BadValuesKeepTheDefaultAndAreLoggedWithTheKey)
+{
+    const Settings defaults;
+    const struct
+    {
+        const char *line;
+        const char *key;
+        const char *value;
+        std::function<bool(const Settings &)> keptDefault;
+    } cases[] = {
+        {"vatGB=abc", "vatGB", "abc", [&](const Settings &s) { return s.vatGB == defaults.vatGB; }},
+        {"vatGB=3", "vatGB", "3", [&](const Settings &s) { return s.vatGB == defaults.vatGB; }},
+        {"InputReadyAmt=0", "InputReadyAmt", "0",
+         [&](const Settings &s) { return s.InputReadyAmt == defaults.InputReadyAmt; }},
+        {"RecColCnt=4.5", "RecColCnt", "4.5", [&](const Settings &s) { return s.RecColCnt == defaults.RecColCnt; }},
+        {"RecpCnt=-1", "RecpCnt", "-1", [&](const Settings &s) { return s.RecpCnt == defaults.RecpCnt; }},
+        {"LetsGoID2=99999999999", "LetsGoID2", "99999999999",
+         [&](const Settings &s) { return s.LetsGoID2 == defaults.LetsGoID2; }},
+        {"NoCut=2", "NoCut", "2", [&](const Settings &s) { return s.NoCut == defaults.NoCut; }},
+        {"AutoOpenDrawer=yes", "AutoOpenDrawer", "yes",
+         [&](const Settings &s) { return s.AutoOpenDrawer == defaults.AutoOpenDrawer; }},
+        {"TimeOrigin=5:30", "TimeOrigin", "5:30", [&](const Settings &s) { return s.TimeOrigin == defaults.TimeOrigin; }},
+        {"TimeOrigin=25:00", "TimeOrigin", "25:00",
+         [&](const Settings &s) { return s.TimeOrigin == defaults.TimeOrigin; }},
+        {"Cardrate=two", "Cardrate", "two", [&](const Settings &s) { return s.Cardrate == defaults.Cardrate; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        QFile::remove(log.filePath());
+        settings = Settings();
+        settings.PG_PATH = dir.path();
+        // A good key next to the bad one is still loaded.
+        writeSettings(QByteArray(c.line) + "\nLetsGoordID9=4\n");
+        startUp();
+        EXPECT_TRUE(stopReason.isEmpty());
+        EXPECT_TRUE(c.keptDefault(settings));
+        EXPECT_EQ(settings.LetsGoordID9, 4);
+        const QStringList lines = logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << logText().toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("%1=%2").arg(QLatin1String(c.key), QLatin1String(c.value))))
+            << lines[0].toStdString();
+    }
+}
+
+TEST_F(SettingsLoaderTest, PosNoMustBeATerminalNumber)
+{
+    const struct
+    {
+        const char *value;
+        bool stops;
+        const char *terminal;
+    } cases[] = {
+        {"abc", true, ""}, {"0", true, ""}, {"99999999", true, ""}, {"-3", true, ""}, {"2.5", true, ""},
+        {"7", false, "7"}, {"9999", false, "9999"}, {"0012", false, "12"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        writeSettings(QByteArray("PosNo=") + c.value + "\n");
+        startUp();
+        EXPECT_EQ(!stopReason.isEmpty(), c.stops);
+        if (c.stops)
+            EXPECT_TRUE(stopReason.contains(QStringLiteral("PosNo=%1").arg(QLatin1String(c.value))))
+                << stopReason.toStdString();
+        else
+            EXPECT_EQ(settings.CurPosNo, QLatin1String(c.terminal));
+    }
 }
 
 TEST_F(SettingsLoaderTest, ReceiptPortKeys)
