@@ -12,6 +12,8 @@
 #include "core/Messages.h"
 #include "core/OutsideRequests.h"
 #include "core/Privileges.h"
+#include "core/SchemaFiles.h"
+#include "core/SchemaStore.h"
 #include "core/WaitingTicket.h"
 #include "core/SettingsLoader.h"
 #include "core/VietnameseWords.h"
@@ -66,6 +68,19 @@ QString Startup::databaseOpenErrorText()
     return QStringLiteral("Không thể kết nối với cơ sở dữ liệu..\rHãy chạy kiểm tra một lần nữa.");
 }
 
+QString Startup::databaseNewerText(int databaseVersion, int programVersion)
+{
+    return QStringLiteral("Chương trình cũ hơn cơ sở dữ liệu (phiên bản %1, chương trình: %2).\r"
+                          "Hãy cài đặt chương trình mới hơn.")
+        .arg(databaseVersion)
+        .arg(programVersion);
+}
+
+QString Startup::upgradeFailedText()
+{
+    return QStringLiteral("Không thể nâng cấp cơ sở dữ liệu.\rCơ sở dữ liệu vẫn như cũ.");
+}
+
 int Startup::run()
 {
     QApplication::setApplicationName(QStringLiteral("TAV_V"));
@@ -94,6 +109,8 @@ int Startup::run()
         PcmsMsg(m_terminal, databaseOpenErrorText(), MsgKind::Ok);
         return endStatus(1);
     }
+    if (!upgradeDatabase())
+        return endStatus(1);
     registerFonts();
     GetVietnam();
 
@@ -179,6 +196,29 @@ bool Startup::openDatabase()
     m_log->SetErrorLog(QStringLiteral("Cannot open the database %1: %2")
                            .arg(location.displayName(), opened.error()));
     return false;
+}
+
+bool Startup::upgradeDatabase()
+{
+    SchemaStore store(m_db.handle());
+    const StoreResult<SchemaUpgrade> upgraded = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
+    if (!upgraded) {
+        m_log->SetErrorLog(QStringLiteral("Schema upgrade failed: %1").arg(upgraded.error()));
+        PcmsMsg(m_terminal, upgradeFailedText(), MsgKind::Ok);
+        return false;
+    }
+    if (upgraded->databaseIsNewer()) {
+        m_log->SetErrorLog(QStringLiteral("The database has schema version %1; this program knows up to %2.")
+                               .arg(upgraded->from)
+                               .arg(upgraded->to));
+        PcmsMsg(m_terminal, databaseNewerText(upgraded->from, upgraded->to), MsgKind::Ok);
+        return false;
+    }
+    if (upgraded->from != upgraded->to)
+        m_log->SetErrorLog(QStringLiteral("Database upgraded from schema version %1 to %2.")
+                               .arg(upgraded->from)
+                               .arg(upgraded->to));
+    return true;
 }
 
 void Startup::registerFonts()

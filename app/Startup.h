@@ -46,9 +46,16 @@ public:
 
     static QString homeFolder();
     static QString databaseOpenErrorText();
+    // Shown when the database holds a newer schema version than this program knows.
+    static QString databaseNewerText(int databaseVersion, int programVersion);
+    // Shown when the upgrade of an older database failed (it is left as it was).
+    static QString upgradeFailedText();
 
 private:
     bool openDatabase();
+    // Brings an older database to the program's schema version; false (with
+    // the message shown) when the database is newer or the upgrade failed.
+    bool upgradeDatabase();
     void endBySignal(int signalNumber);
     int endStatus(int status) const;
     void registerFonts();

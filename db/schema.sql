@@ -45,7 +45,8 @@ CREATE TABLE READYAMT (
     CANDT       VARCHAR(8),
     CMAN        VARCHAR(20)
 );
-CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ);
+-- One ISEQ per float (version 2 made it unique).
+CREATE UNIQUE DESCENDING INDEX UQ_READYAMT_ISEQ ON READYAMT (ISEQ);
 CREATE INDEX IX_READYAMT_DAY ON READYAMT (SALEDT, POSNO);
 
 -- Staff. SIGUB 'A' marks the separate staff list; lookups filter
@@ -283,7 +284,8 @@ CREATE DESCENDING INDEX IX_JREALJAEGO_INPUTDT ON JREALJAEGO (INPUTDT);
 ------------------------------------------------------- open orders ------
 
 -- Stored order lines of every open table. UNIT is the quantity (hundredths
--- for goods sold by weight); it is summed and added to, so it is numeric.
+-- for goods sold by weight); it is summed and added to, so it is numeric,
+-- not the unit's name as text. The order screen relies on that.
 CREATE TABLE HTABLE (
     ISEQ        INTEGER,
     TABLENO     INTEGER,
@@ -342,6 +344,8 @@ CREATE INDEX IX_HTABLE_SUB_GROUPNO ON HTABLE_SUB (GROUPNO);
 -- Log of cancelled or reduced order lines and cancelled bills; filled by
 -- position as well as by name, so the order of the 17 columns is fixed.
 -- STOCKCODE receives the product name (or the cancel word of a bill).
+-- The columns keep the order the cancel code writes them in, not a grouping
+-- by meaning: a reordering would put values into the wrong columns.
 CREATE TABLE ORDERCANCEL (
     CANDT       VARCHAR(8),
     CANTM       VARCHAR(6),
@@ -395,6 +399,7 @@ CREATE INDEX IX_HGAKSU_ISEQ ON HGAKSU (ISEQ);
 ----------------------------------------------------------------- sales ------
 
 -- Sale lines, 30 columns; copied by position into WHSALE and back.
+-- UNIT is the quantity copied from HTABLE.UNIT, an INTEGER like it, not text.
 CREATE TABLE HSALE (
     ISEQ        INTEGER,
     POSNO       INTEGER,
@@ -717,3 +722,14 @@ CREATE TABLE CLOSESALE (
 );
 CREATE DESCENDING INDEX IX_CLOSESALE_ISEQ ON CLOSESALE (ISEQ);
 CREATE INDEX IX_CLOSESALE_DAY ON CLOSESALE (INPUTDT, POSNO);
+
+---------------------------------------------------------- schema version ------
+
+-- The one row says which version of this schema the database holds. This
+-- file builds the newest version directly; the till upgrades an older
+-- database with the scripts of db/upgrade/ (see SchemaStore). A database
+-- without this table is version 1.
+CREATE TABLE SCHEMA_VERSION (
+    VERSION     INTEGER NOT NULL
+);
+INSERT INTO SCHEMA_VERSION (VERSION) VALUES (2);

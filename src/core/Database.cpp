@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -69,6 +70,23 @@ QStringList Database::splitStatements(const QString &script)
 {
     QStringList statements;
     QString current;
+    // "SET TERM ^ ;" changes the terminator, so that a block whose body holds
+    // ';' (EXECUTE BLOCK) is one statement; the SET TERM line itself is no
+    // statement.
+    QString terminator = QStringLiteral(";");
+    const auto finish = [&] {
+        const QString statement = current.trimmed();
+        current.clear();
+        if (statement.isEmpty())
+            return;
+        const QStringList parts = statement.split(QRegularExpression(QStringLiteral("\\s+")));
+        if (parts.size() == 3 && parts[0].compare(QLatin1String("SET"), Qt::CaseInsensitive) == 0
+            && parts[1].compare(QLatin1String("TERM"), Qt::CaseInsensitive) == 0) {
+            terminator = parts[2];
+            return;
+        }
+        statements << statement;
+    };
     enum { Code, Quote, LineComment, BlockComment } state = Code;
     for (qsizetype i = 0; i < script.size(); ++i) {
         const QChar c = script.at(i);
@@ -83,10 +101,9 @@ QStringList Database::splitStatements(const QString &script)
             } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
                 state = BlockComment;
                 ++i;
-            } else if (c == QLatin1Char(';')) {
-                if (!current.trimmed().isEmpty())
-                    statements << current.trimmed();
-                current.clear();
+            } else if (QStringView(script).mid(i).startsWith(terminator)) {
+                finish();
+                i += terminator.size() - 1;
             } else {
                 current += c;
             }
@@ -110,8 +127,7 @@ QStringList Database::splitStatements(const QString &script)
             break;
         }
     }
-    if (!current.trimmed().isEmpty())
-        statements << current.trimmed();
+    finish();
     return statements;
 }
 

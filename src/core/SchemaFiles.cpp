@@ -21,3 +21,11 @@ QString SchemaFiles::demoScript()
 {
     return readResource(QStringLiteral(":/db/demo.sql"));
 }
+
+QList<SchemaStep> SchemaFiles::upgradeSteps()
+{
+    QList<SchemaStep> steps;
+    for (int version = 2; version <= newestVersion; ++version)
+        steps << SchemaStep {version, readResource(QStringLiteral(":/db/upgrade/%1.sql").arg(version))};
+    return steps;
+}

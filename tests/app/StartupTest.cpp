@@ -3,6 +3,7 @@
 #include "Startup.h"
 #include "TillProcess.h"
 #include "core/Database.h"
+#include "core/SchemaFiles.h"
 #include "support/FakeSystem.h"
 #include "support/FirebirdServer.h"
 
@@ -171,6 +172,109 @@ TEST(StartupTest, ScriptFailureEndsTheTillWithTheLine)
         EXPECT_TRUE(output.contains(QStringLiteral("script line %1: %2").arg(lineNumber).arg(QLatin1String(c.failingLine))))
             << output.toStdString();
     }
+}
+
+namespace {
+
+// Runs one statement on the demo home's database in its own transaction.
+void execOn(const QString &home, const QString &sql)
+{
+    Database db;
+    DatabaseLocation location;
+    location.filePath = home + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB");
+    ASSERT_TRUE(db.open(location));
+    QSqlDatabase h = db.handle();
+    ASSERT_TRUE(h.transaction());
+    QSqlQuery query(h);
+    ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
+    query.clear();
+    ASSERT_TRUE(h.commit());
+}
+
+// The rows of the first column of a query on the demo home's database, joined by ' '.
+QString readFrom(const QString &home, const QString &sql)
+{
+    Database db;
+    DatabaseLocation location;
+    location.filePath = home + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB");
+    if (!db.open(location))
+        return QStringLiteral("(cannot open)");
+    QSqlQuery query(db.handle());
+    if (!query.exec(sql))
+        return QStringLiteral("(query failed)");
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString();
+    return values.join(QLatin1Char(' '));
+}
+
+}
+
+// A database from before the version table is upgraded when the till starts
+// and keeps its rows.
+TEST(StartupTest, TillUpgradesAVersion1DatabaseAtStartUp)
+{
+    QTemporaryDir home;
+    makeDemoHome(home.path());
+    for (const char *sql : {"DROP TABLE SCHEMA_VERSION", "DROP INDEX UQ_READYAMT_ISEQ",
+                            "CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)",
+                            "INSERT INTO READYAMT (ISEQ, POSNO, SALEDT, AMOUNT) VALUES (1, 1, '20200101', 100)",
+                            "INSERT INTO READYAMT (ISEQ, POSNO, SALEDT, AMOUNT) VALUES (1, 1, '20200101', 200)",
+                            "INSERT INTO HSALE (ISEQ, POSNO, MJDT, PSEQ, AMOUNT) VALUES (1, 1, '20200101', 1, 300)"})
+        execOn(home.path(), QString::fromLatin1(sql));
+
+    QString output;
+    const int status = runTill(home.path(),
+                               QStringLiteral("click SpeedButton28\nclick SpeedButton5\n") + TillProcess::leave,
+                               &output);
+    EXPECT_EQ(status, 0) << output.toStdString();
+    EXPECT_EQ(readFrom(home.path(), QStringLiteral("SELECT VERSION FROM SCHEMA_VERSION")),
+              QString::number(SchemaFiles::newestVersion));
+    EXPECT_EQ(readFrom(home.path(), QStringLiteral("SELECT ISEQ FROM READYAMT WHERE SALEDT = '20200101' ORDER BY AMOUNT")),
+              QStringLiteral("1 2"));
+    // The login moves sales of earlier dates into the history table; either way the row is kept.
+    EXPECT_EQ(readFrom(home.path(), QStringLiteral("SELECT AMOUNT FROM HSALE WHERE MJDT = '20200101' UNION ALL"
+                                                   " SELECT AMOUNT FROM WHSALE WHERE MJDT = '20200101'")),
+              QStringLiteral("300"));
+}
+
+// A database written by a newer till stops the start with a message and is
+// left as it is.
+TEST(StartupTest, DatabaseNewerThanTheProgramIsRefused)
+{
+    QTemporaryDir home;
+    makeDemoHome(home.path());
+    const int newer = SchemaFiles::newestVersion + 1;
+    execOn(home.path(), QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = %1").arg(newer));
+    qputenv("POS_HOME", home.path().toUtf8());
+
+    QString shown;
+    QTimer *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        shown = box->findChild<QLabel *>(QStringLiteral("lMsg"))->text();
+        box->findChild<QPushButton *>(QStringLiteral("SpeedButton3"))->click();
+    });
+    poll->start(20);
+    FakeSystem system;
+    int status = 0;
+    {
+        Startup startup(*qApp, system);
+        status = startup.run();
+    }
+    qunsetenv("POS_HOME");
+
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Chương trình cũ hơn cơ sở dữ liệu (phiên bản %1, chương trình: %2).")
+                                     .arg(newer)
+                                     .arg(SchemaFiles::newestVersion)))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("Hãy cài đặt chương trình mới hơn."))) << shown.toStdString();
+    EXPECT_EQ(readFrom(home.path(), QStringLiteral("SELECT VERSION FROM SCHEMA_VERSION")), QString::number(newer));
 }
 
 TEST(StartupTest, DatabaseOpensThroughAServerAddress)

@@ -14,6 +14,18 @@ TEST(DatabaseTest, SplitsScriptsAtSemicolonsOutsideQuotesAndComments)
     EXPECT_EQ(parts[2], QStringLiteral("INSERT INTO B VALUES ('x;''y')"));
 }
 
+// A block whose body holds ';' is one statement between SET TERM lines.
+TEST(DatabaseTest, SetTermChangesTheTerminatorForBlocks)
+{
+    const QStringList parts = Database::splitStatements(QStringLiteral(
+        "DROP INDEX I;\nSET TERM ^ ;\nEXECUTE BLOCK AS BEGIN X = 1; Y = 2; END^\n"
+        "SET TERM ; ^\nCREATE INDEX J ON A (X);"));
+    ASSERT_EQ(parts.size(), 3);
+    EXPECT_EQ(parts[0], QStringLiteral("DROP INDEX I"));
+    EXPECT_EQ(parts[1], QStringLiteral("EXECUTE BLOCK AS BEGIN X = 1; Y = 2; END"));
+    EXPECT_EQ(parts[2], QStringLiteral("CREATE INDEX J ON A (X)"));
+}
+
 TEST(DatabaseTest, CreatesAndOpensAnEmbeddedDatabase)
 {
     TestDatabase t;

@@ -1,0 +1,204 @@
+#include "support/TestDatabase.h"
+
+#include "core/SchemaFiles.h"
+#include "core/SchemaStore.h"
+#include "core/Transaction.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A database as the tills before the version table left it: today's tables
+// with READYAMT.ISEQ indexed but not unique, and no SCHEMA_VERSION.
+void makeVersion1(TestDatabase &t)
+{
+    t.exec(QStringLiteral("DROP TABLE SCHEMA_VERSION"));
+    t.exec(QStringLiteral("DROP INDEX UQ_READYAMT_ISEQ"));
+    t.exec(QStringLiteral("CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)"));
+}
+
+// ISEQ of READYAMT in the order the rows were written (AMOUNT numbers them),
+// "-" for NULL.
+QStringList floatKeys(TestDatabase &t)
+{
+    QStringList keys;
+    Transaction tx(t.handle());
+    QSqlQuery q(t.handle());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT ISEQ FROM READYAMT ORDER BY AMOUNT"))) << q.lastError().text().toStdString();
+    while (q.next())
+        keys << (q.value(0).isNull() ? QStringLiteral("-") : q.value(0).toString());
+    return keys;
+}
+
+// Index name and unique flag of READYAMT's indexes.
+QStringList floatIndexes(TestDatabase &t)
+{
+    QStringList names;
+    Transaction tx(t.handle());
+    QSqlQuery q(t.handle());
+    EXPECT_TRUE(q.exec(QStringLiteral("SELECT TRIM(RDB$INDEX_NAME), COALESCE(RDB$UNIQUE_FLAG, 0),"
+                                      " COALESCE(RDB$INDEX_TYPE, 0) FROM RDB$INDICES"
+                                      " WHERE RDB$RELATION_NAME = 'READYAMT' ORDER BY 1")));
+    while (q.next())
+        names << QStringLiteral("%1 unique=%2 desc=%3").arg(q.value(0).toString()).arg(q.value(1).toInt()).arg(q.value(2).toInt());
+    return names;
+}
+
+int versionOf(TestDatabase &t)
+{
+    SchemaStore store(t.handle());
+    const StoreResult<int> v = store.version();
+    EXPECT_TRUE(v) << v.error().toStdString();
+    return v.valueOr(-1);
+}
+
+// Writes one float per key ("-" for NULL), AMOUNT 1, 2, 3 ... in order.
+void addFloats(TestDatabase &t, const QStringList &keys)
+{
+    int amount = 0;
+    for (const QString &key : keys)
+        t.exec(QStringLiteral("INSERT INTO READYAMT (ISEQ, POSNO, SALEDT, AMOUNT) VALUES (%1, 1, '20260301', %2)")
+                   .arg(key == QLatin1String("-") ? QStringLiteral("NULL") : key)
+                   .arg(++amount));
+}
+
+} // namespace
+
+TEST(SchemaUpgradeTest, NewDatabaseHoldsTheNewestVersionAndEveryStepIsBuiltIn)
+{
+    TestDatabase t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    EXPECT_EQ(versionOf(t), SchemaFiles::newestVersion);
+    const QList<SchemaStep> steps = SchemaFiles::upgradeSteps();
+    ASSERT_EQ(steps.size(), SchemaFiles::newestVersion - 1);
+    for (const SchemaStep &step : steps)
+        EXPECT_FALSE(step.script.trimmed().isEmpty()) << "db/upgrade/" << step.version << ".sql";
+}
+
+// Version 1 -> 2 keeps every float and gives a repeated ISEQ the next free
+// number, the first row of a number keeping it.
+TEST(SchemaUpgradeTest, Version1GetsUniqueFloatKeysAndKeepsItsRows)
+{
+    const QStringList freshIndexes = [] {
+        TestDatabase fresh;
+        return floatIndexes(fresh);
+    }();
+    const struct
+    {
+        const char *name;
+        const char *before;
+        const char *after;
+    } cases[] = {
+        {"no floats", "", ""},
+        {"distinct keys stay", "1 2 3", "1 2 3"},
+        {"a repeated key moves above the highest", "1 1 2", "1 3 2"},
+        {"three of one key", "5 5 5 4", "5 6 7 4"},
+        {"two repeated keys, NULLs kept", "2 - 1 2 - 1", "2 - 1 4 - 3"},
+    };
+    const auto keys = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase t;
+        ASSERT_TRUE(t.ok()) << t.error().toStdString();
+        makeVersion1(t);
+        addFloats(t, keys(c.before));
+        t.exec(QStringLiteral("INSERT INTO HSALE (ISEQ, POSNO, MJDT, PSEQ, STOCKCODE, QTY, AMOUNT)"
+                              " VALUES (1, 1, '20260301', 7, 'CF01', 2, 50000)"));
+        ASSERT_EQ(versionOf(t), 1);
+
+        SchemaStore store(t.handle());
+        const StoreResult<SchemaUpgrade> up = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
+        ASSERT_TRUE(up) << up.error().toStdString();
+        EXPECT_EQ(up->from, 1);
+        EXPECT_EQ(up->to, SchemaFiles::newestVersion);
+        EXPECT_EQ(versionOf(t), SchemaFiles::newestVersion);
+        EXPECT_EQ(floatKeys(t), keys(c.after));
+        EXPECT_EQ(t.scalar(QStringLiteral("SELECT SUM(AMOUNT) FROM HSALE WHERE STOCKCODE = 'CF01' AND PSEQ = 7")).toInt(),
+                  50000);
+
+        // The upgraded table has the indexes of a new database.
+        EXPECT_EQ(floatIndexes(t), freshIndexes);
+
+        // A second start finds nothing to do.
+        const StoreResult<SchemaUpgrade> again = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
+        ASSERT_TRUE(again) << again.error().toStdString();
+        EXPECT_EQ(again->from, again->to);
+        EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM SCHEMA_VERSION")).toInt(), 1);
+    }
+}
+
+TEST(SchemaUpgradeTest, UpgradedFloatKeysAreUnique)
+{
+    TestDatabase t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    makeVersion1(t);
+    addFloats(t, {QStringLiteral("1"), QStringLiteral("1")});
+    SchemaStore store(t.handle());
+    ASSERT_TRUE(store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion));
+
+    Transaction tx(t.handle());
+    QSqlQuery q(t.handle());
+    EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO READYAMT (ISEQ, AMOUNT) VALUES (2, 9)")));
+}
+
+// Whatever stops the upgrade, the database keeps its version and its rows.
+TEST(SchemaUpgradeTest, AFailingUpgradeLeavesVersionAndRowsAsTheyWere)
+{
+    const QString breaks = QStringLiteral("CREATE TABLE BROKEN (X NO_SUCH_TYPE)");
+    const QString writes = QStringLiteral("INSERT INTO READYAMT (ISEQ, AMOUNT) VALUES (99, 99);\n"
+                                          "UPDATE READYAMT SET AMOUNT = 0;\n"
+                                          "DROP INDEX IX_READYAMT_ISEQ;\n");
+    const struct
+    {
+        const char *name;
+        QList<SchemaStep> steps;
+        int newest;
+        QString error; // a part of the failure text
+    } cases[] = {
+        {"the only step fails after writing", {{2, writes + breaks}}, 2, QStringLiteral("version 2")},
+        {"the second step fails after the first wrote", {{2, writes}, {3, breaks}}, 3, QStringLiteral("version 3")},
+        {"a step is missing", {{2, writes}}, 3, QStringLiteral("No upgrade script to schema version 3")},
+        {"the real steps, then a missing one", SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion + 1,
+         QStringLiteral("No upgrade script")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase t;
+        ASSERT_TRUE(t.ok()) << t.error().toStdString();
+        makeVersion1(t);
+        addFloats(t, QStringList {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")});
+        const QStringList indexesBefore = floatIndexes(t);
+
+        SchemaStore store(t.handle());
+        const StoreResult<SchemaUpgrade> up = store.upgrade(c.steps, c.newest);
+        ASSERT_FALSE(up);
+        EXPECT_TRUE(up.error().contains(c.error)) << up.error().toStdString();
+        EXPECT_EQ(versionOf(t), 1);
+        EXPECT_EQ(floatKeys(t).join(QLatin1Char(' ')), QStringLiteral("1 1 2"));
+        EXPECT_EQ(t.scalar(QStringLiteral("SELECT SUM(AMOUNT) FROM READYAMT")).toInt(), 6);
+        EXPECT_EQ(floatIndexes(t), indexesBefore);
+
+        // The next start upgrades it after all.
+        const StoreResult<SchemaUpgrade> later = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
+        ASSERT_TRUE(later) << later.error().toStdString();
+        EXPECT_EQ(versionOf(t), SchemaFiles::newestVersion);
+        EXPECT_EQ(floatKeys(t).join(QLatin1Char(' ')), QStringLiteral("1 3 2"));
+    }
+}
+
+TEST(SchemaUpgradeTest, ANewerDatabaseIsLeftAsItIs)
+{
+    TestDatabase t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = %1").arg(SchemaFiles::newestVersion + 5));
+    SchemaStore store(t.handle());
+    const StoreResult<SchemaUpgrade> up = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
+    ASSERT_TRUE(up) << up.error().toStdString();
+    EXPECT_TRUE(up->databaseIsNewer());
+    EXPECT_EQ(up->from, SchemaFiles::newestVersion + 5);
+    EXPECT_EQ(versionOf(t), SchemaFiles::newestVersion + 5);
+}
