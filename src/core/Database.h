@@ -34,8 +34,9 @@ public:
 
     QSqlDatabase handle() const;
 
-    // Runs a script of statements separated by ';' (comments "--" and "/* */"
-    // allowed), each in its own committed transaction. Stops at the first
+    // Runs a script of statements separated by ';', or by the terminator a
+    // "SET TERM" line sets (comments "--" and "/* */" allowed), each in its
+    // own committed transaction. Stops at the first
     // failing statement; its error names the statement.
     StoreResult<> runScript(const QString &script);
 
