@@ -14,6 +14,7 @@
 #include "core/Privileges.h"
 #include "core/SchemaFiles.h"
 #include "core/SchemaStore.h"
+#include "core/TerminalLock.h"
 #include "core/WaitingTicket.h"
 #include "core/SettingsLoader.h"
 #include "core/VietnameseWords.h"
@@ -81,6 +82,11 @@ QString Startup::upgradeFailedText()
     return QStringLiteral("Không thể nâng cấp cơ sở dữ liệu.\rCơ sở dữ liệu vẫn như cũ.");
 }
 
+QString Startup::terminalInUseText(int posNo)
+{
+    return QStringLiteral("Máy số %1 đang chạy trên cơ sở dữ liệu này.").arg(posNo);
+}
+
 int Startup::run()
 {
     QApplication::setApplicationName(QStringLiteral("TAV_V"));
@@ -119,6 +125,9 @@ int Startup::run()
         PcmsMsg(m_terminal, problem, MsgKind::Ok);
         return endStatus(1);
     }
+    // Two tills with one terminal number would share one open order.
+    if (!claimTerminalNumber())
+        return endStatus(1);
 
     // Closing the login ends the program before the main screen exists.
     if (!runStartupLogin(m_terminal, *m_system)) {
@@ -218,6 +227,24 @@ bool Startup::upgradeDatabase()
         m_log->SetErrorLog(QStringLiteral("Database upgraded from schema version %1 to %2.")
                                .arg(upgraded->from)
                                .arg(upgraded->to));
+    return true;
+}
+
+bool Startup::claimTerminalNumber()
+{
+    const int posNo = m_terminal.settings.CurPosNo.toInt();
+    TerminalLock lock(m_db.handle());
+    const StoreResult<bool> claimed = lock.claim(posNo);
+    if (!claimed) {
+        m_log->SetErrorLog(QStringLiteral("Cannot claim terminal number %1: %2").arg(posNo).arg(claimed.error()));
+        PcmsMsg(m_terminal, databaseOpenErrorText(), MsgKind::Ok);
+        return false;
+    }
+    if (!*claimed) {
+        m_log->SetErrorLog(QStringLiteral("Terminal number %1 is held by another running till.").arg(posNo));
+        PcmsMsg(m_terminal, terminalInUseText(posNo), MsgKind::Ok);
+        return false;
+    }
     return true;
 }
 

@@ -24,7 +24,7 @@ class TfmMain;
 class WidgetPrompter;
 
 // Brings the till up in its fixed order (home folder, database, fonts,
-// settings, login, receipt port, main screen), runs it, and takes it down.
+// settings, terminal number, login, receipt port, main screen), runs it, and takes it down.
 class Startup
 {
 public:
@@ -50,12 +50,17 @@ public:
     static QString databaseNewerText(int databaseVersion, int programVersion);
     // Shown when the upgrade of an older database failed (it is left as it was).
     static QString upgradeFailedText();
+    // Shown when another running till holds the same terminal number.
+    static QString terminalInUseText(int posNo);
 
 private:
     bool openDatabase();
     // Brings an older database to the program's schema version; false (with
     // the message shown) when the database is newer or the upgrade failed.
     bool upgradeDatabase();
+    // Claims the settings' terminal number for this till's connection; false
+    // (with the message shown) when another running till holds it.
+    bool claimTerminalNumber();
     void endBySignal(int signalNumber);
     int endStatus(int status) const;
     void registerFonts();

@@ -723,6 +723,16 @@ CREATE TABLE CLOSESALE (
 CREATE DESCENDING INDEX IX_CLOSESALE_ISEQ ON CLOSESALE (ISEQ);
 CREATE INDEX IX_CLOSESALE_DAY ON CLOSESALE (INPUTDT, POSNO);
 
+---------------------------------------------------------- terminal lock -------
+
+-- Which running till holds which terminal number: ATTACHMENT_ID is the
+-- holder's CURRENT_CONNECTION, and the claim stands while MON$ATTACHMENTS
+-- lists that attachment (see TerminalLock).
+CREATE TABLE TERMINAL_LOCK (
+    POSNO           INTEGER NOT NULL PRIMARY KEY,
+    ATTACHMENT_ID   BIGINT
+);
+
 ---------------------------------------------------------- schema version ------
 
 -- The one row says which version of this schema the database holds. This
@@ -732,4 +742,4 @@ CREATE INDEX IX_CLOSESALE_DAY ON CLOSESALE (INPUTDT, POSNO);
 CREATE TABLE SCHEMA_VERSION (
     VERSION     INTEGER NOT NULL
 );
-INSERT INTO SCHEMA_VERSION (VERSION) VALUES (2);
+INSERT INTO SCHEMA_VERSION (VERSION) VALUES (3);

@@ -13,10 +13,12 @@
 namespace {
 
 // A database as the tills before the version table left it: today's tables
-// with READYAMT.ISEQ indexed but not unique, and no SCHEMA_VERSION.
+// with READYAMT.ISEQ indexed but not unique, and no SCHEMA_VERSION or
+// TERMINAL_LOCK.
 void makeVersion1(TestDatabase &t)
 {
     t.exec(QStringLiteral("DROP TABLE SCHEMA_VERSION"));
+    t.exec(QStringLiteral("DROP TABLE TERMINAL_LOCK"));
     t.exec(QStringLiteral("DROP INDEX UQ_READYAMT_ISEQ"));
     t.exec(QStringLiteral("CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)"));
 }
