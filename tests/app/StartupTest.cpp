@@ -21,6 +21,22 @@
 
 namespace {
 
+// Waits for the start-up's message box, keeps its text in *shown and touches OK.
+void answerMessageBox(QString *shown)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [shown, poll] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *shown = box->findChild<QLabel *>(QStringLiteral("lMsg"))->text();
+        box->findChild<QPushButton *>(QStringLiteral("SpeedButton3"))->click();
+    });
+    poll->start(20);
+}
+
 void writeFile(const QString &path, const QByteArray &text)
 {
     QFile file(path);
@@ -102,20 +118,8 @@ TEST(StartupTest, UnreachableDatabaseShowsTheMessageAndEndsWithAnError)
     writeFile(home.path() + QStringLiteral("/Servers.ini"), "[POS]\nDBPATH=/nonexistent\naddress=\n");
 
     QString shown;
-    QTimer::singleShot(0, [&] {
-        // The message box is the modal window; read it and touch OK.
-        QTimer *poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [&, poll] {
-            QWidget *box = QApplication::activeModalWidget();
-            if (!box)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            shown = box->findChild<QLabel *>(QStringLiteral("lMsg"))->text();
-            box->findChild<QPushButton *>(QStringLiteral("SpeedButton3"))->click();
-        });
-        poll->start(20);
-    });
+    // The message box is the modal window; read it and touch OK.
+    QTimer::singleShot(0, [&shown] { answerMessageBox(&shown); });
     FakeSystem system;
     Startup startup(*qApp, system);
     EXPECT_EQ(startup.run(), 1);
@@ -249,17 +253,7 @@ TEST(StartupTest, DatabaseNewerThanTheProgramIsRefused)
     qputenv("POS_HOME", home.path().toUtf8());
 
     QString shown;
-    QTimer *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [&, poll] {
-        QWidget *box = QApplication::activeModalWidget();
-        if (!box)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        shown = box->findChild<QLabel *>(QStringLiteral("lMsg"))->text();
-        box->findChild<QPushButton *>(QStringLiteral("SpeedButton3"))->click();
-    });
-    poll->start(20);
+    answerMessageBox(&shown);
     FakeSystem system;
     int status = 0;
     {
