@@ -1,6 +1,8 @@
 #include "core/Privileges.h"
 
 #include "core/LoggedInUser.h"
+#include "core/Messages.h"
+#include "core/Terminal.h"
 
 const QList<FunctionRight> &functionRights()
 {
@@ -107,12 +109,26 @@ QString functionRightName(const QString &code)
     return {};
 }
 
-bool PrivilProc(const LoggedInUser &, const QString &)
+bool PrivilProc(const LoggedInUser &user, const QString &code)
 {
-    return true;
+    return oPrivilProc(user.grantedCodes, code);
 }
 
-bool oPrivilProc(const QStringList &, const QString &)
+bool oPrivilProc(const QStringList &oPrivils, const QString &code)
 {
-    return true;
+    const QString wanted = code.trimmed();
+    return wanted.isEmpty() || oPrivils.contains(wanted);
+}
+
+QString noRightText()
+{
+    return QStringLiteral("không có quyền.");
+}
+
+bool checkRight(Terminal &terminal, const QString &code)
+{
+    if (PrivilProc(terminal.user, code))
+        return true;
+    PcmsMsg(terminal, noRightText(), MsgKind::Ok);
+    return false;
 }

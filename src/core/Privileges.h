@@ -5,6 +5,7 @@
 #include <QStringList>
 
 struct LoggedInUser;
+struct Terminal;
 
 // One function code of the privilege screen with its name.
 struct FunctionRight
@@ -42,10 +43,17 @@ inline const QString Discount = QStringLiteral("40013");
 inline const QString OrderCancel = QStringLiteral("40002");
 }
 
-// The privilege test of a function code for the logged-in user. Every code is
-// granted: the call sites name the code they need, the answer is always yes.
+// The privilege test of a function code for the logged-in user: true when the
+// user's privilege level grants the code (the master login holds every code).
+// An empty code needs no right.
 bool PrivilProc(const LoggedInUser &user, const QString &code);
 
 // The main screen's own rights test against its copy of the granted codes
-// (used with the setting RealLogin); grants every code as well.
+// (used with the setting RealLogin).
 bool oPrivilProc(const QStringList &oPrivils, const QString &code);
+
+// What a refused user is told.
+QString noRightText();
+
+// PrivilProc for the terminal's user; a refusal shows noRightText().
+bool checkRight(Terminal &terminal, const QString &code);

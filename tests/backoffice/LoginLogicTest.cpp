@@ -78,9 +78,11 @@ TEST_F(LoginLogicTest, LoginLoadsTheUserAndThePrivilegesOfTheLevel)
     ASSERT_EQ(login(QStringLiteral("2001"), QStringLiteral("2222")), Result::LoggedIn);
     EXPECT_EQ(terminal.user.Privil, 7);
     EXPECT_TRUE(terminal.user.grantedCodes.isEmpty());
-    // Every code is granted whatever the level holds.
-    EXPECT_TRUE(PrivilProc(terminal.user, Right::DayClose));
-    EXPECT_TRUE(oPrivilProc({}, Right::Payment));
+    // A right is what the level grants; an empty code needs none.
+    EXPECT_FALSE(PrivilProc(terminal.user, Right::DayClose));
+    EXPECT_TRUE(PrivilProc(terminal.user, QString()));
+    EXPECT_TRUE(oPrivilProc({Right::Payment}, Right::Payment));
+    EXPECT_FALSE(oPrivilProc({Right::Payment}, Right::OrderCancel));
 
     ASSERT_EQ(login(LoginLogic::MasterID, LoginLogic::MasterPassword), Result::LoggedIn);
     EXPECT_EQ(terminal.user.UserNO, 9999);
