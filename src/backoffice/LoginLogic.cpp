@@ -94,6 +94,15 @@ LoginLogic::Result LoginLogic::sbLoginClick(const QString &id, const QString &pa
         master.Privil = 1;
         master.UserNM = QStringLiteral("Quản trị viên");
         master.grantedCodes = allFunctionCodes();
+        // The master login holds every right and bypasses the staff list, so
+        // each use is kept in the day's log, with whether the built-in
+        // password was the one used.
+        m_terminal.log->SetErrorLog(
+            QStringLiteral("Master login on terminal %1 (%2)%3.")
+                .arg(m_terminal.settings.CurPosNo,
+                     m_tag == 0 ? QStringLiteral("login") : QStringLiteral("supervisor confirmation"),
+                     m_terminal.settings.MasterPW.isEmpty() ? QStringLiteral(", built-in password")
+                                                            : QString()));
         PcmsMsg(m_terminal, MasterText, MsgKind::Ok);
         m_terminal.user = master;
         return Result::LoggedIn;

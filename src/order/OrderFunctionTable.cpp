@@ -1,5 +1,7 @@
 #include "order/OrderFunctionTable.h"
 
+#include "core/Privileges.h"
+
 #include <array>
 
 namespace {
@@ -50,7 +52,9 @@ constexpr std::array<FunctionEntry, 63> Functions = {{
     {"Kiểm tra tiền", ""},
     {"Khách hàng (web)", ""},
     {"Quản lý đặt chỗ", "40082"},
-    {"Xử lý sản phẩm", "40067"},
+    // Function 38 chooses the payment kind and settles, so its caption and
+    // right say that (the catalogue's "product handling" name never matched it).
+    {"Hình thức thanh toán", "40007"},
     {"Hủy điểm", "40009"},
     {"In lại bếp gần nhất", ""},
     {"Khiếu nại", ""},
@@ -90,6 +94,12 @@ QString OrderFunctionTable::ordProgramNM(int id)
 {
     const FunctionEntry *e = entry(id);
     return e ? QString::fromUtf8(e->caption) : QString();
+}
+
+QString OrderFunctionTable::neededRight(int id)
+{
+    constexpr int Return = 19;
+    return id == Return ? Right::SalesChange : ordPrgVil(id);
 }
 
 QString OrderFunctionTable::ordPrgVil(int id)

@@ -13,6 +13,9 @@ constexpr int Count = 100;
 QString ordProgramNM(int id);
 // Privilege code of function id ("40026"); empty when the function has none.
 QString ordPrgVil(int id);
+// The right a user needs to run function id: its privilege code, and for the
+// return (19), which pays money out of the drawer, the sales-change right.
+QString neededRight(int id);
 // English caption of function id (ids 1..30); empty for the others.
 QString e_ordProgramNM(int id);
 

@@ -752,7 +752,9 @@ bool OrderLines::authorise(bool storedLine, const QString &refusal)
         m_form.dUserNM = answer.user.UserNM;
         return true;
     }
-    if (!PrivilProc(m_terminal.user, Right::OrderCancel)) {
+    // A line not yet stored was never sent anywhere: taking it off is a
+    // correction, not a cancellation, and needs no right.
+    if (storedLine && !PrivilProc(m_terminal.user, Right::OrderCancel)) {
         PcmsMsg(m_terminal, msgNoRight(), MsgKind::Ok);
         return false;
     }

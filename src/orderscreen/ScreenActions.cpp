@@ -1,7 +1,9 @@
 #include "orderscreen/ScreenActions.h"
 
 #include "core/ActionTable.h"
+#include "core/Privileges.h"
 #include "core/Terminal.h"
+#include "order/OrderFunctionTable.h"
 #include "ui/Cursor.h"
 
 #include <QPushButton>
@@ -15,6 +17,8 @@ bool runScreenAction(Terminal &terminal, const QString &key)
 bool runScreenFunction(Terminal &terminal, int id)
 {
     if (id <= 0)
+        return false;
+    if (!checkRight(terminal, OrderFunctionTable::neededRight(id)))
         return false;
     return runScreenAction(terminal, ActionTable::functionKey(id));
 }

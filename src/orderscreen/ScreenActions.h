@@ -12,7 +12,8 @@ struct Terminal;
 
 // Runs the action registered under `key`; false when none is registered.
 bool runScreenAction(Terminal &terminal, const QString &key);
-// Runs numbered function `id` ("func:<id>"); ids of 0 or less do nothing.
+// Runs numbered function `id` ("func:<id>") when the user holds the right it
+// needs (a refusal is told); ids of 0 or less do nothing.
 bool runScreenFunction(Terminal &terminal, int id);
 // A touch button named `name` that runs the action of that name; `role`
 // picks its look in the screen's style sheet.

@@ -1,8 +1,12 @@
 #include "BackOfficeFixture.h"
 
 #include "backoffice/LoginLogic.h"
+#include "core/DayLog.h"
 #include "core/PasswordCode.h"
 #include "core/Privileges.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -47,6 +51,11 @@ TEST_F(LoginLogicTest, TypedIdAndPasswordDecideWhoLogsIn)
          LoginLogic::UnknownUserText, {}},
         {"password that has no code", masterCode, LoginLogic::MasterID, "x!", LoginLogic::UnknownUserText, {}},
     };
+    // Every master login leaves a line in the day's log, and nothing else does.
+    QTemporaryDir home;
+    DayLog log(home.path(), clock);
+    terminal.log = &log;
+    int masterLogins = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         terminal.user = LoggedInUser {};
@@ -56,8 +65,16 @@ TEST_F(LoginLogicTest, TypedIdAndPasswordDecideWhoLogsIn)
         EXPECT_EQ(result, c.userId.isEmpty() ? Result::Refused : Result::LoggedIn);
         EXPECT_EQ(terminal.user.UserID, c.userId);
         EXPECT_EQ(prompter.texts, c.message.isEmpty() ? QStringList() : QStringList {c.message});
+        if (c.userId == QLatin1String("admin"))
+            ++masterLogins;
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HSTAFF")), 4);
+    QFile written(log.filePath());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(written.readAll());
+    EXPECT_EQ(lines.count(QStringLiteral("Master login on terminal 1 (login)")), masterLogins);
+    EXPECT_EQ(lines.count(QStringLiteral("built-in password")), 1);
+    terminal.log = &DayLog::discarding();
 }
 
 TEST_F(LoginLogicTest, LoginLoadsTheUserAndThePrivilegesOfTheLevel)
@@ -66,7 +83,7 @@ TEST_F(LoginLogicTest, LoginLoadsTheUserAndThePrivilegesOfTheLevel)
     EXPECT_EQ(terminal.user.UserNO, 2);
     EXPECT_EQ(terminal.user.UserNM, QStringLiteral("Lê Văn Hùng"));
     EXPECT_EQ(terminal.user.Privil, 2);
-    EXPECT_EQ(terminal.user.grantedCodes.size(), 18);
+    EXPECT_EQ(terminal.user.grantedCodes.size(), 19);
     EXPECT_EQ(terminal.user.grantedCodes.first(), QStringLiteral("40007"));
     EXPECT_EQ(terminal.user.grantedCodes.last(), QStringLiteral("10001"));
 

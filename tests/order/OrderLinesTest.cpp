@@ -620,6 +620,26 @@ TEST_F(OrderLinesTest, SupervisorLoginGuardsStoredLinesOncePerVisit)
     EXPECT_EQ(at(0).state, OrderLine::Cancelled);
 }
 
+// A user whose level lacks the order-cancel right changes new lines freely but
+// cannot take anything off a stored line.
+TEST_F(OrderLinesTest, WithoutTheOrderCancelRightStoredLinesStayAsTheyAre)
+{
+    terminal.user.grantedCodes = QStringList {QStringLiteral("40001"), QStringLiteral("40007")};
+    order->setLines({stored("CF01", "Cà phê sữa", 3, 25000, 7)});
+    touch(2);
+    order->SpeedButton19Click(); // the new line goes
+    ASSERT_EQ(order->count(), 1);
+    EXPECT_TRUE(prompter.texts.isEmpty());
+
+    order->select(0);
+    order->SpeedButton13Click(OrderLines::QuantityKey::Minus);
+    order->select(0);
+    order->SpeedButton19Click();
+    EXPECT_EQ(at(0).Qty, 3);
+    EXPECT_EQ(at(0).state, OrderLine::Loaded);
+    EXPECT_EQ(prompter.texts, QStringList(2, QStringLiteral("không có quyền.")));
+}
+
 // ---- Deleting --------------------------------------------------------------------------------------
 
 TEST_F(OrderLinesTest, DeletingNewAndStoredLines)

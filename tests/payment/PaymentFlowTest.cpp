@@ -431,11 +431,23 @@ TEST_F(PaymentFlowTest, NothingIsSoldWhenTheSettlementIsRefusedOrCancelled)
              prompter.answers = {ModalResult::mrCancel};
          },
          Result::Cancelled, QStringLiteral("80.000tiềnThanh toán?")},
+        {"level without the payment right",
+         [this] { terminal.user.grantedCodes = QStringList {Right::Order, Right::OpenDrawer}; },
+         Result::Refused, PaymentFlow::msgNoRight()},
+        {"main screen's copy without the payment right",
+         [this] {
+             terminal.settings.RealLogin = true;
+             terminal.user.grantedCodes = QStringList {Right::Order};
+         },
+         Result::Refused, PaymentFlow::msgNoRight()},
     };
+    const QStringList everyRight = terminal.user.grantedCodes;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         terminal.settings.NotCalc = false;
         terminal.settings.QuesAppr = false;
+        terminal.settings.RealLogin = false;
+        terminal.user.grantedCodes = everyRight;
         prompter.texts.clear();
         s_db->exec(QStringLiteral("DELETE FROM HTABLE"));
         s_db->exec(QStringLiteral("DELETE FROM HTABLE_SUB"));
@@ -453,6 +465,8 @@ TEST_F(PaymentFlowTest, NothingIsSoldWhenTheSettlementIsRefusedOrCancelled)
 
     // An empty order: a message and nothing else.
     terminal.settings.QuesAppr = false;
+    terminal.settings.RealLogin = false;
+    terminal.user.grantedCodes = everyRight;
     prompter.texts.clear();
     s_db->exec(QStringLiteral("DELETE FROM HTABLE"));
     s_db->exec(QStringLiteral("DELETE FROM HTABLE_SUB"));
