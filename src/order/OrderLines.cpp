@@ -288,12 +288,21 @@ void OrderLines::addOption(const Product &option)
     if (line.hasServiceMark())
         line.takeOffService(m_terminal.settings.DspSvcMenu);
 
-    const qsizetype at = option.StockName.isEmpty() ? -1 : line.caption.indexOf(option.StockName);
+    // The add-on's name goes in front of the line's name with a space between;
+    // touching it again takes it off (a name stored without the space too).
+    const QString name = option.StockName.trimmed();
+    const QString word = name + QLatin1Char(' ');
+    qsizetype at = name.isEmpty() ? -1 : line.caption.indexOf(word);
+    qsizetype length = word.size();
+    if (at < 0 && !name.isEmpty()) {
+        at = line.caption.indexOf(name);
+        length = name.size();
+    }
     if (at < 0) {
-        line.caption = option.StockName + line.caption;
+        line.caption = word + line.caption;
         line.Danga += option.Amount;
     } else {
-        line.caption.remove(at, option.StockName.size());
+        line.caption.remove(at, length);
         line.Danga -= option.Amount;
     }
     line.grossAmount = line.Qty * line.Danga;
@@ -666,8 +675,14 @@ void OrderLines::SpeedButton13Click(QuantityKey key)
     if (line.isStored() && key == QuantityKey::Plus) {
         OrderLine added = OrderLine::oneMoreOf(line, s.DspSvcMenu, kitPrnOf(line.StockCode), entered());
         added.iSeq = count() + 1;
+        if (line.isSetMain())
+            added.setService(OrderLine::Service::SetMain);
         appendLine(added);
-        select(count() - 1);
+        const int addedRow = count() - 1;
+        // One more set brings its components, as a touch of the set would.
+        if (line.isSetMain())
+            addSetComponents(setProductOf(line), addedRow, 1);
+        select(addedRow);
         afterChange();
         return;
     }
@@ -684,6 +699,8 @@ void OrderLines::SpeedButton13Click(QuantityKey key)
             && line.state != OrderLine::Takeaway)
             return;
         const qint64 m = key == QuantityKey::Minus ? q - n : key == QuantityKey::Plus ? q + n : n;
+        if (line.isSetMain())
+            scaleSetComponents(row, q, m);
         line.Qty = m;
         line.UNIT = m;
         applyDiscount(line, stockSaleRate(line.StockCode));
@@ -720,9 +737,83 @@ void OrderLines::SpeedButton13Click(QuantityKey key)
         OrderLine reduction = OrderLine::reductionOf(line, m - q, kitPrnOf(line.StockCode), entered());
         reduction.iSeq = count() + 1;
         appendLine(reduction);
+        if (line.isSetMain())
+            scaleSetComponents(row, q, m);
     }
     select(row);
     afterChange();
+}
+
+namespace {
+
+// A component's quantity when its set goes from `sets` to `newSets`: each set
+// holds the same share of it.
+qint64 componentQuantity(qint64 quantity, qint64 sets, qint64 newSets)
+{
+    if (newSets <= 0)
+        return 0;
+    if (sets <= 0)
+        return quantity;
+    const qint64 scaled = quantity * newSets;
+    return scaled / sets + (scaled % sets != 0 ? 1 : 0);
+}
+
+}
+
+OrderLines::Product OrderLines::setProductOf(const OrderLine &main) const
+{
+    Product product;
+    product.StockCode = main.StockCode;
+    const Catalog *catalog = m_terminal.catalog;
+    if (const int position = catalog ? catalog->findStock(main.StockCode) : 0)
+        product.SetCode = catalog->StockInfo[position].SetCode;
+    return product;
+}
+
+void OrderLines::scaleSetComponents(int mainRow, qint64 sets, qint64 newSets)
+{
+    for (int j = mainRow + 1; j < count() && m_lines.at(j).isSetComponent();) {
+        OrderLine component = m_lines.at(j);
+        if (component.isCancelled() || component.isReduction()) {
+            ++j;
+            continue;
+        }
+        const qint64 was = component.Qty;
+        const qint64 now = componentQuantity(was, sets, newSets);
+        if (now == was) {
+            ++j;
+            continue;
+        }
+        if (!component.isStored()) {
+            if (now <= 0) {
+                removeLine(j);
+                continue;
+            }
+            component.Qty = now;
+            component.UNIT = now;
+            component.grossAmount = component.Danga * now;
+            component.Amount = component.grossAmount;
+            component.markChanged();
+            replaceLine(j, component);
+            ++j;
+            continue;
+        }
+        // A stored component is reduced the way its set is: the stored row
+        // takes the new quantity and a reduction line records the difference.
+        component.Qty = now;
+        component.UNIT = now;
+        component.grossAmount = component.Danga * now;
+        component.Amount = component.grossAmount;
+        component.setChange(OrderLine::Change::Changed);
+        if (component.state != OrderLine::Takeaway)
+            component.state = OrderLine::Changed;
+        replaceLine(j, component);
+        OrderLine reduction = OrderLine::reductionOf(component, now - was, kitPrnOf(component.StockCode), entered());
+        reduction.setService(OrderLine::Service::SetComponent);
+        reduction.iSeq = count() + 1;
+        appendLine(reduction);
+        ++j;
+    }
 }
 
 void OrderLines::removeService(int row)

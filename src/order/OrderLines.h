@@ -203,6 +203,11 @@ private:
     void askStopMark(const Product &product, const QString &question);
     int findMergeLine(const Product &product, Entry entry) const;
     void addSetComponents(const Product &product, int mainRow, qint64 quantity);
+    // The product of a set's main line, enough to add its components again.
+    Product setProductOf(const OrderLine &main) const;
+    // Brings the components that follow a set's main line from `sets` sets to
+    // `newSets`: unsaved ones change or go, stored ones are reduced.
+    void scaleSetComponents(int mainRow, qint64 sets, qint64 newSets);
     int insertSetComponent(int afterRow, const TSetMenu &component, qint64 quantity, OrderLine::Entry entry);
     void applyDiscount(OrderLine &line, double saleRate) const;
     double stockSaleRate(const QString &code) const;

@@ -25,7 +25,7 @@ TableStore::LineRow TableRows::lineRow(const OrderLine &line, const QString &che
     TableStore::LineRow row;
     row.iSeq = line.iSeq;
     row.StockCode = line.StockCode;
-    row.StockName = TableStore::cutToBytes(line.caption, TableStore::StockNameBytes);
+    row.StockName = TableStore::cutToCharacters(line.caption, TableStore::StockNameCharacters);
     row.Danga = line.Danga;
     row.Qty = line.Qty;
     row.Amount = line.Amount;

@@ -81,6 +81,19 @@ QString TableStore::cutToBytes(const QString &value, int maxBytes)
     return value.left(i);
 }
 
+QString TableStore::cutToCharacters(const QString &text, int count)
+{
+    const QString value = text.normalized(QString::NormalizationForm_C);
+    qsizetype i = 0;
+    for (int taken = 0; i < value.size() && taken < count; ++taken) {
+        i += value.at(i).isHighSurrogate() && i + 1 < value.size() ? 2 : 1;
+        // Marks that could not be composed belong to the character before.
+        while (i < value.size() && value.at(i).isMark())
+            ++i;
+    }
+    return value.left(i);
+}
+
 QSqlQuery &TableStore::prepared(const QString &sql)
 {
     auto at = m_queries.find(sql);

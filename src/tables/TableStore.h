@@ -126,7 +126,9 @@ public:
         QString CheckIN;
     };
 
-    static constexpr int StockNameBytes = 29;
+    // A line's name is kept to 29 characters (at most 87 bytes of UTF-8,
+    // within the column's 100), so Vietnamese names keep all their letters.
+    static constexpr int StockNameCharacters = 29;
     static constexpr int VatGBBytes = 9;
 
     explicit TableStore(QSqlDatabase db);
@@ -138,6 +140,9 @@ public:
 
     // The text cut to at most maxBytes bytes of UTF-8, at a whole character.
     static QString cutToBytes(const QString &text, int maxBytes);
+    // The text in composed form (NFC) cut to at most `count` characters,
+    // never between a letter and its marks or inside a surrogate pair.
+    static QString cutToCharacters(const QString &text, int count);
 
     // ---- Reading a table --------------------------------------------------------------
     // The table's lines that are not cancelled, by iSeq.

@@ -87,7 +87,7 @@ public:
 };
 
 // A small cafe catalog. Group 1 holds, by slot: 1 coffee 25.000, 2 peach tea
-// 30.000, 3 an open-price item, 4 the add-on "Trân châu " 5.000, 5 a fixed set
+// 30.000, 3 an open-price item, 4 the add-on "Trân châu" 5.000, 5 a fixed set
 // (two components), 6 a stopped product, 7 a set chosen in the dialog, 8 a set
 // of kind "5", 9 a fixed set with the same component twice. The products also
 // hold a barcode item with a second name.
@@ -121,7 +121,7 @@ inline std::unique_ptr<Catalog> makeCafeCatalog()
     product(1, "CF01", "Cà phê sữa", 25000);
     product(2, "TR01", "Trà đào", 30000);
     product(3, "OP01", "Món tự chọn", 0);
-    product(4, "AD01", "Trân châu ", 5000, "", false, "Thêm");
+    product(4, "AD01", "Trân châu", 5000, "", false, "Thêm");
     product(5, "SET1", "Combo sáng", 50000, "S1");
     product(6, "ST01", "Bánh flan", 15000, "", true);
     product(7, "SET2", "Combo chọn", 60000, "S2");

@@ -265,6 +265,75 @@ TEST_F(OrderLinesTest, SetDialogKindsAndTheirPicks)
     EXPECT_EQ(order->totals().Accept, 60000 + 5000 + 70000 + 5000);
 }
 
+// A set's components follow every change of its quantity, so the kitchen and
+// the sale records count as many components as sets were sold.
+TEST_F(OrderLinesTest, SetQuantityChangesMoveItsComponents)
+{
+    touch(9); // two of the same component a set
+    ASSERT_EQ(order->count(), 2);
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+        qint64 sets;
+    } steps[] = {
+        {"+1", [this] { order->SpeedButton13Click(OrderLines::QuantityKey::Plus); }, 2},
+        {"typed 3",
+         [this] {
+             type(QStringLiteral("3"));
+             order->SpeedButton13Click(OrderLines::QuantityKey::Set);
+         },
+         3},
+        {"-1", [this] { order->SpeedButton13Click(OrderLines::QuantityKey::Minus); }, 2},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        order->select(0);
+        step.act();
+        ASSERT_EQ(order->count(), 2);
+        EXPECT_EQ(at(0).Qty, step.sets);
+        EXPECT_EQ(at(1).Qty, 2 * step.sets);
+        EXPECT_EQ(at(1).UNIT, 2 * step.sets);
+    }
+    for (int n = 0; n < 2; ++n) {
+        order->select(0);
+        order->SpeedButton13Click(OrderLines::QuantityKey::Minus);
+    }
+    EXPECT_EQ(order->count(), 0);
+
+    // Stored sets: a reduction reduces each stored component with a reduction
+    // line of its own; one more set brings its components again.
+    auto component = [](const char *code, const char *name, int iSeq) {
+        OrderLine line = stored(QString::fromUtf8(code), QString::fromUtf8(name), 2, 0, iSeq);
+        line.setService(OrderLine::Service::SetComponent);
+        return line;
+    };
+    OrderLine main = stored(QStringLiteral("SET1"), QStringLiteral("Combo sáng"), 2, 50000, 1);
+    main.setService(OrderLine::Service::SetMain);
+    order->setLines({main, component("C1", "(S)Bánh mì", 2), component("C2", "(S)Nước cam", 3)});
+    order->select(0);
+    order->SpeedButton13Click(OrderLines::QuantityKey::Minus);
+    ASSERT_EQ(order->count(), 6);
+    for (int row : {0, 1, 2})
+        EXPECT_EQ(at(row).Qty, 1) << row;
+    for (int row : {3, 4, 5}) {
+        EXPECT_EQ(at(row).Qty, -1) << row;
+        EXPECT_TRUE(at(row).isReduction()) << row;
+    }
+    EXPECT_TRUE(at(4).isSetComponent());
+    EXPECT_EQ(at(4).StockCode, QStringLiteral("C1"));
+
+    order->select(0);
+    order->SpeedButton13Click(OrderLines::QuantityKey::Plus);
+    ASSERT_EQ(order->count(), 9);
+    EXPECT_TRUE(at(6).isSetMain());
+    EXPECT_EQ(at(6).Qty, 1);
+    EXPECT_EQ(at(7).StockCode, QStringLiteral("C1"));
+    EXPECT_EQ(at(8).StockCode, QStringLiteral("C2"));
+    EXPECT_EQ(at(8).Qty, 1);
+    EXPECT_EQ(order->totals().Accept, 100000);
+}
+
 // ---- Code, barcode, keyboard, search ----------------------------------------------------------------
 
 TEST_F(OrderLinesTest, ScannedCodeOrdersByCodeOrSecondName)

@@ -475,4 +475,23 @@ TEST(TableStoreText, NamesAreCutAtWholeCharacters)
     };
     for (const auto &c : cases)
         EXPECT_EQ(TableStore::cutToBytes(c.text, c.bytes), c.cut) << c.text.toStdString() << " " << c.bytes;
+
+    // Stored line names are cut in characters: a long Vietnamese name keeps
+    // 29 letters whatever their size in bytes, and decomposed tone marks are
+    // composed first and never left behind.
+    const QString decomposed = QStringLiteral("Tra\u0300 su\u031B\u0303a");
+    const struct
+    {
+        QString text;
+        int characters;
+        QString cut;
+    } names[] = {
+        {QStringLiteral("Trà sữa trân châu đường đen size lớn"), 29, QStringLiteral("Trà sữa trân châu đường đen s")},
+        {decomposed, 3, QStringLiteral("Trà")},
+        {decomposed, 29, QStringLiteral("Trà sữa")},
+        {QStringLiteral("a😀b"), 2, QStringLiteral("a😀")},
+        {QStringLiteral("x\u0334\u0335y"), 1, QStringLiteral("x\u0334\u0335")},
+    };
+    for (const auto &c : names)
+        EXPECT_EQ(TableStore::cutToCharacters(c.text, c.characters), c.cut) << c.text.toStdString();
 }
