@@ -158,6 +158,8 @@ struct TordUser
 struct TiDelay
 {
     int pSeq = 0;
+    qint64 amount = 0; // what the held order comes to
+    QString heldAt;    // "HH:mm" the order was put on hold (or last ordered)
 };
 
 // A guest kind (declared with the catalog, never filled by the load).

@@ -1,9 +1,11 @@
 #include "tables/HeldOrders.h"
 
+#include "core/Clock.h"
 #include "core/Database.h"
 #include "core/DayLog.h"
 #include "core/Messages.h"
 #include "core/Terminal.h"
+#include "core/TextFormat.h"
 #include "core/Transaction.h"
 #include "order/OrderLines.h"
 #include "tables/TableSaver.h"
@@ -11,6 +13,7 @@
 #include "tables/TableStore.h"
 
 #include <QSqlError>
+#include <QTime>
 
 #include <algorithm>
 
@@ -39,13 +42,18 @@ bool HeldOrders::loadSlots()
 {
     if (!m_terminal.db || !m_terminal.db->isOpen())
         return false;
-    const StoreResult<QList<int>> tables =
+    const StoreResult<QList<TableStore::TableWithLines>> tables =
         TableStore(m_terminal.db->handle()).tablesWithLines(m_terminal.settings.CurPosNo.toInt());
     if (!tables)
         return false;
-    for (int t : *tables) {
-        if (slotArray().inBounds(t))
-            slotArray()[t].pSeq = t;
+    for (const TableStore::TableWithLines &t : *tables) {
+        if (!slotArray().inBounds(t.table))
+            continue;
+        // After a restart the hold time is no longer known: the time of the
+        // order's latest line stands in for it.
+        const QTime last = QTime::fromString(t.lastOrderTime.mid(8, 4), QStringLiteral("HHmm"));
+        slotArray()[t.table] = TiDelay{t.table, t.amount,
+                                       last.isValid() ? last.toString(QStringLiteral("HH:mm")) : QString()};
     }
     DelayPanel();
     return true;
@@ -77,9 +85,12 @@ void HeldOrders::SpeedButton26Click()
             break;
         }
     }
-    // Every slot is in use: the hold does nothing.
-    if (slot == 0)
+    // Every slot is in use: the cashier is told, and nothing changes.
+    if (slot == 0) {
+        PcmsMsg(m_terminal, msgAllSlotsTaken(), MsgKind::Ok);
         return;
+    }
+    const qint64 amount = m_order.totals().Accept;
 
     m_session.lTable = QString::number(slot);
     if (!m_saver.TableSave()) {
@@ -102,7 +113,7 @@ void HeldOrders::SpeedButton26Click()
         m_showTable();
         return;
     }
-    slotArray()[slot].pSeq = slot;
+    slotArray()[slot] = TiDelay{slot, amount, m_terminal.clock->now().toString(QStringLiteral("HH:mm"))};
     DelayPanel();
     m_showTable();
 }
@@ -150,10 +161,18 @@ void HeldOrders::DelayPanel()
         if (!occupied(n))
             continue;
         m_panelVisible = true;
-        m_buttons[size_t(next)] = SlotButton{QString::number(n), n};
+        m_buttons[size_t(next)] = SlotButton{slotCaption(slotArray()[n]), n};
         if (++next == SlotButtons)
             break;
     }
+}
+
+QString HeldOrders::slotCaption(const TiDelay &slot)
+{
+    QString second = QStringLiteral("#%1").arg(slot.pSeq);
+    if (!slot.heldAt.isEmpty())
+        second += QStringLiteral("  ") + slot.heldAt;
+    return FormatAmount(slot.amount) + QLatin1Char('\n') + second;
 }
 
 int HeldOrders::SpeedButton35Top(int currentTop, int formHeight, int panelHeight)

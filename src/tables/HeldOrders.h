@@ -60,6 +60,12 @@ public:
 
     static QString msgNothingSelected() { return QStringLiteral("Không có sản phẩm được lựa chọn."); }
     static QString msgNotRegistered() { return QStringLiteral("Không được đăng ký"); }
+    static QString msgAllSlotsTaken()
+    {
+        return QStringLiteral("Đã giữ đủ 10 đơn. Hãy gọi lại một đơn đang giữ trước khi giữ đơn mới.");
+    }
+    // What a slot button shows: the held amount, then the slot and the time.
+    static QString slotCaption(const TiDelay &slot);
 
 private:
     OneBased<TiDelay, Catalog::DelayBound> &slotArray();

@@ -317,15 +317,18 @@ StoreResult<bool> TableStore::tableInUse(Key key)
     return used;
 }
 
-StoreResult<QList<int>> TableStore::tablesWithLines(int posNo)
+StoreResult<QList<TableStore::TableWithLines>> TableStore::tablesWithLines(int posNo)
 {
-    QSqlQuery &q = prepared(QStringLiteral("SELECT DISTINCT TABLENO FROM HTABLE WHERE POSNO = :p"));
+    QSqlQuery &q = prepared(QStringLiteral(
+        "SELECT h.TABLENO, MAX(s.AMOUNT), MAX(h.OTIME) FROM HTABLE h "
+        "LEFT JOIN HTABLE_SUB s ON s.POSNO = h.POSNO AND s.TABLENO = h.TABLENO "
+        "WHERE h.POSNO = :p GROUP BY h.TABLENO"));
     q.bindValue(QStringLiteral(":p"), posNo);
     if (const StoreResult<> ran = run(q); !ran)
-        return failed<QList<int>>(ran);
-    QList<int> tables;
+        return failed<QList<TableWithLines>>(ran);
+    QList<TableWithLines> tables;
     while (q.next())
-        tables << intOf(q.value(0));
+        tables << TableWithLines{intOf(q.value(0)), q.value(1).toLongLong(), q.value(2).toString().trimmed()};
     q.finish();
     return tables;
 }

@@ -158,8 +158,15 @@ public:
     StoreResult<QList<WholeOrderDiscount>> discounts(int dSeq);
     // Whether the table has a line or a header row.
     StoreResult<bool> tableInUse(Key key);
-    // Table numbers that have lines in the table set.
-    StoreResult<QList<int>> tablesWithLines(int posNo);
+    // A table of the table set that has lines: its number, the amount of its
+    // header and the time ("YYYYMMDDHHNNSS") of its latest line.
+    struct TableWithLines
+    {
+        int table = 0;
+        qint64 amount = 0;
+        QString lastOrderTime;
+    };
+    StoreResult<QList<TableWithLines>> tablesWithLines(int posNo);
 
     // ---- Lines ------------------------------------------------------------------------
     // MAX(ISEQ) + 1 over hTable (1 when empty).

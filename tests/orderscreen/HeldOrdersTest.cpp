@@ -22,12 +22,13 @@ protected:
         table->SpeedButton26Click();
     }
 
+    // The slot numbers the four buttons recall ("" for a free button).
     QStringList buttonCaptions() const
     {
-        QStringList captions;
+        QStringList tags;
         for (const HeldOrders::SlotButton &b : table->held().buttons())
-            captions << b.caption;
-        return captions;
+            tags << (b.Tag > 0 ? QString::number(b.Tag) : QString());
+        return tags;
     }
 
     QStringList heldTables() const
@@ -55,6 +56,8 @@ TEST_F(HeldOrdersTest, HoldTakesTheFirstFreeSlotAndRecallBringsTheOrderBack)
     EXPECT_EQ(table->session().lTable, QStringLiteral("1"));
     EXPECT_TRUE(table->held().panelVisible());
     EXPECT_EQ(buttonCaptions(), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QString()}));
+    // Each button shows what its order comes to and when it was held.
+    EXPECT_EQ(table->held().buttons()[1].caption, QStringLiteral("60.000\n#3  12:00"));
 
     // Recall of slot 3: the peach teas are the current order again, with the
     // order number they were held with.
@@ -95,6 +98,8 @@ TEST_F(HeldOrdersTest, FourButtonsShowTheFirstFourHeldOrders)
     EXPECT_EQ(buttonCaptions(), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"),
                                              QStringLiteral("6")}));
     EXPECT_TRUE(table->held().occupied(1));
+    // The amount comes back from the store, the time from the latest line.
+    EXPECT_TRUE(table->held().buttons()[0].caption.startsWith(QStringLiteral("25.000\n#2  ")));
 }
 
 TEST_F(HeldOrdersTest, RefusalsLeaveEverythingWhereItIs)
@@ -123,15 +128,14 @@ TEST_F(HeldOrdersTest, RefusalsLeaveEverythingWhereItIs)
     EXPECT_FALSE(table->held().occupied(3));
     EXPECT_EQ(order->count(), 1);
 
-    // With all ten slots in use a hold does nothing at all.
+    // With all ten slots in use a hold says so and does nothing else.
     tea.Amount = 30000;
     order->replaceLine(0, tea);
     order->GetTableTotal();
     for (int n = 3; n <= HeldOrders::LastSlot; ++n)
         catalog->pDelay[n].pSeq = n;
-    const int messages = int(prompter.texts.size());
     table->SpeedButton26Click();
-    EXPECT_EQ(prompter.texts.size(), messages);
+    EXPECT_EQ(prompter.texts.last(), HeldOrders::msgAllSlotsTaken());
     EXPECT_EQ(order->count(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HTABLE WHERE TABLENO = 1")), 0);
 }
@@ -170,15 +174,15 @@ TEST_F(HeldOrdersTest, TheMainScreenShowsTheStoredOrderAndItsHoldSlots)
     auto *held = screen->findChild<QFrame *>(QStringLiteral("pnlDelay"));
     ASSERT_NE(held, nullptr);
     EXPECT_TRUE(held->isVisible());
-    EXPECT_EQ(slot1->text(), QStringLiteral("2"));
+    EXPECT_TRUE(slot1->text().endsWith(QStringLiteral("#2  12:00"))) << slot1->text().toStdString();
 
     screen->findChild<QPushButton *>(QStringLiteral("SpeedButton26"))->click();
     EXPECT_EQ(list->topLevelItemCount(), 0);
-    EXPECT_EQ(slot2->text(), QStringLiteral("3"));
+    EXPECT_EQ(slot2->text(), QStringLiteral("50.000\n#3  12:00"));
     slot1->click();
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Trà đào"));
-    EXPECT_EQ(slot1->text(), QStringLiteral("3"));
+    EXPECT_EQ(slot1->text(), QStringLiteral("50.000\n#3  12:00"));
 
     const int top = held->y();
     screen->findChild<QPushButton *>(QStringLiteral("SpeedButton35"))->click();
