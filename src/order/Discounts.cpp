@@ -253,6 +253,7 @@ void Discounts::storeProductPrice(const QString &code, qint64 price)
         catalog->StockInfo[position].Amount = price;
     for (const auto &[group, button] : catalog->buttonsOf(code))
         catalog->Menus[group][button].Amount = price;
+    m_hooks->catalogChanged();
 }
 
 void Discounts::vatOn(int row)

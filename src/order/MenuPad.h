@@ -50,6 +50,9 @@ public:
 
     // Lays the pad out again from another catalog (after a reload).
     void setCatalog(const Catalog *catalog);
+    // Fills the item buttons of the group and page on show again from the
+    // catalog, after a price or stop mark changed.
+    void refreshItems() { fillItems(false); }
 
     // Lays the pad out afresh: the first group page, group 1's items (or the
     // first group of MenuLock), the function slots. Run after every catalog load.

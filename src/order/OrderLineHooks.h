@@ -51,4 +51,8 @@ public:
 
     // The order changed in counter mode with a customer display.
     virtual void DualDisplay() {}
+
+    // A product's price or stop mark changed in the catalog in memory: what
+    // shows products (the menu pad) shows them again.
+    virtual void catalogChanged() {}
 };

@@ -258,7 +258,9 @@ void OrderLines::addTouched(const Product &product, Entry entry)
 
 void OrderLines::askStopMark(const Product &product, const QString &question)
 {
-    if (PcmsMsg(m_terminal, question, MsgKind::OkCancel) != ModalResult::mrOK)
+    // OK lifts the stop in the product table, for every terminal: say so.
+    const QString asked = question + QLatin1Char('\r') + product.StockName + QLatin1Char('\r') + msgStopLiftExplained();
+    if (PcmsMsg(m_terminal, asked, MsgKind::OkCancel) != ModalResult::mrOK)
         return;
     const std::optional<bool> stopped = m_hooks->StockClose(product.StockCode, product.StockName);
     Catalog *catalog = m_terminal.catalog;
@@ -270,6 +272,7 @@ void OrderLines::askStopMark(const Product &product, const QString &question)
         catalog->Menus[group][button].Close = *stopped;
     if (const int position = catalog->findStock(product.StockCode))
         catalog->StockInfo[position].Close = *stopped;
+    m_hooks->catalogChanged();
 }
 
 void OrderLines::addOption(const Product &option)

@@ -153,6 +153,10 @@ public:
     static QString msgDayNotOpen() { return QStringLiteral("xin vui lòng.mởBán đăng ký "); }
     static QString msgStoppedAsk() { return QStringLiteral("Sản phẩm được ngưng"); }
     static QString msgStoppedCodeAsk() { return QStringLiteral("Sản phẩm được ngưng."); }
+    static QString msgStopLiftExplained()
+    {
+        return QStringLiteral("Chọn Đồng ý để bán lại sản phẩm này trên mọi máy.");
+    }
     static QString msgNoOptionLine() { return QStringLiteral("không co Sản phẩm Lựa chọn"); }
     static QString msgNoSelection() { return QStringLiteral("Không có sản phẩm được lựa chọn."); }
     static QString msgNotAllowed() { return QStringLiteral("Không  được sản phẩm"); }

@@ -175,6 +175,10 @@ TfmMain::TfmMain(Terminal &terminal, OrderSession &session, QWidget *parent)
     m_entryDialogs = std::make_unique<WidgetEntryDialogs>(m_terminal, this);
     m_session.setEntryDialogs(*m_entryDialogs);
     connect(&m_session, &OrderSession::beepRequested, this, [] { QApplication::beep(); });
+    connect(&m_session, &OrderSession::productsChanged, this, [this] {
+        m_pad.refreshItems();
+        showPad();
+    });
     connect(&m_session.table(), &OpenOrderTable::tableShown, this, &TfmMain::showTable);
     // The discount key and the session's numbered functions, registered for
     // as long as the screen lives.

@@ -69,6 +69,8 @@ signals:
     void productRegistrationAsked(const QString &code, int *position);
     // The order changed in counter mode with a customer display.
     void customerDisplayDue();
+    // A product's price or stop mark changed in the catalog.
+    void productsChanged();
 
 private:
     // ---- Hooks of the order lines ------------------------------------------------------------
@@ -78,6 +80,7 @@ private:
     void beep() override { emit beepRequested(); }
     void orderEmptied() override;
     void DualDisplay() override { emit customerDisplayDue(); }
+    void catalogChanged() override { emit productsChanged(); }
 
     Terminal &m_terminal;
     std::unique_ptr<OrderLines> m_order;

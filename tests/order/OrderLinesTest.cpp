@@ -163,7 +163,8 @@ TEST_F(OrderLinesTest, StoppedProductAsksAndTogglesItsMark)
     touch(6);
     EXPECT_TRUE(hooks.stopToggled.isEmpty());
     touch(6);
-    EXPECT_EQ(prompter.texts, QStringList({QStringLiteral("Sản phẩm được ngưng"), QStringLiteral("Sản phẩm được ngưng")}));
+    const QString asked = QStringLiteral("Sản phẩm được ngưng\rBánh flan\r") + OrderLines::msgStopLiftExplained();
+    EXPECT_EQ(prompter.texts, QStringList({asked, asked}));
     EXPECT_EQ(hooks.stopToggled, QStringList{QStringLiteral("ST01")});
     EXPECT_EQ(order->count(), 0);
     // The catalog follows the product table, so the next touch sells it.
