@@ -77,6 +77,12 @@ QString Startup::databaseNewerText(int databaseVersion, int programVersion)
         .arg(programVersion);
 }
 
+QString Startup::notATillDatabaseText()
+{
+    return QStringLiteral("Cơ sở dữ liệu không có các bảng của chương trình bán hàng.\r"
+                          "Hãy kiểm tra DBPATH trong Servers.ini, hoặc tạo cơ sở dữ liệu mới bằng tav --init-db.");
+}
+
 QString Startup::upgradeFailedText()
 {
     return QStringLiteral("Không thể nâng cấp cơ sở dữ liệu.\rCơ sở dữ liệu vẫn như cũ.");
@@ -210,6 +216,13 @@ bool Startup::openDatabase()
 bool Startup::upgradeDatabase()
 {
     SchemaStore store(m_db.handle());
+    const StoreResult<bool> tillTables = store.hasTillTables();
+    if (tillTables && !*tillTables) {
+        m_log->SetErrorLog(QStringLiteral("The database %1 has none of the till's tables.")
+                               .arg(databaseLocation(m_terminal.settings).filePath));
+        PcmsMsg(m_terminal, notATillDatabaseText(), MsgKind::Ok);
+        return false;
+    }
     const StoreResult<SchemaUpgrade> upgraded = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
     if (!upgraded) {
         m_log->SetErrorLog(QStringLiteral("Schema upgrade failed: %1").arg(upgraded.error()));

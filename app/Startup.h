@@ -50,6 +50,8 @@ public:
     static QString databaseNewerText(int databaseVersion, int programVersion);
     // Shown when the upgrade of an older database failed (it is left as it was).
     static QString upgradeFailedText();
+    // Shown when the database file holds none of the till's tables.
+    static QString notATillDatabaseText();
     // Shown when another running till holds the same terminal number.
     static QString terminalInUseText(int posNo);
 

@@ -8,18 +8,36 @@
 
 #include <algorithm>
 
-StoreResult<bool> SchemaStore::hasVersionTable()
+StoreResult<int> SchemaStore::countTables(const QStringList &names)
 {
     Transaction tx(m_db);
-    QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS"
-                                   " WHERE RDB$RELATION_NAME = 'SCHEMA_VERSION'"))
-        || !query.next())
-        return StoreResult<bool>::failure(query.lastError().text());
-    const bool found = query.value(0).toInt() > 0;
-    query.clear();
+    int found = 0;
+    for (const QString &name : names) {
+        QSqlQuery query(m_db);
+        if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :name"))
+            || (query.bindValue(QStringLiteral(":name"), name), !query.exec()) || !query.next())
+            return StoreResult<int>::failure(query.lastError().text());
+        found += query.value(0).toInt() > 0 ? 1 : 0;
+    }
     tx.commit();
     return found;
+}
+
+StoreResult<bool> SchemaStore::hasVersionTable()
+{
+    const StoreResult<int> found = countTables({QStringLiteral("SCHEMA_VERSION")});
+    if (!found)
+        return StoreResult<bool>::failure(found.error());
+    return *found > 0;
+}
+
+StoreResult<bool> SchemaStore::hasTillTables()
+{
+    const QStringList tables = {QStringLiteral("HSTOCK"), QStringLiteral("HSALETOTAL"), QStringLiteral("HSTAFF")};
+    const StoreResult<int> found = countTables(tables);
+    if (!found)
+        return StoreResult<bool>::failure(found.error());
+    return *found == tables.size();
 }
 
 StoreResult<int> SchemaStore::version()

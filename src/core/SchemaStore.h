@@ -32,8 +32,14 @@ public:
     // too (databaseIsNewer()). Fails when a step between is missing.
     StoreResult<SchemaUpgrade> upgrade(const QList<SchemaStep> &steps, int newest);
 
+    // Whether the database holds the till's tables (the products and the
+    // bills): false for an empty or foreign database file.
+    StoreResult<bool> hasTillTables();
+
 private:
     StoreResult<bool> hasVersionTable();
+    // How many of the named tables exist.
+    StoreResult<int> countTables(const QStringList &names);
     StoreResult<> createVersionTable();
 
     QSqlDatabase m_db;

@@ -271,6 +271,34 @@ TEST(StartupTest, DatabaseNewerThanTheProgramIsRefused)
     EXPECT_EQ(readFrom(home.path(), QStringLiteral("SELECT VERSION FROM SCHEMA_VERSION")), QString::number(newer));
 }
 
+// A database file without the till's tables (an empty or foreign file, or a
+// wrong DBPATH) stops the start with a message instead of an empty till.
+TEST(StartupTest, DatabaseWithoutTheTillsTablesIsRefused)
+{
+    QTemporaryDir home;
+    QDir().mkpath(home.path() + QStringLiteral("/DATABASE"));
+    ASSERT_TRUE(Database::createFile(home.path() + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB")));
+    QFile servers(home.path() + QStringLiteral("/Servers.ini"));
+    ASSERT_TRUE(servers.open(QIODevice::WriteOnly));
+    servers.write(QStringLiteral("[POS]\nDBPATH=%1/DATABASE\naddress=\n").arg(home.path()).toUtf8());
+    servers.close();
+    qputenv("POS_HOME", home.path().toUtf8());
+
+    QString shown;
+    answerMessageBox(&shown);
+    FakeSystem system;
+    int status = 0;
+    {
+        Startup startup(*qApp, system);
+        status = startup.run();
+    }
+    qunsetenv("POS_HOME");
+
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Cơ sở dữ liệu không có các bảng của chương trình bán hàng.")))
+        << shown.toStdString();
+}
+
 TEST(StartupTest, DatabaseOpensThroughAServerAddress)
 {
     if (!FirebirdServer::isListening()) {
