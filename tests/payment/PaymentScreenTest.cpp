@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -135,4 +137,43 @@ TEST_F(PaymentScreenTest, TheMainScreenButtonsSettleTheOrder)
     EXPECT_EQ(bills[1][2].toString(), QStringLiteral("ZaloPay"));
     EXPECT_EQ(bills[1][3].toLongLong(), 50000);
     EXPECT_EQ(bills[1][4].toLongLong(), 25000);
+}
+
+// "Tính tiền" stores the order and shows it summed per product with the amount
+// to receive; going back keeps the order, choosing the card settles it.
+TEST_F(PaymentScreenTest, TheCalcButtonShowsThePaymentViewAndSettlesFromIt)
+{
+    terminal.settings.ReceiptPrn = 2;
+    terminal.settings.AutoOpenDrawer = false;
+    OrderSession session(terminal);
+    TfmMain screen(terminal, session);
+    PaymentScreenBinding *binding = registerPaymentActions(terminal, session, screen);
+    ASSERT_TRUE(session.table().FormShow());
+    for (const char *code : {"1001", "1002", "1001"})
+        session.order().orderCode(QString::fromLatin1(code));
+
+    QStringList shown;
+    auto look = [&shown](QWidget *dialog) {
+        auto *list = dialog->findChild<QTreeWidget *>(QStringLiteral("LV"));
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+            shown << list->topLevelItem(i)->text(0) + QLatin1Char(' ') + list->topLevelItem(i)->text(1);
+        shown << dialog->findChild<QLabel *>(QStringLiteral("lAccept"))->text();
+    };
+    whenDialogShows([&look](QWidget *dialog) {
+        look(dialog);
+        dialog->findChild<QPushButton *>(QStringLiteral("sbBack"))->click();
+    });
+    screen.findChild<QPushButton *>(QStringLiteral("sbCalc"))->click();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.last(), QStringLiteral("79.000"));
+    EXPECT_TRUE(shown.first().endsWith(QStringLiteral(" 2"))) << shown.first().toStdString();
+    EXPECT_EQ(binding->flow().lastResult(), PaymentFlow::Result::NotRun);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM HSALETOTAL")).toInt(), 0);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT SUM(QTY) FROM HTABLE")).toInt(), 3); // stored
+
+    whenDialogShows([](QWidget *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("sbCard"))->click(); });
+    screen.findChild<QPushButton *>(QStringLiteral("sbCalc"))->click();
+    EXPECT_EQ(binding->flow().lastResult(), PaymentFlow::Result::Settled);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT ACCEPTAMT FROM HSALETOTAL")).toLongLong(), 79000);
+    EXPECT_EQ(session.order().count(), 0);
 }

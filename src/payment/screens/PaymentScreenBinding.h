@@ -12,7 +12,8 @@ class OrderSession;
 class TfmMain;
 struct Terminal;
 
-// Puts the settlement on the main screen: the save button sbCalc, the cash
+// Puts the settlement on the main screen: the button sbCalc (store the order
+// and show the payment view TfmCalcView, which settles from there), the cash
 // and card buttons SpeedButton30 / SpeedButton31, and the numbered functions
 // 38 (payment kind) and 19 (return) run the payment flow over the session's
 // order, with the amount typed in the entry field edCalc as the amount
@@ -36,6 +37,7 @@ private:
     std::optional<qint64> tendered() const;
     void after();
 
+    Terminal &m_terminal;
     OrderSession &m_session;
     TfmMain &m_screen;
     WidgetPaymentHooks m_hooks;
