@@ -755,7 +755,8 @@ ScriptRunner::Attempt ScriptRunner::expect(const QString &arguments) const
                        .arg(n->text(), QString::fromLatin1(w->metaObject()->className()));
         return a;
     }
-    if (shown != wanted) {
+    const bool matches = wanted.endsWith(QLatin1Char('*')) ? shown.startsWith(wanted.chopped(1)) : shown == wanted;
+    if (!matches) {
         // The screen may still be updating: retried until the time is up.
         a.outcome = Outcome::Retry;
         a.reason = QStringLiteral("\"%1\" shows \"%2\", expected \"%3\"").arg(n->text(), shown, wanted);

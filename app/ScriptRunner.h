@@ -32,7 +32,8 @@ class QWidget;
 //   type WINDOW/NAME TEXT  gives the widget the focus, then types TEXT into it
 //   key [NAME] KEY       sends one named key (Enter, Escape, F1, ...) to the
 //                        focus widget, or to widget NAME after focusing it
-//   expect NAME TEXT     the visible widget NAME must show TEXT
+//   expect NAME TEXT     the visible widget NAME must show TEXT; a TEXT
+//                        ending in '*' need only begin the shown text
 //   wait MS              pauses, keeping the event loop running
 //   screenshot FILE      saves the front window as a PNG file
 //   screenshot WINDOW FILE  saves the top-level window named WINDOW

@@ -163,6 +163,8 @@ int Startup::run()
     m_main->move(0, 0);
     m_main->show();
     m_main->activateWindow();
+    if (m_session->restoreUnsavedOrder())
+        PcmsMsg(m_terminal, OrderSession::restoredText(), MsgKind::Ok);
 
     // A script that ended during the start-up (a failing line in the login's
     // float dialog, say) has ended its loops already: the till ends with it.

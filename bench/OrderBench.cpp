@@ -3,6 +3,7 @@
 #include "session/OrderSession.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -85,5 +86,36 @@ void BM_OrderTouchWithList(benchmark::State &state)
     runTouches(state, session.order(), [] { QCoreApplication::processEvents(); });
 }
 BENCHMARK(BM_OrderTouchWithList)->Unit(benchmark::kMicrosecond);
+
+// A touch on a session that keeps the crash copy of the unsaved order: the
+// touch, the totals and the copy rewritten whole and renamed into place.
+// A cafe order of 20 lines; the copy's cost is the difference to the logic
+// alone of the benchmark above (which runs on 200 lines).
+void BM_OrderTouchKeepingUnsavedCopy(benchmark::State &state)
+{
+    QTemporaryDir home;
+    OrderWorld world;
+    world.terminal.settings.PG_PATH = home.path();
+    OrderSession session(world.terminal);
+    session.restoreUnsavedOrder();
+    QList<OrderLine> order;
+    for (int i = 0; i < 20; ++i)
+        order << OrderWorld::stored(QStringLiteral("P%1").arg(i), QStringLiteral("Món %1").arg(i), 1, 25000, i + 1);
+    session.order().setLines(order);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration spent{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        session.order().sbM01Click(1, 1);
+        spent += Clock::now() - start;
+        state.PauseTiming();
+        session.order().setLines(order);
+        state.ResumeTiming();
+    }
+    const double perTouch =
+        std::chrono::duration<double>(spent).count() / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["ms_per_touch"] = 1000.0 * perTouch;
+}
+BENCHMARK(BM_OrderTouchKeepingUnsavedCopy)->Unit(benchmark::kMicrosecond);
 
 } // namespace

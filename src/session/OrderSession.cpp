@@ -10,7 +10,9 @@
 #include "order/OrderFunctions.h"
 #include "order/OrderLines.h"
 #include "order/ProductStopMark.h"
+#include "session/UnsavedOrderFile.h"
 #include "tables/OpenOrderTable.h"
+#include "tables/TableSession.h"
 
 OrderSession::OrderSession(Terminal &terminal, QObject *parent) : QObject(parent), m_terminal(terminal)
 {
@@ -28,6 +30,77 @@ OrderSession::OrderSession(Terminal &terminal, QObject *parent) : QObject(parent
     m_functions = std::make_unique<OrderFunctions>(terminal, *m_order, *m_discounts);
     m_functions->setHooks(this);
     m_attendance = std::make_unique<Attendance>(terminal);
+
+    // A terminal with a home folder keeps a copy of its unsaved order there.
+    if (!terminal.settings.PG_PATH.isEmpty()) {
+        m_unsaved = std::make_unique<UnsavedOrderFile>(terminal.settings.PG_PATH + QStringLiteral("/UnsavedOrder.json"));
+        connect(m_order.get(), &OrderLines::linesReset, this, &OrderSession::orderShown);
+        connect(m_order.get(), &OrderLines::totalsChanged, this, &OrderSession::keepUnsavedCopy);
+    }
+}
+
+void OrderSession::orderShown()
+{
+    if (m_restoring)
+        return;
+    // The lines were just read from the store (or written to it): what they
+    // hold is what the store holds.
+    m_storedState = UnsavedOrderFile::storedStateOf(m_order->lines(), m_order->hiddenLines());
+    m_shownBill = 0;
+    keepUnsavedCopy();
+}
+
+void OrderSession::keepUnsavedCopy()
+{
+    // The copy of the last run is left alone until it has been looked at.
+    if (!m_unsaved || m_restoring || !m_restoreTried)
+        return;
+    if (!UnsavedOrderFile::hasUnsavedWork(m_order->lines(), m_order->hiddenLines())) {
+        m_unsaved->remove();
+        return;
+    }
+    if (m_shownBill == 0)
+        m_shownBill = nextBillNumber();
+    UnsavedOrderFile::Snapshot snapshot;
+    snapshot.posNo = m_terminal.settings.CurPosNo;
+    snapshot.table = m_table->session().lTable;
+    snapshot.nextBill = m_shownBill;
+    snapshot.storedState = m_storedState;
+    snapshot.lines = m_order->lines();
+    snapshot.hidden = m_order->hiddenLines();
+    m_unsaved->write(snapshot);
+}
+
+bool OrderSession::restoreUnsavedOrder()
+{
+    if (!m_unsaved)
+        return false;
+    m_restoreTried = true;
+    m_unsaved->flush();
+    const std::optional<UnsavedOrderFile::Snapshot> snapshot = m_unsaved->read();
+    if (!snapshot) {
+        keepUnsavedCopy();
+        return false;
+    }
+    if (m_shownBill == 0)
+        m_shownBill = nextBillNumber();
+    const bool current = snapshot->posNo == m_terminal.settings.CurPosNo
+        && snapshot->table == m_table->session().lTable && snapshot->nextBill == m_shownBill
+        && snapshot->storedState == m_storedState
+        && UnsavedOrderFile::hasUnsavedWork(snapshot->lines, snapshot->hidden);
+    if (!current) {
+        m_terminal.log->SetErrorLog(QStringLiteral("The copy of an unsaved order was left: the store moved on since."));
+        m_unsaved->remove();
+        keepUnsavedCopy();
+        return false;
+    }
+    m_restoring = true;
+    m_order->setLines(snapshot->lines, snapshot->hidden);
+    m_order->GetTableTotal();
+    m_restoring = false;
+    m_terminal.log->SetErrorLog(QStringLiteral("Unsaved order put back: %1 lines.").arg(snapshot->lines.size()));
+    keepUnsavedCopy();
+    return true;
 }
 
 OrderSession::~OrderSession() = default;

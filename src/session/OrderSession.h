@@ -17,6 +17,7 @@ class OrderLines;
 class SupervisorCheck;
 class SystemActions;
 struct TableSession;
+class UnsavedOrderFile;
 struct Terminal;
 
 // The order being rung up on this terminal and everything that works on it:
@@ -60,6 +61,16 @@ public:
     // screen's header shows it; 0 when it cannot be read.
     int nextBillNumber() const;
 
+    // Puts back the order that was on screen when the till ended without
+    // saving it (a crash, a kill, a power cut), from the copy kept in the
+    // home folder. Call once the current table is shown. True when lines came
+    // back; a copy the store has moved past (saved or sold since) is dropped.
+    bool restoreUnsavedOrder();
+    static QString restoredText()
+    {
+        return QStringLiteral("Đơn hàng chưa lưu khi chương trình bị tắt đột ngột đã được khôi phục.");
+    }
+
 signals:
     // The order lines asked for a beep (an unknown code, a refused touch).
     void beepRequested();
@@ -73,6 +84,11 @@ signals:
     void productsChanged();
 
 private:
+    // Keeps the copy of the order in step: written while the order has
+    // changes the store lacks, removed when it has none.
+    void keepUnsavedCopy();
+    void orderShown();
+
     // ---- Hooks of the order lines ------------------------------------------------------------
     std::optional<bool> StockClose(const QString &code, const QString &name) override;
     void SearchingCardNo(const QString &cardNo) override;
@@ -89,4 +105,9 @@ private:
     std::unique_ptr<Coupons> m_coupons;
     std::unique_ptr<OrderFunctions> m_functions;
     std::unique_ptr<Attendance> m_attendance;
+    std::unique_ptr<UnsavedOrderFile> m_unsaved;
+    QString m_storedState; // the stored lines as the store held them when shown
+    int m_shownBill = 0;   // the next bill number when the table was shown
+    bool m_restoring = false;
+    bool m_restoreTried = false; // the copy is kept only once the last one was looked at
 };

@@ -182,7 +182,7 @@ TEST(QuitOnSignalTest, TheTillEndsOnASignalWhileAMessageBoxIsOpen)
             // that nothing is selected.
             script = login
                 + QStringLiteral("click sbM01\nclick sbM01\nexpect lAccept 50.000\n"
-                                 "click SpeedButton26\nexpect sbDelay1 2\n"
+                                 "click SpeedButton26\nexpect sbDelay1 50.000 #2*\n"
                                  "click SpeedButton26\n");
         } else {
             QFile servers(home.path() + QStringLiteral("/Servers.ini"));
@@ -214,7 +214,7 @@ TEST(QuitOnSignalTest, TheTillEndsOnASignalWhileAMessageBoxIsOpen)
 
         if (c.demoShop) {
             QString again;
-            EXPECT_EQ(run(home.path(), login + QStringLiteral("expect sbDelay1 2\nexpect lAccept 0\n") + leave, &again),
+            EXPECT_EQ(run(home.path(), login + QStringLiteral("expect sbDelay1 50.000 #2*\nexpect lAccept 0\n") + leave, &again),
                       0)
                 << again.toStdString() << dayLogs(home.path()).toStdString();
         }
