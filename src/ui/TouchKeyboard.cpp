@@ -2,16 +2,18 @@
 
 #include "ui/Cursor.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int KeyWidth = 72;
+constexpr int KeyWidth = 68;
 
 // The five Vietnamese tone marks as combining characters, with their names.
 const struct
@@ -94,7 +96,7 @@ TouchKeyboard::TouchKeyboard(const QString &caption, const QString &text, QWidge
         const QChar mark(tone.mark);
         QPushButton *key = touchButton(QStringLiteral("tone_%1").arg(tone.mark, 4, 16, QLatin1Char('0')),
                                        QString::fromUtf8(tone.name));
-        key->setMinimumSize(90, TouchButtonHeight);
+        key->setMinimumSize(80, TouchButtonHeight);
         connect(key, &QPushButton::clicked, this, [this, mark] { toneKey(mark); });
         vietnamese->insertWidget(vietnamese->count() - 1, key);
     }
@@ -120,7 +122,7 @@ TouchKeyboard::TouchKeyboard(const QString &caption, const QString &text, QWidge
     last->addWidget(btnOK);
     layout->addLayout(last);
 
-    resize(1000, 620);
+    Edit1->installEventFilter(this);
 }
 
 QString TouchKeyboard::text() const
@@ -132,12 +134,25 @@ void TouchKeyboard::showEvent(QShowEvent *event)
 {
     TouchDialog::showEvent(event);
     Edit1->setFocus();
-    Edit1->end(false);
+}
+
+// The box keeps its text when it takes the focus: keys add to the end of it
+// rather than replacing a whole selected text.
+bool TouchKeyboard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, Edit1, [edit = Edit1] {
+            edit->deselect();
+            edit->end(false);
+        });
+    }
+    return TouchDialog::eventFilter(watched, event);
 }
 
 void TouchKeyboard::typeKey(const QString &key)
 {
     SetCurpos();
+    Edit1->deselect();
     Edit1->insert(m_shift ? key.toUpper() : key);
     if (m_shift) {
         m_shift = false;
@@ -170,6 +185,7 @@ void TouchKeyboard::toneKey(QChar mark)
 void TouchKeyboard::btnBackClick()
 {
     SetCurpos();
+    Edit1->deselect();
     Edit1->backspace();
 }
 

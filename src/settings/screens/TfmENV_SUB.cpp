@@ -4,6 +4,7 @@
 #include "core/Terminal.h"
 #include "ui/Cursor.h"
 #include "ui/TfmNumbering.h"
+#include "ui/TouchCheckBox.h"
 #include "ui/TouchKeyboard.h"
 
 #include <QBoxLayout>
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int ScreenWidth = 1024;
 constexpr int ScreenHeight = 768;
-constexpr int ControlWidth = 190;
+constexpr int ControlWidth = 170;
 
 // A Windows colour value (blue in the high byte) as a Qt colour and back.
 QColor colourOf(int windowsColour)
@@ -65,7 +66,14 @@ TfmENV_SUB::TfmENV_SUB(Terminal &terminal, SystemActions &system, QWidget *paren
     setFixedSize(ScreenWidth, ScreenHeight);
     setStyleSheet(QStringLiteral(
         "QCheckBox { min-height: 44px; font-size: 15px; spacing: 10px; }"
-        "QCheckBox::indicator { width: 32px; height: 32px; }"
+        "QCheckBox::indicator { width: 30px; height: 30px; border: 2px solid #2f6fad; border-radius: 4px;"
+        " background: white; }"
+        "QCheckBox::indicator:checked { background: #2f6fad; border-color: #1d4a75; }"
+        "QCheckBox::indicator:disabled { border-color: #9aa8b6; }"
+        "QCheckBox::indicator:checked:disabled { background: #9aa8b6; }"
+        "QPushButton { min-height: 48px; }"
+        "QPushButton[touchKey=\"true\"] { min-height: 60px; font-size: 17px; }"
+        "TouchKeyboard QLineEdit, TfmNumbering QLineEdit { min-height: 56px; font-size: 26px; }"
         "QLabel { font-size: 15px; }"
         "QLabel[storedOnly=\"true\"], QCheckBox[storedOnly=\"true\"] { color: #6b7480; }"
         "QComboBox { min-height: 44px; font-size: 15px; }"
@@ -113,7 +121,7 @@ TfmENV_SUB::TfmENV_SUB(Terminal &terminal, SystemActions &system, QWidget *paren
         SetCurpos();
         changed(m_form.SpeedButton25Click());
     });
-    BitBtn = touchButton(QStringLiteral("BitBtn"), QStringLiteral("Gửi mã cửa hàng (đặt lại địa chỉ web)"));
+    BitBtn = touchButton(QStringLiteral("BitBtn"), QStringLiteral("Gửi mã cửa hàng, đặt lại địa chỉ web"));
     connect(BitBtn, &QPushButton::clicked, this, [this] {
         SetCurpos();
         changed(m_form.BitBtnClick(true));
@@ -160,12 +168,14 @@ TfmENV_SUB::TfmENV_SUB(Terminal &terminal, SystemActions &system, QWidget *paren
                               this);
     legend->setObjectName(QStringLiteral("lLegend"));
 
-    auto *messages = new QVBoxLayout;
-    messages->addWidget(lMasterPW);
-    messages->addWidget(lMsg);
-    messages->addWidget(legend);
+    legend->setWordWrap(true);
+    auto *messages = new QHBoxLayout;
+    messages->addWidget(lMasterPW, 1);
+    messages->addWidget(lMsg, 1);
     auto *bottom = new QHBoxLayout;
-    bottom->addLayout(messages, 1);
+    bottom->addWidget(legend, 1);
+    for (QPushButton *button : {sbMasterPW, SpeedButton9, sbClose, SpeedButton1})
+        button->setMinimumWidth(170);
     bottom->addWidget(sbMasterPW);
     bottom->addWidget(SpeedButton9);
     bottom->addWidget(sbClose);
@@ -180,6 +190,7 @@ TfmENV_SUB::TfmENV_SUB(Terminal &terminal, SystemActions &system, QWidget *paren
     layout->setSpacing(8);
     layout->addWidget(title);
     layout->addLayout(middle, 1);
+    layout->addLayout(messages);
     layout->addLayout(bottom);
 
     m_form.FormShow();
@@ -229,6 +240,7 @@ QWidget *TfmENV_SUB::buildPage(int number)
     scroll->setObjectName(QStringLiteral("ScrollBox%1").arg(number));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
     auto *layout = new QVBoxLayout(content);
     layout->setSpacing(6);
@@ -244,12 +256,14 @@ QWidget *TfmENV_SUB::buildPage(int number)
     default: break;
     }
     if (!extras.isEmpty()) {
-        auto *row = new QHBoxLayout;
-        for (QPushButton *button : extras) {
-            button->setParent(content);
-            row->addWidget(button);
+        // Two a row, so that every caption shows whole.
+        auto *row = new QGridLayout;
+        for (int i = 0; i < extras.size(); ++i) {
+            extras[i]->setParent(content);
+            row->addWidget(extras[i], i / 2, i % 2);
         }
-        row->addStretch();
+        row->setColumnStretch(0, 1);
+        row->setColumnStretch(1, 1);
         layout->addLayout(row);
     }
     if (number == 5) {
@@ -292,7 +306,7 @@ QWidget *TfmENV_SUB::buildControl(const SettingInfo &info, QWidget *parent)
     const QString key = info.key;
     const bool storedOnly = info.effect == SettingEffect::StoredOnly;
     if (info.type == SettingType::Bool) {
-        auto *box = new QCheckBox(captionOf(info), parent);
+        auto *box = new TouchCheckBox(captionOf(info), parent);
         box->setObjectName(key);
         box->setProperty("storedOnly", storedOnly);
         connect(box, &QCheckBox::clicked, this, [this, key](bool on) {
@@ -365,7 +379,7 @@ QWidget *TfmENV_SUB::buildControl(const SettingInfo &info, QWidget *parent)
     }
     }
     control->setObjectName(key);
-    control->setFixedWidth(info.type == SettingType::Text && info.check == SettingCheck::None ? 260 : ControlWidth);
+    control->setFixedWidth(info.type == SettingType::Text && info.check == SettingCheck::None ? 230 : ControlWidth);
     layout->addWidget(control);
     m_controls.insert(key, control);
     return row;
