@@ -89,13 +89,22 @@ QString quoted(const SettingInfo &info)
     return QStringLiteral("\"%1\"").arg(info.caption);
 }
 
+bool isChoice(const SettingInfo &info, const QString &value)
+{
+    for (const SettingChoice &choice : SettingCatalogue::choices(info.list)) {
+        if (choice.value.compare(value, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+
 // Why the value cannot be saved; empty when it can.
 QString problemOf(const SettingInfo &info, const QString &value)
 {
     switch (info.type) {
     case SettingType::Bool:
+        return value == Ticked || value == Unticked ? QString()
+                                                    : QStringLiteral("%1 phải là bật hoặc tắt.").arg(quoted(info));
     case SettingType::Choice:
-        return {};
+        return isChoice(info, value) ? QString() : QStringLiteral("Hãy chọn %1 trong danh sách.").arg(quoted(info));
     case SettingType::Number:
     case SettingType::Colour:
         if (!inRange(info, value))
@@ -137,12 +146,6 @@ QString problemOf(const SettingInfo &info, const QString &value)
     return {};
 }
 
-bool isChoice(const SettingInfo &info, const QString &value)
-{
-    for (const SettingChoice &choice : SettingCatalogue::choices(info.list)) {
-        if (choice.value.compare(value, Qt::CaseInsensitive) == 0)
-            return true;
-    }
     return false;
 }
 
@@ -248,7 +251,8 @@ void SettingsForm::applyFileToRecord(const QStringList &keys)
 {
     Settings &running = m_terminal.settings;
     Settings fresh = running;
-    if (!GetiniInfo(fresh, settingsFile(), *m_terminal.log).isEmpty())
+    // Start-up has logged the values it could not take already.
+    if (!GetiniInfo(fresh, settingsFile(), DayLog::discarding()).isEmpty())
         return;
     for (const QString &key : keys)
         copyLoadedSetting(running, fresh, key);

@@ -8,7 +8,6 @@
 #include "ui/TouchKeyboard.h"
 
 #include <QBoxLayout>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -20,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
@@ -403,7 +401,8 @@ void TfmENV_SUB::editByTouch(const SettingInfo &info)
 {
     SetCurpos();
     QString text;
-    if (info.type == SettingType::Number || info.check == SettingCheck::TerminalNumber) {
+    if (info.type == SettingType::Number || info.check == SettingCheck::TerminalNumber
+        || info.check == SettingCheck::NumberOrEmpty) {
         TfmNumbering pad(this, m_terminal.settings.PG_PATH);
         if (auto *box = qobject_cast<QBoxLayout *>(pad.layout())) {
             auto *caption = new QLabel(info.caption, &pad);
@@ -412,6 +411,9 @@ void TfmENV_SUB::editByTouch(const SettingInfo &info)
             box->insertWidget(0, caption);
         }
         if (pad.exec() != QDialog::Accepted)
+            return;
+        // ENTER on an empty pad keeps the number, unless the box may be empty.
+        if (pad.sNumber.isEmpty() && info.check != SettingCheck::NumberOrEmpty)
             return;
         text = pad.sNumber;
     } else {
@@ -483,7 +485,7 @@ void TfmENV_SUB::SpeedButton1Click()
         // Show the field before the message names it.
         showPage(SettingCatalogue::find(badKey)->page);
         if (QWidget *control = m_controls.value(badKey))
-            qobject_cast<QScrollArea *>(PG->currentWidget()->findChild<QScrollArea *>())->ensureWidgetVisible(control);
+            PG->currentWidget()->findChild<QScrollArea *>()->ensureWidgetVisible(control);
     }
     if (m_form.SpeedButton1Click())
         accept();
