@@ -95,6 +95,8 @@ bool isChoice(const SettingInfo &info, const QString &value)
         if (choice.value.compare(value, Qt::CaseInsensitive) == 0)
             return true;
     }
+    return false;
+}
 
 // Why the value cannot be saved; empty when it can.
 QString problemOf(const SettingInfo &info, const QString &value)
@@ -144,9 +146,6 @@ QString problemOf(const SettingInfo &info, const QString &value)
             .arg(info.max);
     }
     return {};
-}
-
-    return false;
 }
 
 // The text cut to at most maxBytes bytes of UTF-8, at the end of a whole
