@@ -177,7 +177,7 @@ const Row rows[] = {
     {"useStockCut", 6, T::Bool, "0", "Trừ kho khi bán"},
     {"SaleCanJukyo", 6, T::Bool, "0", "Ghi lý do khi hủy hóa đơn"},
     {"useInSvc", 6, T::Bool, "0", "Phí phục vụ đã gồm trong giá"},
-    {"useOpenDanga", 6, T::Bool, "1", "Dùng giá mở (nhập giá khi bán)"},
+    {"useOpenDanga", 6, T::Bool, "1", "Dùng giá mở (nhập giá khi bán)", L::None, 0, 0, C::None, Restart},
     {"AppOpenDanga", 6, T::Number, "0", "Giá trên thực đơn nghĩa là \"hỏi giá\"", L::None, 0, 999999999},
     {"OrdCanJukyo", 6, T::Bool, "0", "Hỏi lý do khi hủy món"},
     {"useZeroOrder", 6, T::Bool, "0", "Cho gọi món giá 0"},
