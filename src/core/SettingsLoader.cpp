@@ -37,6 +37,15 @@ bool isClockTime(const QString &value)
     return value.size() == 5 && QTime::fromString(value, QStringLiteral("HH:mm")).isValid();
 }
 
+// A service charge in percent: a number from 0 to 100, with a decimal point
+// or comma (the totals read it as one).
+bool isPercent(const QString &value)
+{
+    bool ok = false;
+    const double percent = QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && percent >= 0 && percent <= 100;
+}
+
 // One key of the settings file that fills the record's field of the same name.
 struct SettingKey
 {
@@ -158,7 +167,7 @@ const SettingKey settingKeys[] = {
     SETTING(useAllVAT),
     SETTING(chkNoVatNoSvc),
     SETTING(CalcSvcPay),
-    SETTING(RateSvcPay),
+    SETTING_CHECKED(RateSvcPay, isPercent),
     SETTING(useInSvc),
     SETTING(useGiftGB),
     SETTING(noGiftRepay),

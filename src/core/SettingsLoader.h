@@ -51,9 +51,9 @@ void readReceiptPortKeys(Settings &settings, const IniFile &settingsFile);
 
 // The settings screen's view of start-up loading. A key names the field it
 // fills (keys compare without regard to case): the fields of GetiniInfo's
-// table, the terminal number PosNo (CurPosNo), the forced switches, the store keys (gmzno, GMZNM,
-// GTelNO, GRegNo, GBoss, GAddr), the footer lines r_Bigo1..10 and the receipt
-// port keys RecLPT, port1..4 and RecPrnType.
+// table, the terminal number PosNo (CurPosNo), the forced switches, the store
+// keys (gmzno, GMZNM, GTelNO, GRegNo, GBoss, GAddr), the footer lines
+// r_Bigo1..10 and the receipt port keys RecLPT, port1..4 and RecPrnType.
 
 // The value start-up put into the field of `key`, as the settings file writes
 // it ("1"/"0" for switches); nothing when start-up fills no field from `key`.

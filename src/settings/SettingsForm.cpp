@@ -98,6 +98,12 @@ bool isChoice(const SettingInfo &info, const QString &value)
     return false;
 }
 
+// A number with decimals as typed: a decimal comma counts as a point.
+QString decimalText(const QString &value)
+{
+    return value.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
 // Why the value cannot be saved; empty when it can.
 QString problemOf(const SettingInfo &info, const QString &value)
 {
@@ -114,9 +120,9 @@ QString problemOf(const SettingInfo &info, const QString &value)
         return {};
     case SettingType::Decimal: {
         bool ok = false;
-        const double d = value.trimmed().toDouble(&ok);
+        const double d = decimalText(value).toDouble(&ok);
         if (!ok || d < info.min || d > info.max)
-            return QStringLiteral("%1 phải là số từ %2 đến %3 (dấu thập phân là dấu chấm).")
+            return QStringLiteral("%1 phải là số từ %2 đến %3.")
                 .arg(quoted(info))
                 .arg(info.min)
                 .arg(info.max);
@@ -208,25 +214,18 @@ QString SettingsForm::readValue(const SettingInfo &info, const IniFile &settings
     if (info.key == KeyPosNo)
         return settings.readString(section, info.key, m_terminal.settings.CurPosNo);
 
-    // A value start-up would not take shows the value the till runs with.
+    // A value start-up would not take (a switch other than 0/1, text in a
+    // number, a time that is none) shows the built-in value the till runs with.
     const QString read = settings.readString(section, info.key, info.defaultValue);
-    switch (info.type) {
-    case SettingType::Bool: {
-        qint64 n = 0;
-        if (!isWholeNumber(read, &n))
-            return info.defaultValue;
-        return n != 0 ? Ticked : Unticked;
+    const QString value = info.type == SettingType::Text ? read : read.trimmed();
+    if (info.type == SettingType::Choice) {
+        for (const SettingChoice &choice : SettingCatalogue::choices(info.list)) {
+            if (choice.value.compare(value, Qt::CaseInsensitive) == 0)
+                return choice.value;
+        }
+        return info.defaultValue;
     }
-    case SettingType::Choice:
-        return isChoice(info, read) ? read : info.defaultValue;
-    case SettingType::Number:
-    case SettingType::Colour:
-    case SettingType::Decimal:
-        return problemOf(info, read).isEmpty() ? read.trimmed() : info.defaultValue;
-    case SettingType::Text:
-        return read;
-    }
-    return read;
+    return problemOf(info, value).isEmpty() ? value : info.defaultValue;
 }
 
 void SettingsForm::FormShow()
@@ -396,7 +395,7 @@ QString SettingsForm::fileText(const SettingInfo &info, const QString &value)
     case SettingType::Colour:
         return QString::number(value.trimmed().toLongLong());
     case SettingType::Decimal:
-        return QString::number(value.trimmed().toDouble(), 'g', 15);
+        return QString::number(decimalText(value).toDouble(), 'g', 15);
     case SettingType::Choice:
         return value;
     case SettingType::Text:

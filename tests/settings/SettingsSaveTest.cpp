@@ -22,7 +22,7 @@ TEST_F(SettingsTest, WhatTheScreenSavesIsWhatTheStartUpLoads)
         std::function<bool(const Settings &)> holds;
     } cases[] = {
         {"vatGB", "2", [](const Settings &s) { return s.vatGB == 2; }},
-        {"RateSvcPay", "7.5", [](const Settings &s) { return s.RateSvcPay == QLatin1String("7.5"); }},
+        {"RateSvcPay", "7,5", [](const Settings &s) { return s.RateSvcPay == QLatin1String("7.5"); }},
         {"useRound", "1", [](const Settings &s) { return s.useRound == 1; }},
         {"AppRound", "3", [](const Settings &s) { return s.AppRound == 3; }},
         {"InputReadyAmt", "1", [](const Settings &s) { return s.InputReadyAmt == 1; }},
@@ -212,4 +212,26 @@ TEST_F(SettingsTest, StoreTextsAreCutTo99BytesAtWholeLetters)
     EXPECT_EQ(boss, decomposed.left(19 * 3)); // 19 letters of 5 bytes
     EXPECT_EQ(settingsKey(QStringLiteral("r_Bigo1")), longName);
     EXPECT_EQ(startUp().GmzName, name);
+}
+
+// A value in the file that the start-up would not take shows the built-in
+// value the till runs with, so the screen can always be saved.
+TEST_F(SettingsTest, FileValuesTheTillCannotTakeShowAsTheValuesItRunsWith)
+{
+    QFile file(settingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[ORBANA]\nRecColCnt=abc\nAutoOpenDrawer=2\nTimeOrigin=25:00\nvatGB=7\nRateSvcPay=x\n"
+               "KitOrdNoPrn=0\nvatgb_note=kept\n");
+    file.close();
+
+    SettingsForm form(terminal, system);
+    form.FormShow();
+    const Settings running = startUp();
+    for (const char *key : {"RecColCnt", "AutoOpenDrawer", "TimeOrigin", "vatGB", "RateSvcPay", "KitOrdNoPrn"})
+        EXPECT_EQ(form.value(QString::fromLatin1(key)), *loadedSettingText(running, QString::fromLatin1(key))) << key;
+    EXPECT_EQ(form.value(QStringLiteral("KitOrdNoPrn")), QStringLiteral("0"));
+    EXPECT_TRUE(form.validate().isEmpty());
+    ASSERT_TRUE(form.SpeedButton1Click());
+    EXPECT_EQ(settingsKey(QStringLiteral("RecColCnt")), QStringLiteral("42"));
+    EXPECT_EQ(settingsKey(QStringLiteral("vatgb_note")), QStringLiteral("kept"));
 }
