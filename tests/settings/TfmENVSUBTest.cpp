@@ -1,6 +1,9 @@
 #include "SettingsFixture.h"
 
 #include "settings/screens/TfmENV_SUB.h"
+#include "ui/ModalAnswer.h"
+#include "ui/TfmNumbering.h"
+#include "ui/TouchKeyboard.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,4 +119,40 @@ TEST_F(SettingsTest, ExtraButtonsRunTheirActionsWhenRegistered)
     screen.SpeedButton23->click();
     EXPECT_EQ(ran.size(), 2);
     EXPECT_EQ(prompter.texts.last(), noRightText());
+}
+
+// A touch on a number opens the number pad, on a text the keyboard; ENTER on
+// an empty pad keeps the number.
+TEST_F(SettingsTest, TouchedBoxesOpenThePadOrTheKeyboard)
+{
+    TfmENV_SUB screen(terminal, system);
+    screen.show();
+    screen.showPage(3);
+    auto *columns = qobject_cast<QLineEdit *>(screen.control(QStringLiteral("RecColCnt")));
+    whenModal([](QWidget *modal) {
+        auto *pad = qobject_cast<TfmNumbering *>(modal);
+        ASSERT_NE(pad, nullptr);
+        pad->digitClick(4);
+        pad->digitClick(8);
+        pad->btnEnter->click();
+    });
+    QTest::mouseClick(columns, Qt::LeftButton);
+    EXPECT_EQ(columns->text(), QStringLiteral("48"));
+    EXPECT_EQ(screen.form().value(QStringLiteral("RecColCnt")), QStringLiteral("48"));
+
+    whenModal([](QWidget *modal) { qobject_cast<TfmNumbering *>(modal)->btnEnter->click(); });
+    QTest::mouseClick(columns, Qt::LeftButton);
+    EXPECT_EQ(screen.form().value(QStringLiteral("RecColCnt")), QStringLiteral("48"));
+
+    screen.showPage(7);
+    auto *name = qobject_cast<QLineEdit *>(screen.control(QStringLiteral("GMZNM")));
+    whenModal([](QWidget *modal) {
+        auto *keyboard = qobject_cast<TouchKeyboard *>(modal);
+        ASSERT_NE(keyboard, nullptr);
+        keyboard->typeKey(QStringLiteral("ô"));
+        keyboard->toneKey(QChar(0x0323));
+        keyboard->btnOK->click();
+    });
+    QTest::mouseClick(name, Qt::LeftButton);
+    EXPECT_EQ(screen.form().value(QStringLiteral("GMZNM")), QStringLiteral("ộ"));
 }
