@@ -1,5 +1,7 @@
 #include "ScriptRunner.h"
 
+#include "core/ActionTable.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -571,10 +573,34 @@ ScriptRunner::Attempt ScriptRunner::attempt(const QString &rawLine) const
         return wait(argument.trimmed());
     if (command == QLatin1String("screenshot"))
         return screenshot(argument.trimmed());
+    if (command == QLatin1String("run"))
+        return runAction(argument.trimmed());
 
     Attempt a;
     a.outcome = Outcome::Fail;
     a.reason = QStringLiteral("unknown command \"%1\"").arg(word);
+    return a;
+}
+
+// Runs an action-table entry as its button would: like a click, it is
+// delivered after the next command is scheduled, so the script goes on inside
+// a screen the action opens. The entry may be registered later in the
+// start-up (after the login): until then the command is retried.
+ScriptRunner::Attempt ScriptRunner::runAction(const QString &key) const
+{
+    Attempt a;
+    if (key.isEmpty() || !m_actions) {
+        a.outcome = Outcome::Fail;
+        a.reason = key.isEmpty() ? QStringLiteral("run needs an action key") : QStringLiteral("run has no action table");
+        return a;
+    }
+    if (!m_actions->has(key)) {
+        a.outcome = Outcome::Retry;
+        a.reason = QStringLiteral("no action \"%1\" is registered").arg(key);
+        return a;
+    }
+    const ActionTable *actions = m_actions;
+    a.input = [actions, key] { actions->run(key); };
     return a;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class ActionTable;
 class QWidget;
 
 // Operates the running windows from a text script, one command a line, for
@@ -37,6 +38,9 @@ class QWidget;
 //   wait MS              pauses, keeping the event loop running
 //   screenshot FILE      saves the front window as a PNG file
 //   screenshot WINDOW FILE  saves the top-level window named WINDOW
+//   run KEY              runs the action-table entry KEY (a screen such as
+//                        "TfmENV_SUB", a function "func:17"), as the button
+//                        bound to it would; waits until KEY is registered
 //   # ...                a comment; blank lines are skipped as well
 // A NAME is an objectName, looked up in the window on top first: the active
 // popup, the active modal dialog, the active window, then the other visible
@@ -65,6 +69,9 @@ public:
     // Whether the end of the script also ends the application with its exit code.
     bool exitsApplication() const { return m_exitsApplication; }
     void setExitsApplication(bool on) { m_exitsApplication = on; }
+
+    // The action table that "run" uses; without one, "run" fails.
+    void setActions(const ActionTable *actions) { m_actions = actions; }
 
     bool isRunning() const { return m_state == State::Running; }
     bool isFinished() const { return m_state == State::Finished; }
@@ -116,6 +123,7 @@ private:
     bool windowReadyForKeys(QWidget *target, Attempt *a) const;
     Attempt wait(const QString &ms) const;
     Attempt screenshot(const QString &arguments) const;
+    Attempt runAction(const QString &key) const;
 
     QStringList m_lines;
     int m_line = 0;
@@ -127,4 +135,5 @@ private:
     bool m_exitsApplication = true;
     QElapsedTimer m_commandClock;
     QList<PendingInput> m_pendingInputs;
+    const ActionTable *m_actions = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "orderscreen/TfmMain.h"
 #include "payment/screens/PaymentScreenBinding.h"
 #include "session/OrderSession.h"
+#include "settings/screens/TfmENV_SUB.h"
 #include "printing/BillPrinter.h"
 #include "printing/CashDrawer.h"
 #include "printing/KitchenTicket.h"
@@ -114,6 +115,7 @@ int Startup::run()
             qCritical("%s", qPrintable(error));
             return 2;
         }
+        m_script->setActions(&m_actions);
         m_script->start();
     }
 
@@ -312,6 +314,11 @@ void Startup::registerActions()
             kitchen.print(tickets, [this](int n) { return m_printers->kitchenJobs(n); });
         if (!errors.isEmpty())
             PcmsMsg(m_terminal, errors.join(QLatin1Char('\r')), MsgKind::Ok);
+    });
+    // The settings screen (the management menu's settings button runs it).
+    m_actions.set(QStringLiteral("TfmENV_SUB"), [this] {
+        TfmENV_SUB screen(m_terminal, *m_system, m_main.get());
+        screen.exec();
     });
     m_actions.set(ActionTable::functionKey(45), [this] {
         IniFile settingsFile(settingsFilePath(m_terminal.settings.PG_PATH));

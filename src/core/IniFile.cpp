@@ -211,7 +211,11 @@ bool IniFile::hasKey(const QString &section, const QString &key) const
     return readRaw(m_path, section, key, &value);
 }
 
-bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
+namespace {
+
+// Puts `key` = `value` into the lines: in place when the key is there, else
+// after the last key of its section, else in a new section at the end.
+bool setKey(IniLines &ini, const QString &section, const QString &key, const QString &value)
 {
     if (section.trimmed().isEmpty() || key.trimmed().isEmpty())
         return false;
@@ -219,7 +223,6 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     QString flat = value;
     flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
 
-    IniLines ini = IniLines::load(m_path);
     const QByteArray nl = ini.newline();
 
     QString fileKey;
@@ -227,7 +230,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     if (at >= 0) {
         const QByteArray end = IniLines::ending(ini.lines.at(at));
         ini.lines[at] = (fileKey + QLatin1Char('=') + flat).toUtf8() + end;
-        return ini.save(m_path);
+        return true;
     }
 
     const QByteArray newLine = (key.trimmed() + QLatin1Char('=') + flat).toUtf8() + nl;
@@ -246,7 +249,7 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
         if (IniLines::ending(before).isEmpty())
             before += nl;
         ini.lines.insert(insertAt, newLine);
-        return ini.save(m_path);
+        return true;
     }
 
     if (!ini.lines.isEmpty()) {
@@ -258,6 +261,24 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     }
     ini.lines.append(QByteArray('[' + section.trimmed().toUtf8() + ']') + nl);
     ini.lines.append(newLine);
+    return true;
+}
+
+} // namespace
+
+bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
+{
+    IniLines ini = IniLines::load(m_path);
+    return setKey(ini, section, key, value) && ini.save(m_path);
+}
+
+bool IniFile::writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values)
+{
+    IniLines ini = IniLines::load(m_path);
+    for (const auto &[key, value] : values) {
+        if (!setKey(ini, section, key, value))
+            return false;
+    }
     return ini.save(m_path);
 }
 

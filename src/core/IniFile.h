@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // An INI file with the semantics of the Windows profile functions: section and
 // key names compare without regard to case, a missing file or key gives the
@@ -34,6 +37,9 @@ public:
     bool writeBool(const QString &section, const QString &key, bool value);
     bool writeDouble(const QString &section, const QString &key, double value);
     bool eraseKey(const QString &section, const QString &key);
+    // Writes several keys of one section as one change: the file is replaced
+    // once, holding either all of them or (on failure) none.
+    bool writeStrings(const QString &section, const QList<std::pair<QString, QString>> &values);
 
 private:
     QString m_path;

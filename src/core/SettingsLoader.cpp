@@ -37,6 +37,15 @@ bool isClockTime(const QString &value)
     return value.size() == 5 && QTime::fromString(value, QStringLiteral("HH:mm")).isValid();
 }
 
+// A service charge in percent: a number from 0 to 100, with a decimal point
+// or comma (the totals read it as one).
+bool isPercent(const QString &value)
+{
+    bool ok = false;
+    const double percent = QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok && percent >= 0 && percent <= 100;
+}
+
 // One key of the settings file that fills the record's field of the same name.
 struct SettingKey
 {
@@ -158,7 +167,7 @@ const SettingKey settingKeys[] = {
     SETTING(useAllVAT),
     SETTING(chkNoVatNoSvc),
     SETTING(CalcSvcPay),
-    SETTING(RateSvcPay),
+    SETTING_CHECKED(RateSvcPay, isPercent),
     SETTING(useInSvc),
     SETTING(useGiftGB),
     SETTING(noGiftRepay),
@@ -362,9 +371,50 @@ const SettingKey settingKeys[] = {
     SETTING(useManageLogin),
 };
 
+// Fields start-up fills from keys of other names, or outside the loop of
+// GetiniInfo (the store keys, the terminal number, the forced switches, the
+// receipt port).
+const SettingKey otherNamedKeys[] = {
+    SETTING(useDriverPrint),
+    SETTING(UseSale24),
+    SETTING(useAdvance),
+    SettingKey{"PosNo", &Settings::CurPosNo},
+    SettingKey{"gmzno", &Settings::GMZ},
+    SettingKey{"GMZNM", &Settings::GmzName},
+    SettingKey{"GTelNO", &Settings::TelNo},
+    SettingKey{"GRegNo", &Settings::gsNo},
+    SettingKey{"GBoss", &Settings::gBoss},
+    SettingKey{"GAddr", &Settings::gAddr},
+    SETTING(RecLPT),
+    SETTING(RecPrnType),
+};
+
 #undef SETTING
 #undef SETTING_IN
 #undef SETTING_CHECKED
+
+const SettingKey *findSettingKey(const QString &key)
+{
+    for (const SettingKey &entry : settingKeys) {
+        if (key.compare(QLatin1String(entry.key), Qt::CaseInsensitive) == 0)
+            return &entry;
+    }
+    for (const SettingKey &entry : otherNamedKeys) {
+        if (key.compare(QLatin1String(entry.key), Qt::CaseInsensitive) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The number n of a key "<prefix>n" with n from 1 to `last`; 0 for other keys.
+int numberedKey(const QString &key, const QString &prefix, int last)
+{
+    if (!key.startsWith(prefix, Qt::CaseInsensitive))
+        return 0;
+    bool ok = false;
+    const int n = key.mid(prefix.size()).toInt(&ok);
+    return ok && n >= 1 && n <= last && QString::number(n) == key.mid(prefix.size()) ? n : 0;
+}
 
 // A boolean is written as 0/1; an integer is a whole number in its range.
 // Returns false for a value the field cannot take.
@@ -395,13 +445,19 @@ bool loadValue(Settings &s, const SettingKey &entry, const QString &value)
     return true;
 }
 
-QString defaultText(const Settings &defaults, const SettingKey &entry)
+// The field's value as the settings file writes it.
+QString fieldText(const Settings &settings, const SettingKey &entry)
 {
     return std::visit(
         [&](auto member) {
-            const auto &value = defaults.*member;
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, QString>)
+            const auto &value = settings.*member;
+            using Value = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<Value, QString>)
                 return value;
+            else if constexpr (std::is_same_v<Value, bool>)
+                return value ? QStringLiteral("1") : QStringLiteral("0");
+            else if constexpr (std::is_same_v<Value, double>)
+                return QString::number(value, 'g', 15);
             else
                 return QString::number(value);
         },
@@ -473,7 +529,7 @@ QString GetiniInfo(Settings &s, const IniFile &ini, const DayLog &log)
         if (value.isEmpty() || loadValue(s, entry, value))
             continue;
         log.SetErrorLog(QStringLiteral("Settings: %1=%2 is not valid; the default %3 is used.")
-                            .arg(key, value, defaultText(defaults, entry)));
+                            .arg(key, value, fieldText(defaults, entry)));
     }
 
     s.GMZ = text("gmzno");
@@ -518,4 +574,37 @@ void readReceiptPortKeys(Settings &s, const IniFile &ini)
         s.useRecPrn = true;
     if (s.RecPrnType == CutStr350PrinterType)
         s.RecCutString = s.CutStr350;
+}
+
+std::optional<QString> loadedSettingText(const Settings &s, const QString &key)
+{
+    if (const SettingKey *entry = findSettingKey(key))
+        return fieldText(s, *entry);
+    if (const int n = numberedKey(key, QStringLiteral("r_Bigo"), 10))
+        return s.Bigo[n];
+    if (const int n = numberedKey(key, QStringLiteral("port"), 4))
+        return QString::number(s.port[n]);
+    return std::nullopt;
+}
+
+bool copyLoadedSetting(Settings &to, const Settings &from, const QString &key)
+{
+    if (const SettingKey *entry = findSettingKey(key)) {
+        std::visit([&](auto member) { to.*member = from.*member; }, entry->field);
+        return true;
+    }
+    if (const int n = numberedKey(key, QStringLiteral("r_Bigo"), 10)) {
+        to.Bigo[n] = from.Bigo[n];
+        to.iBigo = 0;
+        for (int line = 1; line <= 10; ++line) {
+            if (!to.Bigo[line].isEmpty())
+                ++to.iBigo;
+        }
+        return true;
+    }
+    if (const int n = numberedKey(key, QStringLiteral("port"), 4)) {
+        to.port[n] = from.port[n];
+        return true;
+    }
+    return false;
 }

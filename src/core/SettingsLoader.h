@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class DayLog;
 class IniFile;
 struct Settings;
@@ -46,3 +48,17 @@ QString GetiniInfo(Settings &settings, const IniFile &settingsFile, const DayLog
 // the printer is on the parallel port or printing goes through the driver,
 // and takes the cut command of printer model 7.
 void readReceiptPortKeys(Settings &settings, const IniFile &settingsFile);
+
+// The settings screen's view of start-up loading. A key names the field it
+// fills (keys compare without regard to case): the fields of GetiniInfo's
+// table, the terminal number PosNo (CurPosNo), the forced switches, the store
+// keys (gmzno, GMZNM, GTelNO, GRegNo, GBoss, GAddr), the footer lines
+// r_Bigo1..10 and the receipt port keys RecLPT, port1..4 and RecPrnType.
+
+// The value start-up put into the field of `key`, as the settings file writes
+// it ("1"/"0" for switches); nothing when start-up fills no field from `key`.
+std::optional<QString> loadedSettingText(const Settings &settings, const QString &key);
+
+// Copies the field start-up fills from `key` (footer lines: and the count of
+// non-empty ones); false when start-up fills no field from `key`.
+bool copyLoadedSetting(Settings &to, const Settings &from, const QString &key);

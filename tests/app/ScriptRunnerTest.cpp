@@ -1,5 +1,7 @@
 #include "ScriptRunner.h"
 
+#include "core/ActionTable.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -368,3 +370,21 @@ TEST_F(ScriptRunnerTest, ReadsScriptFiles)
 }
 
 } // namespace
+
+// "run" starts an action-table entry; a screen it opens is operated by the
+// next lines, and an entry registered only later is waited for.
+TEST_F(ScriptRunnerTest, RunsActionTableEntries)
+{
+    ActionTable actions;
+    QTimer::singleShot(100, [&] {
+        actions.set(QStringLiteral("Ask"), [this] { window->findChild<QPushButton *>(QStringLiteral("btnAsk"))->click(); });
+    });
+    ScriptRunner runner(QStringLiteral("run Ask\ntype dlgAsk/edReason late\nclick btnOk\nexpect lblResult accepted late\n"));
+    runner.setActions(&actions);
+    EXPECT_EQ(run(runner, 2000), 0) << runner.errorMessage().toStdString();
+
+    ScriptRunner unknown(QStringLiteral("run Missing\n"));
+    unknown.setActions(&actions);
+    EXPECT_EQ(run(unknown, 200), 1);
+    EXPECT_TRUE(unknown.errorMessage().contains(QStringLiteral("no action \"Missing\" is registered")));
+}

@@ -158,3 +158,25 @@ TEST_F(IniFileTest, WriteThatCannotBeDoneReportsFailure)
     EXPECT_FALSE(ini.writeString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")));
     EXPECT_FALSE(QDir(dir.filePath(QStringLiteral("no"))).exists());
 }
+
+// Several keys as one change: each goes where a single write would put it,
+// and a change that cannot be made as a whole changes nothing.
+TEST_F(IniFileTest, WritesSeveralKeysAsOneChange)
+{
+    const QString path = file("many.ini");
+    writeAll(path, sample);
+    IniFile ini(path);
+    ASSERT_TRUE(ini.writeStrings(QStringLiteral("ORBANA"), {{QStringLiteral("posno"), QStringLiteral("4")},
+                                                            {QStringLiteral("NewKey"), QStringLiteral("x")},
+                                                            {QStringLiteral("Five"), QStringLiteral("6")}}));
+    QByteArray expected = sample;
+    expected.replace("  PosNo = 3 \r\n", "PosNo=4\r\n");
+    expected.replace("Five=5\r\n", "Five=6\r\n");
+    expected.replace("Negative=-1\r\n", "Negative=-1\r\nNewKey=x\r\n");
+    EXPECT_EQ(readAll(path), expected);
+
+    const QByteArray before = readAll(path);
+    EXPECT_FALSE(ini.writeStrings(QStringLiteral("ORBANA"), {{QStringLiteral("Five"), QStringLiteral("7")},
+                                                             {QStringLiteral(" "), QStringLiteral("bad key")}}));
+    EXPECT_EQ(readAll(path), before);
+}

@@ -246,6 +246,9 @@ TEST_F(SettingsLoaderTest, BadValuesKeepTheDefaultAndAreLoggedWithTheKey)
         {"TimeOrigin=25:00", "TimeOrigin", "25:00",
          [&](const Settings &s) { return s.TimeOrigin == defaults.TimeOrigin; }},
         {"Cardrate=two", "Cardrate", "two", [&](const Settings &s) { return s.Cardrate == defaults.Cardrate; }},
+        {"RateSvcPay=x", "RateSvcPay", "x", [&](const Settings &s) { return s.RateSvcPay == defaults.RateSvcPay; }},
+        {"RateSvcPay=150", "RateSvcPay", "150",
+         [&](const Settings &s) { return s.RateSvcPay == defaults.RateSvcPay; }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.line);
