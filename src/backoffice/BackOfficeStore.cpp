@@ -249,6 +249,20 @@ StoreResult<> BackOfficeStore::openBusinessDay(const QString &openDay, int posNo
     return StoreResult<>::success();
 }
 
+StoreResult<std::optional<QString>> BackOfficeStore::closedDay(int posNo)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("SELECT FIRST 1 CLOSEDAY FROM TIMEORIGIN WHERE POSNO = :posno AND GMZ = '0'")))
+        return failed<std::optional<QString>>(query);
+    query.bindValue(QStringLiteral(":posno"), posNo);
+    if (!query.exec())
+        return failed<std::optional<QString>>(query);
+    if (!query.next())
+        return {std::nullopt};
+    return {query.value(0).toString().trimmed()};
+}
+
 // ---- Archive of earlier business dates ---------------------------------------------
 
 StoreResult<int> BackOfficeStore::countOlderSales(const QString &saleDate, std::optional<int> posNo)

@@ -95,6 +95,10 @@ public:
     // first opening of a new terminal is not lost.
     StoreResult<> openBusinessDay(const QString &openDay, int posNo, bool onlyThisTerminal);
 
+    // The business date last closed on terminal `posNo` when its day is
+    // closed (GMZ '0'); nothing when it is open or has no row.
+    StoreResult<std::optional<QString>> closedDay(int posNo);
+
     // ---- Archive of earlier business dates ------------------------------------
 
     // Number of bills and lines with a business date before `saleDate`, of one

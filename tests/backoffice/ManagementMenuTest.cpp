@@ -1,6 +1,7 @@
 #include "BackOfficeFixture.h"
 
 #include "backoffice/FunctionCatalogue.h"
+#include "backoffice/LoginLogic.h"
 #include "backoffice/ManagementMenu.h"
 #include "backoffice/screens/ManagementActions.h"
 #include "backoffice/screens/TfmManage.h"
@@ -214,6 +215,42 @@ TEST_F(ManagementMenuTest, DayThatCannotBeRecordedStaysClosed)
     EXPECT_EQ(terminal.day.SaleOrigin, QStringLiteral("20260302"));
     ASSERT_EQ(prompter.texts.size(), 1);
     EXPECT_FALSE(prompter.texts[0].contains(ManagementMenu::OpenedText));
+}
+
+TEST_F(ManagementMenuTest, LoginKeepsAClosedDayClosedUnlessSellingRoundTheClock)
+{
+    t.exec(QStringLiteral("INSERT INTO TIMEORIGIN (POSNO, GMZ, OPENDAY, CLOSEDAY) VALUES (1, '0', '20260228', '20260301')"));
+    t.exec(QStringLiteral("INSERT INTO TIMEORIGIN (POSNO, GMZ, OPENDAY, CLOSEDAY) VALUES (2, '1', '20260302', '20260301')"));
+    struct Case
+    {
+        bool UseSale24;
+        const char *posNo;
+        DayState state;
+    };
+    const Case cases[] = {
+        {true, "1", DayState::Selling24},
+        {false, "1", DayState::Closed},
+        {false, "2", DayState::Open},
+        {false, "3", DayState::Open}, // no row yet
+    };
+    for (const Case &c : cases) {
+        terminal.settings.UseSale24 = c.UseSale24;
+        terminal.settings.CurPosNo = QLatin1String(c.posNo);
+        terminal.day = BusinessDay {};
+        LoginLogic(terminal, system, 0).FormShow();
+        const ManagementMenu menu(terminal, system);
+        EXPECT_EQ(menu.state(), c.state) << c.posNo;
+        if (c.state == DayState::Closed)
+            EXPECT_EQ(menu.Label1(), QStringLiteral("Bán hàng Hạn chót : 2026-03-01"));
+    }
+
+    // Opened from the menu, the next login finds it open.
+    terminal.settings.CurPosNo = QStringLiteral("1");
+    terminal.settings.optCloseSale = true;
+    LoginLogic(terminal, system, 0).FormShow();
+    EXPECT_TRUE(ManagementMenu(terminal, system).SpeedButton1Click());
+    LoginLogic(terminal, system, 0).FormShow();
+    EXPECT_EQ(ManagementMenu(terminal, system).state(), DayState::Open);
 }
 
 // ---- Rights ------------------------------------------------------------------------------
