@@ -3,6 +3,7 @@
 #include "QuitOnSignal.h"
 #include "ScriptRunner.h"
 
+#include "backoffice/screens/ManagementActions.h"
 #include "backoffice/screens/StartupLogin.h"
 #include "backoffice/screens/SupervisorLogin.h"
 #include "catalog/Catalog.h"
@@ -325,6 +326,10 @@ void Startup::registerActions()
         WidgetCountAsker asker(m_terminal.settings.PG_PATH);
         WaitingTicket(m_terminal, settingsFile, m_printers->receiptJobs(), &asker).SequencePrint();
     });
+    // The management menu behind the main screen's management button.
+    registerManagementActions(m_terminal, *m_system, m_main.get(), &m_printers->receiptJobs(),
+                              [this] { openExitDialog(); });
+    m_actions.set(QStringLiteral("sbKitPrnEx"), [this] { m_actions.run(QStringLiteral("TfmManage")); });
 }
 
 void Startup::listenForOutsideRequests()

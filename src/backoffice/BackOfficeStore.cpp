@@ -211,6 +211,58 @@ StoreResult<QList<StaffChoice>> BackOfficeStore::activeStaff()
     return staff;
 }
 
+// ---- Business day ----------------------------------------------------------------
+
+StoreResult<> BackOfficeStore::openBusinessDay(const QString &openDay, int posNo, bool onlyThisTerminal)
+{
+    Transaction tx(m_db);
+    if (!tx.isActive())
+        return failed(m_db);
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM TIMEORIGIN WHERE POSNO = :posno")))
+        return failed(query);
+    query.bindValue(QStringLiteral(":posno"), posNo);
+    if (!query.exec() || !query.next())
+        return failed(query);
+    const bool hasRow = query.value(0).toInt() > 0;
+    query.finish();
+    if (!hasRow) {
+        if (!query.prepare(QStringLiteral("INSERT INTO TIMEORIGIN (POSNO) VALUES (:posno)")))
+            return failed(query);
+        query.bindValue(QStringLiteral(":posno"), posNo);
+        if (!query.exec())
+            return failed(query);
+    }
+    QString sql = QStringLiteral("UPDATE TIMEORIGIN SET OPENDAY = :openday, GMZ = '1'");
+    if (onlyThisTerminal)
+        sql += QStringLiteral(" WHERE POSNO = :posno");
+    if (!query.prepare(sql))
+        return failed(query);
+    query.bindValue(QStringLiteral(":openday"), openDay);
+    if (onlyThisTerminal)
+        query.bindValue(QStringLiteral(":posno"), posNo);
+    if (!query.exec())
+        return failed(query);
+    query.clear();
+    if (!tx.commit())
+        return failed(m_db);
+    return StoreResult<>::success();
+}
+
+StoreResult<std::optional<QString>> BackOfficeStore::closedDay(int posNo)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("SELECT FIRST 1 CLOSEDAY FROM TIMEORIGIN WHERE POSNO = :posno AND GMZ = '0'")))
+        return failed<std::optional<QString>>(query);
+    query.bindValue(QStringLiteral(":posno"), posNo);
+    if (!query.exec())
+        return failed<std::optional<QString>>(query);
+    if (!query.next())
+        return {std::nullopt};
+    return {query.value(0).toString().trimmed()};
+}
+
 // ---- Archive of earlier business dates ---------------------------------------------
 
 StoreResult<int> BackOfficeStore::countOlderSales(const QString &saleDate, std::optional<int> posNo)

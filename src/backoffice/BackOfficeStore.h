@@ -87,6 +87,18 @@ public:
     // Staff who are not deleted and not on the separate staff list.
     StoreResult<QList<StaffChoice>> activeStaff();
 
+    // ---- Business day ------------------------------------------------------------
+
+    // Marks the business day `openDay` open in TIMEORIGIN: OPENDAY and GMZ '1'
+    // on the row of `posNo` when `onlyThisTerminal`, else on every row. The
+    // row of `posNo` is made first when the terminal has none yet, so the
+    // first opening of a new terminal is not lost.
+    StoreResult<> openBusinessDay(const QString &openDay, int posNo, bool onlyThisTerminal);
+
+    // The business date last closed on terminal `posNo` when its day is
+    // closed (GMZ '0'); nothing when it is open or has no row.
+    StoreResult<std::optional<QString>> closedDay(int posNo);
+
     // ---- Archive of earlier business dates ------------------------------------
 
     // Number of bills and lines with a business date before `saleDate`, of one

@@ -63,6 +63,15 @@ void LoginLogic::FormShow(const std::function<void(const QString &)> &progress)
     BusinessDay &day = m_terminal.day;
     day.OpenStatus = QStringLiteral("1");
     day.SaleOrigin = GetSaleDayByOrigin(m_terminal, m_terminal.clock->now());
+    // Without 24-hour selling a closed day stays closed across a log-out or a
+    // restart, until it is opened from the management menu.
+    if (!m_terminal.settings.UseSale24) {
+        BackOfficeStore store(m_terminal.db->handle());
+        if (const auto closed = store.closedDay(m_terminal.settings.CurPosNo.toInt()); closed && *closed) {
+            day.OpenStatus = QStringLiteral("0");
+            day.CloseDate = **closed;
+        }
+    }
     day.OriginStatus = true;
     m_label1 = InMask(day.SaleOrigin, QStringLiteral("@@@@-@@-@@"));
     m_label3.clear();

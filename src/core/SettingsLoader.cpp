@@ -66,7 +66,7 @@ struct SettingKey
 // - CurPosNo: read from the key PosNo below, which must be a terminal number;
 // - PosNo: the table set every till shares; the key PosNo names the terminal,
 //   so loading it here would give each terminal tables of its own;
-// - useDriverPrint, UseSale24, useAdvance: forced on (see GetiniInfo);
+// - useDriverPrint, useAdvance: forced on (see GetiniInfo);
 // - RecLPT, RecPrnType, port[], ComDevice[]: read with the receipt port after
 //   the login (readReceiptPortKeys);
 // - useRecPrn, TitleColor, iBigo, RecCutString: derived from other settings;
@@ -86,6 +86,7 @@ const SettingKey settingKeys[] = {
     SETTING(Upjong),
     SETTING(Uptae),
     SETTING(MasterPW),
+    SETTING(UseSale24),
     SETTING(UseSaleSel),
     SETTING_CHECKED(TimeOrigin, isClockTime),
     SETTING_IN(InputReadyAmt, 1, 3),
@@ -539,10 +540,10 @@ QString GetiniInfo(Settings &s, const IniFile &ini, const DayLog &log)
     s.gBoss = text("GBoss");
     s.gAddr = text("GAddr");
     // Forced on whatever the file says: the till prints only through the
-    // system printer, takes the business date from the clock and runs only in
-    // counter mode.
+    // system printer and runs only in counter mode. The business date follows
+    // the clock unless the shop turns UseSale24 off, to open and close its
+    // days from the management menu.
     s.useDriverPrint = true;
-    s.UseSale24 = true;
     s.useAdvance = true;
     if (s.useDualMonitor) {
         for (int n = 1; n <= 5; ++n)

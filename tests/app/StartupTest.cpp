@@ -348,3 +348,40 @@ TEST(StartupTest, BadPosNoStopsTheStartUpWithAMessageNamingTheKey)
         EXPECT_EQ(TillProcess::run(home.path(), script, &output), c.status) << output.toStdString();
     }
 }
+
+// The management menu behind the main screen's management button: without
+// 24-hour selling a closed day is opened there; a waiter logged in through
+// the menu's exit dialog is refused the menu.
+TEST(StartupTest, ManagementMenuOpensTheClosedDayAndRefusesAWaiter)
+{
+    QTemporaryDir home;
+    makeDemoHome(home.path());
+    writeFile(home.path() + QStringLiteral("/ORBANA.ini"), "[ORBANA]\nPosNo=1\nUseSale24=0\noptCloseSale=1\n");
+    execOn(home.path(), QStringLiteral("INSERT INTO TIMEORIGIN (POSNO, GMZ, OPENDAY, CLOSEDAY)"
+                                       " VALUES (1, '0', '20260228', '20260301')"));
+    execOn(home.path(), QStringLiteral("INSERT INTO TIMEORIGIN (POSNO, GMZ, OPENDAY, CLOSEDAY)"
+                                       " VALUES (2, '0', '20260228', '20260301')"));
+    const QDate today = QDate::currentDate();
+    QString output;
+    const int status = runTill(
+        home.path(),
+        QStringLiteral("click sbKitPrnEx\n"
+                       "expect TfmManage/Label1 Bán hàng Hạn chót : 2026-03-01\n"
+                       "click TfmManage/SpeedButton1\n"
+                       "expect TfmMessage/lMsg %1Mở cửa đã được đăng ký..\n"
+                       "press Đồng ý\n"
+                       "expect TfmManage/Label1 kinh doanh ngày : %1\n"
+                       "click TfmManage/SpeedButton7\n"
+                       "click Tfrexit/SpeedButton1\n"
+                       "press Đồng ý\n"
+                       "click edID\ntype 2001\nkey Enter\ntype 2222\nkey Enter\n"
+                       "click sbKitPrnEx\n"
+                       "expect TfmMessage/lMsg không có quyền.\n"
+                       "press Đồng ý\n")
+                .arg(today.toString(QStringLiteral("yyyy-MM-dd")))
+            + TillProcess::leave,
+        &output);
+    EXPECT_EQ(status, 0) << output.toStdString();
+    EXPECT_EQ(readFrom(home.path(), QStringLiteral("SELECT GMZ || ' ' || OPENDAY FROM TIMEORIGIN ORDER BY POSNO")),
+              QStringLiteral("1 %1 0 20260228").arg(today.toString(QStringLiteral("yyyyMMdd"))));
+}

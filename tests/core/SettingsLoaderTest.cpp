@@ -153,11 +153,13 @@ TEST_F(SettingsLoaderTest, FooterLinesKeepTheirNumberAndAreCountedOnce)
     EXPECT_EQ(settings.Bigo[2], QStringLiteral("Cảm ơn quý khách"));
 }
 
-TEST_F(SettingsLoaderTest, ForcedSwitchesStayOnWhateverTheFileSays)
+TEST_F(SettingsLoaderTest, ForcedSwitchesStayOnButTheDayModeIsTheShops)
 {
     writeSettings("UseSale24=0\nuseDriverPrint=0\nuseAdvance=0\n");
     startUp();
-    EXPECT_TRUE(settings.UseSale24);
+    // The business date's mode is the shop's: off, days are opened and
+    // closed from the management menu.
+    EXPECT_FALSE(settings.UseSale24);
     EXPECT_TRUE(settings.useDriverPrint);
     EXPECT_TRUE(settings.useAdvance);
     EXPECT_TRUE(logText().isEmpty());

@@ -1,0 +1,32 @@
+#include "backoffice/screens/ManagementActions.h"
+
+#include "backoffice/screens/TfmManage.h"
+#include "backoffice/screens/TfrmSaleReady.h"
+#include "core/ActionTable.h"
+#include "core/Privileges.h"
+#include "core/Terminal.h"
+
+#include <QPointer>
+
+void registerManagementActions(Terminal &terminal, SystemActions &system, QWidget *parent, PrintJobSink *drawer,
+                               std::function<void()> exitDialog)
+{
+    ActionTable *actions = terminal.actions;
+    if (!actions)
+        return;
+    QPointer<QWidget> owner(parent);
+    actions->set(QStringLiteral("TfmManage"), [&terminal, &system, owner, drawer] {
+        if (!checkRight(terminal, Right::Management))
+            return;
+        TfmManage menu(terminal, system, owner);
+        menu.logic().setDrawerPrinter(drawer);
+        menu.move(0, 0);
+        menu.exec();
+    });
+    actions->set(QStringLiteral("TfrmSaleReady"), [&terminal, &system, owner] {
+        TfrmSaleReady dialog(terminal, system, owner);
+        dialog.exec();
+    });
+    if (exitDialog)
+        actions->set(QStringLiteral("Tfrexit"), std::move(exitDialog));
+}
