@@ -172,6 +172,11 @@ int Startup::run()
     // A script that ended during the start-up (a failing line in the login's
     // float dialog, say) has ended its loops already: the till ends with it.
     const int status = m_script && m_script->isFinished() ? m_script->exitCode() : m_app.exec();
+    // Leaving through the exit dialog gives up what was not stored, as the
+    // cashier chose; a signal (a shutdown of the machine) keeps it for the
+    // next start.
+    if (!m_endedBySignal)
+        m_session->discardUnsavedOrder();
     m_main.reset();
     m_supervisor.reset();
     m_session.reset();
@@ -194,6 +199,7 @@ int Startup::endStatus(int status) const
 // write, and the database is closed.
 void Startup::endBySignal(int signalNumber)
 {
+    m_endedBySignal = true;
     QSqlDatabase db = m_db.handle();
     if (db.isOpen())
         db.rollback();

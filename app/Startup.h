@@ -74,6 +74,7 @@ private:
     QApplication &m_app;
     QString m_scriptFile;
     QuitOnSignal *m_quit = nullptr;
+    bool m_endedBySignal = false;
     SystemClock m_clock;
     Database m_db;
     Terminal m_terminal{m_clock};

@@ -377,7 +377,6 @@ const SettingKey settingKeys[] = {
 // receipt port).
 const SettingKey otherNamedKeys[] = {
     SETTING(useDriverPrint),
-    SETTING(UseSale24),
     SETTING(useAdvance),
     SettingKey{"PosNo", &Settings::CurPosNo},
     SettingKey{"gmzno", &Settings::GMZ},

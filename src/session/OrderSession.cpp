@@ -71,6 +71,15 @@ void OrderSession::keepUnsavedCopy()
     m_unsaved->write(snapshot);
 }
 
+void OrderSession::discardUnsavedOrder()
+{
+    if (!m_unsaved)
+        return;
+    m_restoreTried = false; // nothing is written after this
+    m_unsaved->remove();
+    m_unsaved->flush();
+}
+
 bool OrderSession::restoreUnsavedOrder()
 {
     if (!m_unsaved)

@@ -66,6 +66,8 @@ public:
     // home folder. Call once the current table is shown. True when lines came
     // back; a copy the store has moved past (saved or sold since) is dropped.
     bool restoreUnsavedOrder();
+    // The till ends as the cashier chose: the copy of unsaved lines goes.
+    void discardUnsavedOrder();
     static QString restoredText()
     {
         return QStringLiteral("Đơn hàng chưa lưu khi chương trình bị tắt đột ngột đã được khôi phục.");

@@ -167,7 +167,7 @@ const Row rows[] = {
     {"TableTitleColor", 5, T::Choice, "1", "Màu chữ tên bàn", L::TableTitleColor, 0, 0, C::None, Restart},
     {"InputReadyAmt", 5, T::Choice, "3", "Tiền đầu ca khi đăng nhập", L::InputReadyAmt},
     {"StaticReadyAmt", 5, T::Text, "", "Tiền đầu ca cố định (đồng)", L::None, 0, 999999999, C::NumberOrEmpty},
-    {"UseSale24", 5, T::Bool, "1", "Ngày bán theo đồng hồ (bán 24 giờ)", L::None, 0, 0, C::None, Forced},
+    {"UseSale24", 5, T::Bool, "1", "Ngày bán theo đồng hồ (bán 24 giờ)", L::None, 0, 0, C::None, Restart},
     {"UseSaleSel", 5, T::Bool, "0", "Tự chọn ngày bán", L::None, 0, 0, C::None, Restart},
     {"TimeOrigin", 5, T::Text, "00:00", "Giờ bắt đầu ngày bán (GG:PP)", L::None, 0, 0, C::ClockTime, Restart},
     {"useAdvance", 5, T::Bool, "1", "Chế độ quầy (số đơn thay cho bàn)", L::None, 0, 0, C::None, Forced},

@@ -70,7 +70,7 @@ TEST_F(SettingsTest, ChosenBusinessDateLocksTheDayStart)
     SettingsForm form(terminal, system);
     form.FormShow();
     EXPECT_TRUE(form.isEditable(QStringLiteral("TimeOrigin")));
-    EXPECT_FALSE(form.isEditable(QStringLiteral("UseSale24")));
+    EXPECT_FALSE(form.isEditable(QStringLiteral("useAdvance")));
     const QStringList changed = form.change(QStringLiteral("UseSaleSel"), QStringLiteral("1"));
     EXPECT_TRUE(changed.contains(QStringLiteral("TimeOrigin")));
     EXPECT_FALSE(form.isEditable(QStringLiteral("TimeOrigin")));
