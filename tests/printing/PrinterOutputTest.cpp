@@ -160,12 +160,14 @@ TEST_F(PrinterOutputTest, EscPosDeviceGetsDrawerKickRasterAndCutThroughAPseudoTe
         << error.toStdString();
     const QByteArray bytes = pair.readAll();
     const Raster raster = rasterIn(bytes);
-    EXPECT_TRUE(bytes.startsWith(EscPos::initialize()));
+    // A job that prints asks the printer its status first (nobody answers
+    // here, so the job goes out after a short wait).
+    EXPECT_TRUE(bytes.startsWith(QByteArray("\x10\x04\x01", 3) + EscPos::initialize()));
     EXPECT_EQ(raster.widthBytes, 72); // 576 dots of an 80 mm roll
     EXPECT_EQ(raster.rows, 42);       // one 32-unit row at 576/448 dots a unit
     EXPECT_NE(raster.dots.count('\0'), raster.dots.size());
-    // The cut follows the text.
-    EXPECT_TRUE(bytes.endsWith(QByteArray("\x1d\x56\x01", 3)));
+    // The cut follows the text, once the last line is fed past the cutter.
+    EXPECT_TRUE(bytes.endsWith(QByteArray("\x1d\x56\x42\x00", 4)));
 }
 
 TEST_F(PrinterOutputTest, VietnameseLettersReachTheRasterWithTheirMarks)
