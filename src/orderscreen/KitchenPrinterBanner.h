@@ -15,7 +15,8 @@ class KitchenPrinterBanner : public QFrame
     Q_OBJECT
 
 public:
-    static constexpr int Height = 64;
+    static constexpr int Height = 116;
+    static constexpr int ButtonHeight = 48;
 
     // `kitchen` may be null: the banner then stays hidden.
     KitchenPrinterBanner(KitchenDispatch *kitchen, QWidget *parent = nullptr);
