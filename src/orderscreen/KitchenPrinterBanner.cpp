@@ -16,7 +16,7 @@ KitchenPrinterBanner::KitchenPrinterBanner(KitchenDispatch *kitchen, QWidget *pa
         "QFrame#pnlKitchen { background: #fef2f2; border: 2px solid #dc2626; border-radius: 8px; }"
         "QLabel#lKitchen { color: #991b1b; font-size: 14px; font-weight: 700; border: none; background: transparent; }"
         "QPushButton { background: #dc2626; color: white; font-size: 17px; font-weight: 700; border: none;"
-        " border-radius: 8px; padding: 0 8px; min-height: 44px; }"
+        " border-radius: 8px; padding: 0 8px; min-height: 48px; }"
         "QPushButton:pressed { background: #991b1b; }"));
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("lKitchen"));
