@@ -132,7 +132,9 @@ QStringList BillPrinter::compose(int BillGubun, const BillOrder &order) const
         job << dashes(s);
         const QString columns = s.RecDangaPrn ? QStringLiteral("Số    Giá     Số tiền")
                                               : QStringLiteral("Số            Số tiền");
-        job << padRight(QStringLiteral("Tên sản phẩm"), iStockLen(s)) + columns;
+        // On narrow paper the name column is shorter than its heading.
+        const QString heading = QStringLiteral("Tên sản phẩm");
+        job << padRight(heading.size() < iStockLen(s) ? heading : QStringLiteral("Tên"), iStockLen(s)) + columns;
         job << dashes(s);
     }
     job << itemLines(BillGubun, order);

@@ -38,6 +38,11 @@ bool isDoubleWidth(const QString &mode)
 
 KitchenTicket::KitchenTicket(const Settings &settings) : m_settings(settings) {}
 
+QString KitchenTicket::rule() const
+{
+    return QString(qMin(21, qMax(1, m_settings.RecColCnt / 2)), QLatin1Char('-'));
+}
+
 QString KitchenTicket::title() const
 {
     if (m_kind == Kind::Cancel)

@@ -63,8 +63,9 @@ public:
     // that failed.
     QStringList print(const KitchenTickets &tickets, const std::function<PrintJobSink *(int n)> &printerFor) const;
 
-    // The separator line of the ticket: 21 dashes.
-    static QString rule() { return QString(21, QLatin1Char('-')); }
+    // The separator line of the ticket: 21 dashes, as many as a double-width
+    // row holds (16 on 58 mm paper).
+    QString rule() const;
 
 private:
     QString title() const;
