@@ -66,8 +66,12 @@ void KitchenDelivery::deliver()
         return;
     m_busy = true;
     const QMap<int, QString> before = m_failing;
-    for (const int n : printers())
+    const QDateTime now = m_terminal.clock->now();
+    for (const int n : printers()) {
+        if (m_nextTry.contains(n) && now < m_nextTry.value(n))
+            continue;
         deliverTo(n);
+    }
     m_busy = false;
     if (before != m_failing)
         emit statusChanged();
@@ -107,6 +111,8 @@ void KitchenDelivery::redirect(int from, int to)
     }
     // Printer `from` holds nothing now; what it had prints on `to`.
     const bool changed = m_failing.remove(from) > 0;
+    m_retryDelay.remove(from);
+    m_nextTry.remove(from);
     retry(to);
     if (changed)
         emit statusChanged();
@@ -251,9 +257,14 @@ bool KitchenDelivery::printTicket(int n, const QList<KitchenQueueStore::Entry> &
 void KitchenDelivery::setFailing(int n, const QString &reason)
 {
     m_failing.insert(n, reason);
+    const int delay = m_retryDelay.contains(n) ? qMin(2 * m_retryDelay.value(n), LastRetrySeconds) : FirstRetrySeconds;
+    m_retryDelay.insert(n, delay);
+    m_nextTry.insert(n, m_terminal.clock->now().addSecs(delay));
 }
 
 void KitchenDelivery::setWorking(int n)
 {
     m_failing.remove(n);
+    m_retryDelay.remove(n);
+    m_nextTry.remove(n);
 }

@@ -3,6 +3,7 @@
 #include "core/KitchenDispatch.h"
 #include "tables/KitchenQueueStore.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QTimer>
 
@@ -32,6 +33,11 @@ public:
     static constexpr int StaleClaimSeconds = 600;
     // Printed lines are kept this many days, then removed at start-up.
     static constexpr int KeepPrintedDays = 3;
+    // A failing printer is tried again after 15 s, then each time twice as
+    // late up to 5 minutes, so a printer that is off does not hold the till
+    // up at every round; "In lại" tries it at once.
+    static constexpr int FirstRetrySeconds = 15;
+    static constexpr int LastRetrySeconds = 300;
 
     KitchenDelivery(Terminal &terminal, PrinterFor printerFor, QObject *parent = nullptr);
 
@@ -73,6 +79,8 @@ private:
     PrinterFor m_printerFor;
     QTimer m_timer;
     QMap<int, QString> m_failing;
+    QMap<int, QDateTime> m_nextTry;  // failing printer -> when the timer tries it again
+    QMap<int, int> m_retryDelay;     // failing printer -> seconds until the next try
     bool m_busy = false;
     bool m_due = false;
 };

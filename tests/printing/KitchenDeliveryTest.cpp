@@ -159,9 +159,14 @@ TEST_F(KitchenDeliveryTest, APrinterThatFailsKeepsItsTicketsUntilItRecovers)
     // The ticket is back in the queue, not lost and not claimed.
     EXPECT_EQ(queued(QStringLiteral("KITPRN = 1 AND STATE = 0")), 1);
 
-    // The timer tries again: still failing, still waiting.
+    // The timer tries again once the printer's pause is over: still
+    // failing, still waiting; each failure makes the pause longer.
     delivery->deliver();
     EXPECT_TRUE(bar.jobs.isEmpty());
+    clock.advanceSecs(KitchenDelivery::FirstRetrySeconds);
+    delivery->deliver();
+    EXPECT_TRUE(bar.jobs.isEmpty());
+    EXPECT_EQ(queued(QStringLiteral("KITPRN = 1 AND STATE = 0")), 1);
 
     // The printer has paper again: the ticket prints once, not as a reprint.
     bar.failWith.clear();
