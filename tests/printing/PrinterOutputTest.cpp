@@ -32,8 +32,11 @@
 
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -508,4 +511,48 @@ TEST_F(PrinterOutputTest, NarrowPaperLaysOutThirtyTwoColumns)
     ASSERT_GE(texts.size(), 2);
     EXPECT_EQ(texts.at(0).size(), 32); // split after 32 columns
     EXPECT_EQ(texts.at(1), QString(8, QLatin1Char('x')));
+}
+
+// A network printer is asked the same questions on its port before the job.
+TEST_F(PrinterOutputTest, ANetworkPrinterWithItsCoverOpenGetsNoJob)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+    const QString name = QStringLiteral("tcp://127.0.0.1:%1").arg(ntohs(address.sin_port));
+
+    // The printer: answers "offline" to DLE EOT 1 and "cover open" to DLE EOT 2.
+    QByteArray heard;
+    std::thread printer([&] {
+        const int connection = ::accept(listener, nullptr, nullptr);
+        if (connection < 0)
+            return;
+        for (const char answer : {char(0x1a), char(0x16)}) {
+            char question[3];
+            if (::recv(connection, question, 3, MSG_WAITALL) != 3)
+                break;
+            heard.append(question, 3);
+            ::send(connection, &answer, 1, 0);
+        }
+        char rest[64];
+        ssize_t n = 0;
+        while ((n = ::recv(connection, rest, sizeof rest, 0)) > 0)
+            heard.append(rest, int(n));
+        ::close(connection);
+    });
+
+    RawPrinterDevice device(name);
+    device.setStatusCheck(true, 2000);
+    QString error;
+    EXPECT_FALSE(device.write(QByteArray("JOB"), &error));
+    printer.join();
+    ::close(listener);
+    EXPECT_EQ(error, PrinterMessage::coverOpen(name));
+    EXPECT_EQ(heard, QByteArray("\x10\x04\x01\x10\x04\x02", 6));
 }
