@@ -175,34 +175,28 @@ void KitchenDelivery::deliverTo(int n)
     if (!m_printerFor(n))
         return;
     KitchenQueueStore queue(m_terminal.db->handle());
-    const StoreResult<QList<KitchenQueueStore::Entry>> claimed =
-        queue.claim(n, m_terminal.settings.CurPosNo.toInt(), stamp(), stamp(StaleClaimSeconds));
-    if (!claimed) {
-        // The queue cannot be read now (another transaction open, the
-        // server away): the timer comes back.
-        m_terminal.log->SetErrorLog(QStringLiteral("Kitchen queue of printer %1 not read: %2").arg(n).arg(claimed.error()));
-        return;
-    }
-    const QList<KitchenQueueStore::Entry> &lines = *claimed;
-    // One ticket per save and kind, in queue order.
-    qsizetype first = 0;
-    while (first < lines.size()) {
-        qsizetype end = first + 1;
-        while (end < lines.size() && lines.at(end).batch == lines.at(first).batch
-               && lines.at(end).kind == lines.at(first).kind)
-            ++end;
-        const QList<KitchenQueueStore::Entry> ticket = lines.mid(first, end - first);
+    // Ticket by ticket, in queue order: claim, print, mark printed.
+    for (;;) {
+        const StoreResult<QList<KitchenQueueStore::Entry>> claimed =
+            queue.claim(n, m_terminal.settings.CurPosNo.toInt(), stamp(), stamp(StaleClaimSeconds));
+        if (!claimed) {
+            // The queue cannot be read now (another transaction open, the
+            // server away): the timer comes back.
+            m_terminal.log->SetErrorLog(
+                QStringLiteral("Kitchen queue of printer %1 not read: %2").arg(n).arg(claimed.error()));
+            return;
+        }
+        const QList<KitchenQueueStore::Entry> &ticket = *claimed;
+        if (ticket.isEmpty())
+            break;
         QList<int> ids;
         for (const KitchenQueueStore::Entry &e : ticket)
             ids << e.iSeq;
         QString error;
         if (!printTicket(n, ticket, &error)) {
-            // This ticket and the ones after it wait for the printer.
-            QList<int> back;
-            for (qsizetype i = first; i < lines.size(); ++i)
-                back << lines.at(i).iSeq;
+            // The ticket waits for the printer.
             Transaction tx(m_terminal.db->handle());
-            if (!queue.release(back) || !tx.commit())
+            if (!queue.release(ids) || !tx.commit())
                 m_terminal.log->SetErrorLog(QStringLiteral("Kitchen queue: lines of printer %1 not handed back.").arg(n));
             m_terminal.log->SetErrorLog(msgNotPrinting(n, error));
             setFailing(n, error);
@@ -212,8 +206,8 @@ void KitchenDelivery::deliverTo(int n)
         if (!queue.markPrinted(ids, stamp()) || !tx.commit()) {
             // Left claimed: the next round prints it again, marked "<in lại>".
             m_terminal.log->SetErrorLog(QStringLiteral("Kitchen queue: printed lines of printer %1 not marked.").arg(n));
+            break;
         }
-        first = end;
     }
     setWorking(n);
 }

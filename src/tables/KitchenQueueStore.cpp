@@ -142,6 +142,13 @@ StoreResult<QList<KitchenQueueStore::Entry>> KitchenQueueStore::claimOnce(int ki
             entries << e;
         }
     }
+    // One ticket at a time: the lines of the oldest save and kind. Only the
+    // ticket being printed is ever in doubt after a crash.
+    qsizetype end = entries.isEmpty() ? 0 : 1;
+    while (end < entries.size() && entries.at(end).batch == entries.first().batch
+           && entries.at(end).kind == entries.first().kind)
+        ++end;
+    entries.resize(end);
     QSqlQuery update(m_db);
     update.prepare(QStringLiteral("UPDATE KITCHENQUEUE SET STATE = 1, CLAIMPOS = :posno, CLAIMEDAT = :now,"
                                   " DOUBTFUL = :doubtful WHERE ISEQ = :iseq"));

@@ -52,13 +52,14 @@ public:
     StoreResult<int> nextBatch();
     StoreResult<> add(const Entry &entry);
 
-    // In one short transaction: takes the lines kitchen printer `kitPrn` has
-    // to print for terminal `posNo` at `now`: the waiting ones, those this
-    // terminal claimed and never marked (left by a crash), and those another
-    // terminal claimed before `staleBefore`; lines claimed before come back
-    // doubtful. Two terminals claiming at once never get the same line: the
-    // one that comes second meets an update conflict and tries again.
-    // In batch and list order.
+    // In one short transaction: takes the lines of the next ticket kitchen
+    // printer `kitPrn` has to print for terminal `posNo` at `now` (the oldest
+    // save and kind among the waiting lines, those this terminal claimed and
+    // never marked, left by a crash, and those another terminal claimed
+    // before `staleBefore`); lines claimed before come back doubtful. Empty
+    // when nothing waits. Two terminals claiming at once never get the same
+    // line: the one that comes second meets an update conflict and tries
+    // again. In list order.
     StoreResult<QList<Entry>> claim(int kitPrn, int posNo, const QString &now, const QString &staleBefore);
     // Marks claimed lines printed.
     StoreResult<> markPrinted(const QList<int> &iSeqs, const QString &now);
