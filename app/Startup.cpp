@@ -24,9 +24,10 @@
 #include "payment/screens/PaymentScreenBinding.h"
 #include "session/OrderSession.h"
 #include "settings/screens/TfmENV_SUB.h"
+#include "tables/TableSession.h"
 #include "printing/BillPrinter.h"
 #include "printing/CashDrawer.h"
-#include "printing/KitchenTicket.h"
+#include "printing/KitchenDelivery.h"
 #include "printing/OrderBill.h"
 #include "printing/devices/TerminalPrinters.h"
 #include "ui/Style.h"
@@ -149,6 +150,10 @@ int Startup::run()
     m_printers = std::make_unique<TerminalPrinters>(m_terminal, settingsFile);
     m_printers->setReceiptPort(&m_receiptPort.port(), m_receiptPort.comNumber());
     m_terminal.printers = m_printers.get();
+    // The kitchen queue: what a crash left undelivered prints now.
+    m_kitchen = std::make_unique<KitchenDelivery>(m_terminal, [this](int n) { return m_printers->kitchenJobs(n); });
+    m_terminal.kitchen = m_kitchen.get();
+    m_kitchen->start();
 
     loadCatalog();
     m_session = std::make_unique<OrderSession>(m_terminal);
@@ -180,6 +185,8 @@ int Startup::run()
     m_main.reset();
     m_supervisor.reset();
     m_session.reset();
+    m_terminal.kitchen = nullptr;
+    m_kitchen.reset();
     return endStatus(status);
 }
 
@@ -303,24 +310,19 @@ void Startup::registerActions()
     // The pre-payment bill from the discount panel, and the order sheet.
     auto printBill = [this](int BillGubun) {
         DriverPrintSink sink = m_printers->receiptJobsNamed(QStringLiteral("bill"));
-        BillPrinter(m_terminal, sink).PrintReceipt(BillGubun, billOrderOf(m_session->order()));
+        BillPrinter(m_terminal, sink).PrintReceipt(BillGubun,
+                                                   billOrderOf(m_session->order(), m_session->tableState().LV3));
     };
     m_actions.set(QStringLiteral("SpeedButton27"), [printBill] { printBill(0); });
     m_actions.set(ActionTable::functionKey(26), [printBill] { printBill(1); });
-    // Kitchen ticket reprint of the order on the screen.
+    // Kitchen reprint: every stored line of the order on the screen again,
+    // through the kitchen queue, under "<in lại>".
     m_actions.set(ActionTable::functionKey(16), [this] {
-        const OrderLines &order = m_session->order();
-        QList<PrintLine> lines;
-        for (const OrderLine &line : order.lines())
-            lines << printLineOf(line);
-        const KitchenTicket kitchen(m_terminal.settings);
-        const KitchenTickets tickets = kitchen.reKitPrn(
-            lines, m_session->orderNumber(),
-            m_terminal.settings.CurPosNo, order.form().oUserNM, m_clock.now());
-        const QStringList errors =
-            kitchen.print(tickets, [this](int n) { return m_printers->kitchenJobs(n); });
-        if (!errors.isEmpty())
-            PcmsMsg(m_terminal, errors.join(QLatin1Char('\r')), MsgKind::Ok);
+        QString error;
+        if (!m_kitchen->reprint(KitchenDelivery::reprintOf(m_session->order(), m_terminal.settings.PosNo.toInt(),
+                                                           m_session->orderNumber()),
+                                &error))
+            PcmsMsg(m_terminal, error, MsgKind::Ok);
     });
     // The settings screen (the management menu's settings button runs it).
     m_actions.set(QStringLiteral("TfmENV_SUB"), [this] {

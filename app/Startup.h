@@ -12,6 +12,7 @@
 
 struct Catalog;
 class DayLog;
+class KitchenDelivery;
 class OrderSession;
 class OutsideRequests;
 class SupervisorLogin;
@@ -83,6 +84,7 @@ private:
     SystemActions *m_system;
     ReceiptPort m_receiptPort;
     std::unique_ptr<TerminalPrinters> m_printers;
+    std::unique_ptr<KitchenDelivery> m_kitchen;
     std::unique_ptr<ScriptRunner> m_script;
     std::unique_ptr<Catalog> m_catalog;
     ActionTable m_actions;

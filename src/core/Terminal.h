@@ -10,6 +10,7 @@ class ActionTable;
 struct Catalog;
 class Clock;
 class Database;
+class KitchenDispatch;
 class TerminalPrinters;
 
 // Everything one running terminal knows: its settings, the logged-in user, the
@@ -31,4 +32,5 @@ struct Terminal
     Catalog *catalog = nullptr;
     ActionTable *actions = nullptr;
     TerminalPrinters *printers = nullptr; // receipt and kitchen printers
+    KitchenDispatch *kitchen = nullptr;   // delivery of the kitchen queue; none: lines stay queued
 };

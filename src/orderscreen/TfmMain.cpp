@@ -8,6 +8,7 @@
 #include "orderscreen/CalcPadPanel.h"
 #include "orderscreen/DiscountScreenBinding.h"
 #include "orderscreen/FunctionPanel.h"
+#include "orderscreen/KitchenPrinterBanner.h"
 #include "orderscreen/HeldOrdersPanel.h"
 #include "orderscreen/HiddenTotalsPanel.h"
 #include "orderscreen/MenuPadButton.h"
@@ -180,6 +181,11 @@ TfmMain::TfmMain(Terminal &terminal, OrderSession &session, QWidget *parent)
         showPad();
     });
     connect(&m_session.table(), &OpenOrderTable::tableShown, this, &TfmMain::showTable);
+    // Over the top of the order list while a kitchen printer is not printing.
+    auto *kitchenBanner = new KitchenPrinterBanner(m_terminal.kitchen, this);
+    kitchenBanner->setGeometry(LeftX, MiddleY, LeftWidth, KitchenPrinterBanner::Height);
+    kitchenBanner->refresh();
+
     // The discount key and the session's numbered functions, registered for
     // as long as the screen lives.
     new DiscountScreenBinding(m_terminal, m_session, *m_priceChanges, *m_functions, *this, this);

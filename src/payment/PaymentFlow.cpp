@@ -116,6 +116,7 @@ void PaymentFlow::SpeedButton30Click(Sender sender, std::optional<qint64> tender
     tender.typed = tendered;
 
     m_result = Result::NotRun;
+    m_drawerOpened = false;
     for (const auto step : {&PaymentFlow::check, &PaymentFlow::save, &PaymentFlow::record}) {
         if (const Stop stopped = (this->*step)(tender)) {
             m_result = *stopped;
@@ -211,6 +212,7 @@ void PaymentFlow::openDrawerBeforeAsking(const QString &tenderWord)
     if (s.PrevDrawer && (!s.CashOnlyDrawer || tenderWord == GetVietnam().V_CASH)) {
         QString ignored;
         m_hooks.openDrawer(&ignored);
+        m_drawerOpened = true;
     }
 }
 
@@ -298,8 +300,9 @@ QString PaymentFlow::paymentKindWord() const
 
 bool PaymentFlow::drawerRuleHolds() const
 {
+    // A drawer opened before the question was this settlement's kick.
     const Settings &s = m_terminal.settings;
-    return s.AutoOpenDrawer && (!s.CashOnlyDrawer || m_panel.lCash > 0);
+    return !m_drawerOpened && s.AutoOpenDrawer && (!s.CashOnlyDrawer || m_panel.lCash > 0);
 }
 
 void PaymentFlow::drawerRule(bool reportFailure)
@@ -325,15 +328,24 @@ void PaymentFlow::printReceipt()
     payment.lSendAmt = PaymentPanel::text(m_panel.lSendAmt);
     payment.lCash = m_panel.lCash;
     payment.lCredit = m_panel.lCredit;
+    payment.lSaleAmt = m_panel.lSaleAmt;
+    // The settlement's one drawer kick travels with the receipt.
+    payment.openDrawer = drawerRuleHolds();
     QString error;
     if (!m_hooks.printReceipt(lines, payment, &error)) {
         errorLog(QStringLiteral("Receipt Print Error.") + error);
         PcmsMsg(m_terminal, msgReceiptError() + error, MsgKind::Ok);
+        // The receipt did not come out; the cashier still needs the drawer
+        // for the change.
+        if (payment.openDrawer)
+            drawerRule(true);
     }
 }
 
 void PaymentFlow::receiptOrDrawer()
 {
+    // Cash opens the drawer exactly once: with the receipt job when there is
+    // a receipt, alone when there is none (AutoOpenDrawer, CashOnlyDrawer).
     const QString &cash = GetVietnam().V_CASH;
     switch (m_terminal.settings.ReceiptPrn) {
     case 0:
@@ -343,7 +355,7 @@ void PaymentFlow::receiptOrDrawer()
         if (PcmsMsg(m_terminal, msgAskReceipt(), MsgKind::OkCancel) == ModalResult::mrOK)
             printReceipt();
         else
-            drawerRule(false);
+            drawerRule(true);
         break;
     case 3:
         if (m_payGubun != cash || m_panel.lCash <= 0)

@@ -133,6 +133,7 @@ private:
     QString m_fpanmeGB;
     bool m_bTableSave = false;
     bool m_updating = false;
+    bool m_drawerOpened = false; // this settlement has kicked the drawer already
     Result m_result = Result::NotRun;
     SaleOutcome m_sale;
     SaleStore::Probe m_probe;

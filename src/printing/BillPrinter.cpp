@@ -132,7 +132,9 @@ QStringList BillPrinter::compose(int BillGubun, const BillOrder &order) const
         job << dashes(s);
         const QString columns = s.RecDangaPrn ? QStringLiteral("Số    Giá     Số tiền")
                                               : QStringLiteral("Số            Số tiền");
-        job << padRight(QStringLiteral("Tên sản phẩm"), iStockLen(s)) + columns;
+        // On narrow paper the name column is shorter than its heading.
+        const QString heading = QStringLiteral("Tên sản phẩm");
+        job << padRight(heading.size() < iStockLen(s) ? heading : QStringLiteral("Tên"), iStockLen(s)) + columns;
         job << dashes(s);
     }
     job << itemLines(BillGubun, order);
@@ -166,7 +168,10 @@ QStringList BillPrinter::itemLines(int BillGubun, const BillOrder &order) const
             continue;
         if (line.isSetComponent() && !s.SetMenuRec)
             continue;
-        const double amount = NoComma(line.Amount);
+        // A line prints at its full price: its discount (all of it for a
+        // free line) is in the discount total under the lines, so the lines
+        // less the discounts make the total.
+        const double amount = NoComma(line.Amount) + NoComma(line.DCAmt);
         if (amount == 0 && !s.ZeroMenuRec)
             continue;
         const qint64 qty = line.Qty.trimmed().toLongLong();
@@ -196,7 +201,7 @@ QStringList BillPrinter::itemLines(int BillGubun, const BillOrder &order) const
         } else {
             row.name = line.caption;
             if (line.isTakeaway() && !s.FoodCourt)
-                row.name.prepend(QStringLiteral("포장"));
+                row.name.prepend(QStringLiteral("Mang về "));
             if (changed)
                 row.name.prepend(line.stateIndex == OrderLine::Changed ? QStringLiteral("-") : QStringLiteral("*"));
         }

@@ -57,7 +57,10 @@ public:
 
     void line(QString L)
     {
-        if (!L.contains(Esc) && !L.contains(Fs) && !L.contains(Gs) && L.size() < ShortLine)
+        // Measured in composed characters: a letter stored with combining
+        // marks takes one column, as it prints.
+        L = L.normalized(QString::NormalizationForm_C);
+        if (!L.contains(Esc) && !L.contains(Fs) && !L.contains(Gs) && L.size() < m_options.shortLine())
             L += Lf;
 
         if (L.startsWith(Lf)) {
@@ -96,8 +99,8 @@ private:
         const int w = m_font == PrinterFont::DoubleSize ? DoubleWidth : NormalWidth;
         QString head = L;
         QString tail;
-        if (m_x + w * L.size() > LineLimit) {
-            const qsizetype n = headLength(L, ceilDiv(SplitTarget - m_x, w));
+        if (m_x + w * L.size() > m_options.lineLimit()) {
+            const qsizetype n = headLength(L, ceilDiv(m_options.splitTarget() - m_x, w));
             head = L.left(n);
             tail = L.mid(n);
             // A tail with nothing to print (the line feed of a line that
@@ -113,8 +116,8 @@ private:
             // goes on over as many rows as it needs.
             ++m_row;
             m_x = 1;
-            while (1 + w * tail.size() > LineLimit) {
-                const qsizetype n = qMax<qsizetype>(1, headLength(tail, ceilDiv(SplitTarget - 1, w)));
+            while (1 + w * tail.size() > m_options.lineLimit()) {
+                const qsizetype n = qMax<qsizetype>(1, headLength(tail, ceilDiv(m_options.splitTarget() - 1, w)));
                 draw(1, m_row * RowHeight + 1, tail.left(n));
                 tail = tail.mid(n);
                 ++m_row;
@@ -160,6 +163,7 @@ DriverPrintOptions DriverPrintOptions::from(const Settings &settings)
     DriverPrintOptions options;
     options.NoCut = settings.NoCut;
     options.FeedCut = settings.FeedCut;
+    options.columns = qMax(8, settings.RecColCnt);
     return options;
 }
 

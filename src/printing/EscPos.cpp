@@ -28,12 +28,22 @@ QByteArray printStoredLogo()
 
 QByteArray cut()
 {
-    return QByteArray("\x1d\x56\x01", 3);
+    return QByteArray("\x1d\x56\x42\x00", 4);
 }
 
 QByteArray feedAndCut()
 {
-    return QByteArray("\x1d\x56\x42\x00", 4);
+    return QByteArray("\x1b\x64\x03", 3) + cut();
+}
+
+QByteArray cutFor(bool feedCut)
+{
+    return feedCut ? feedAndCut() : cut();
+}
+
+QByteArray feedPastCutter()
+{
+    return QByteArray("\x1b\x4a\x78", 3);
 }
 
 QByteArray rasterImage(const QImage &image)

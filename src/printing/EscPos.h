@@ -13,10 +13,19 @@ QByteArray initialize();
 QByteArray drawerKick();
 // FS p 1 48: stored logo 1 at normal size.
 QByteArray printStoredLogo();
-// GS V 1: partial cut where the paper stands.
+// GS V 66 0: the paper is fed until the last printed line has passed the
+// cutter, then cut (partial cut). A bare GS V 1 would cut the last lines of
+// the job off onto the next one.
 QByteArray cut();
-// GS V 66 0: feed the paper to the cutter, then a partial cut.
+// ESC d 3 then GS V 66 0: a blank margin of three lines under the job, fed
+// past the cutter and cut.
 QByteArray feedAndCut();
+// The cut a job ends with: feedAndCut() when the settings ask the cut to feed
+// (FeedCut), cut() otherwise.
+QByteArray cutFor(bool feedCut);
+// ESC J 120: 15 mm of paper, enough to bring the last line of a job that is
+// not cut past the tear bar, so the next job does not start on it.
+QByteArray feedPastCutter();
 // GS v 0: the image as a raster of dots, dark pixels printed. The image is
 // sent in slices that every printer's buffer takes; its width is rounded up
 // to whole bytes.

@@ -11,8 +11,9 @@
 namespace {
 
 const QString Lf = QStringLiteral("\n");
-const QString Takeaway = QStringLiteral("포장");
 const QString Reprint = QStringLiteral("<in lại>");
+// The title of a cancel ticket when the settings give none.
+const QString CancelTitle = QStringLiteral("*** HỦY MÓN ***");
 constexpr int LastPrinter = 12;
 constexpr int QtyWidth = 3;
 constexpr int AmountWidth = 9;
@@ -26,9 +27,28 @@ QString cutTo(const QString &text, int width)
     return text.left(text.at(width - 1).isHighSurrogate() ? width - 1 : width);
 }
 
+// Whether a print-mode line prints characters twice as wide (ESC ! with
+// bit 5 set).
+bool isDoubleWidth(const QString &mode)
+{
+    return mode.size() >= 3 && (mode.at(2).unicode() & 0x20) != 0;
+}
+
 } // namespace
 
 KitchenTicket::KitchenTicket(const Settings &settings) : m_settings(settings) {}
+
+QString KitchenTicket::rule() const
+{
+    return QString(qMin(21, qMax(1, m_settings.RecColCnt / 2)), QLatin1Char('-'));
+}
+
+QString KitchenTicket::title() const
+{
+    if (m_kind == Kind::Cancel)
+        return m_settings.ordTitle3.trimmed().isEmpty() ? CancelTitle : m_settings.ordTitle3;
+    return m_settings.PrnTitle3;
+}
 
 QString KitchenTicket::fontSelector(bool useFont) const
 {
@@ -49,9 +69,16 @@ QString KitchenTicket::composeHead(const QString &OrdNO, const QString &CurPosNo
         else
             head += PrinterCommand::ModeDoubleHeight;
         const QString style = s.useOrdFnt1 ? QStringLiteral("ftBold") : QStringLiteral("ftNormal");
-        head += GetCenterTitle(s.PrnTitle3, style, s.RecColCnt) + Lf;
-        if (!s.useAdvance)
+        head += GetCenterTitle(title(), style, s.RecColCnt) + Lf;
+        if (!s.useAdvance || m_reprint)
             head += GetCenterTitle(Reprint, style, s.RecColCnt) + Lf;
+    } else if (m_kind != Kind::Order || m_reprint) {
+        // Without titles a cancel or a reprint must still say what it is.
+        head += PrinterCommand::ModeDoubleHeight;
+        if (m_kind != Kind::Order)
+            head += GetCenterTitle(title(), QStringLiteral("ftNormal"), s.RecColCnt) + Lf;
+        if (m_reprint)
+            head += GetCenterTitle(Reprint, QStringLiteral("ftNormal"), s.RecColCnt) + Lf;
     }
     if (s.KitOrdNoPrn)
         head += fontSelector(s.useOrdFnt8) + QStringLiteral("ORDER NO: ") + OrdNO + Lf;
@@ -101,8 +128,11 @@ KitchenTickets KitchenTicket::reKitPrn(const QList<PrintLine> &LV, const QString
     for (const PrintLine &line : LV) {
         if (!line.isStored())
             continue;
-        const QString name = s.ordTitle4 + QLatin1Char(' ')
-                             + (line.stateIndex == OrderLine::Takeaway ? Takeaway : QString()) + line.caption;
+        // Text is measured and cut in composed form: a name stored with
+        // combining marks takes as many columns as it prints.
+        const QString name = (s.ordTitle4 + QLatin1Char(' ')
+                              + (line.stateIndex == OrderLine::Takeaway ? takeawayTag() : QString()) + line.caption)
+                                 .normalized(QString::NormalizationForm_C);
         const QString qtyText = line.isWeighed() ? line.ScaleMark : line.Qty;
         bool ok = false;
         int copies = line.Qty.trimmed().toInt(&ok);
@@ -124,11 +154,13 @@ KitchenTickets KitchenTicket::reKitPrn(const QList<PrintLine> &LV, const QString
             font = PrinterCommand::ModeNormal;
         }
 
-        int W = 0;
-        if (!s.useOrdFnt7)
-            W = s.kitAmountPrn ? s.RecColCnt - 12 : s.RecColCnt - 3;
-        else
-            W = s.KitFontSize == 2 ? s.RecColCnt - 4 : s.RecColCnt / 2 - 3;
+        // The name takes what the quantity (and the amount) leave of the
+        // row; in a double-width font a row holds half the characters. A
+        // name at normal size is not cut to the width of a large one.
+        const int columns = isDoubleWidth(font) ? s.RecColCnt / 2 : s.RecColCnt;
+        int W = columns - 3 - (s.kitAmountPrn ? AmountWidth : 0);
+        if (s.useOrdFnt7 && s.KitFontSize == 2)
+            W = s.RecColCnt - 4;
         int Q = QtyWidth;
         if (qtyText.size() >= 4) {
             Q = int(qtyText.size());

@@ -32,7 +32,19 @@ struct KitchenTickets
 class KitchenTicket
 {
 public:
+    // What the ticket tells the kitchen: an order (titled PrnTitle3) or a
+    // cancellation (titled ordTitle3).
+    enum class Kind { Order, Cancel };
+
     explicit KitchenTicket(const Settings &settings);
+
+    void setKind(Kind kind) { m_kind = kind; }
+    // Marks the ticket "<in lại>" under its title: a reprint, or lines that
+    // may have printed before.
+    void setReprint(bool reprint) { m_reprint = reprint; }
+
+    // The takeaway tag in front of a takeaway line's name.
+    static QString takeawayTag() { return QStringLiteral("Mang về "); }
 
     // The ticket text of the order list. Only stored lines (SavedMark "*")
     // are printed; a line goes to its kitchen printer number (1 when the
@@ -51,13 +63,17 @@ public:
     // that failed.
     QStringList print(const KitchenTickets &tickets, const std::function<PrintJobSink *(int n)> &printerFor) const;
 
-    // The separator line of the ticket: 21 dashes.
-    static QString rule() { return QString(21, QLatin1Char('-')); }
+    // The separator line of the ticket: 21 dashes, as many as a double-width
+    // row holds (16 on 58 mm paper).
+    QString rule() const;
 
 private:
+    QString title() const;
     QString fontSelector(bool useFont) const;
     QString composeHead(const QString &OrdNO, const QString &CurPosNo) const;
     QString composeFoot(const QString &oUserNM, const QDateTime &now) const;
 
     const Settings &m_settings;
+    Kind m_kind = Kind::Order;
+    bool m_reprint = false;
 };

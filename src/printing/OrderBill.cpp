@@ -1,5 +1,6 @@
 #include "printing/OrderBill.h"
 
+#include "core/TextFormat.h"
 #include "order/OrderLines.h"
 
 PrintLine printLineOf(const OrderLine &line)
@@ -8,6 +9,7 @@ PrintLine printLineOf(const OrderLine &line)
     p.caption = line.caption;
     p.Qty = line.field(OrderLine::fQty);
     p.Amount = line.field(OrderLine::fAmount);
+    p.DCAmt = line.field(OrderLine::fDCAmt);
     p.SavedMark = line.SavedMark;
     p.Danga = QString::number(line.Danga);
     p.SVCgb = line.SVCgb;
@@ -23,11 +25,13 @@ PrintLine printLineOf(const OrderLine &line)
     return p;
 }
 
-BillOrder billOrderOf(const OrderLines &order)
+BillOrder billOrderOf(const OrderLines &order, const QList<WholeOrderDiscount> &discounts)
 {
     BillOrder bill;
     for (const OrderLine &line : order.lines())
         bill.lines << printLineOf(line);
+    for (const WholeOrderDiscount &discount : discounts)
+        bill.discounts << BillDiscount {discount.DNAME, FormatAmount(discount.Amount)};
     bill.lSaleAmt = order.totals().SaleAmt;
     bill.lAccept = order.totals().Accept;
     return bill;

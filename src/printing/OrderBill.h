@@ -2,6 +2,7 @@
 
 #include "printing/BillPrinter.h"
 #include "printing/PrintLine.h"
+#include "order/WholeOrderDiscount.h"
 
 class OrderLines;
 struct OrderLine;
@@ -11,4 +12,5 @@ PrintLine printLineOf(const OrderLine &line);
 
 // The bill of the order being edited: its lines in list order, the discount
 // total and the amount to pay.
-BillOrder billOrderOf(const OrderLines &order);
+// `discounts` are the table's whole-order discounts (LV3).
+BillOrder billOrderOf(const OrderLines &order, const QList<WholeOrderDiscount> &discounts = {});

@@ -13,6 +13,7 @@ struct PrintLine
     QString caption;                        // display name
     QString Qty = QStringLiteral("1");      // quantity, integer text
     QString Amount = QStringLiteral("0");   // line amount, with separators
+    QString DCAmt = QStringLiteral("0");    // line discount, with separators
     QString SavedMark;                      // LineCode::storedMark() for a line read from the table store
     QString Danga = QStringLiteral("0");    // unit price, integer text
     QString SVCgb = LineCode::toStored(LineCode::Service::None);
@@ -27,6 +28,12 @@ struct PrintLine
     int stateIndex = -1;                    // the line's state image (OrderLine::State)
 
     bool isStored() const { return SavedMark == LineCode::storedMark(); }
+    // Made free of charge (by the service key or otherwise).
+    bool isFree() const
+    {
+        return SVCgb == LineCode::toStored(LineCode::Service::Free)
+            || SVCgb == LineCode::toStored(LineCode::Service::FreeOther);
+    }
     bool isSetComponent() const { return SVCgb == LineCode::toStored(LineCode::Service::SetComponent); }
     // Neither a service or set mark nor a discount mark.
     bool isPlain() const

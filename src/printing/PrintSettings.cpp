@@ -7,6 +7,7 @@ namespace {
 
 constexpr int NarrowPaper = 58;
 constexpr int WidePaper = 80;
+constexpr int NarrowColumns = 32;
 
 } // namespace
 
@@ -63,8 +64,11 @@ PrintSettings readPrintSettings(const Settings &settings, const IniFile &ini)
     p.paperWidthMm = width == NarrowPaper ? NarrowPaper : WidePaper;
     p.baud = ini.readInteger(sec, QStringLiteral("PrintBaud"), 9600);
     p.fontFamily = ini.readString(sec, QStringLiteral("PrintFont"));
+    p.statusCheck = ini.readBool(sec, QStringLiteral("PrintStatusCheck"), true);
     for (int n = 1; n <= 12; ++n)
         p.kitchen[size_t(n)] = PrintTarget::parse(ini.readString(sec, QStringLiteral("KitPrint%1").arg(n)));
     p.comDevices = settings.ComDevice;
+    p.feedCut = settings.FeedCut;
+    p.columns = p.paperWidthMm == NarrowPaper ? qMin(settings.RecColCnt, NarrowColumns) : settings.RecColCnt;
     return p;
 }

@@ -32,9 +32,11 @@ struct PrintTarget
 //   PrintPrinter     system print queue            (the default printer)
 //   PrintDevice      ESC/POS device                (none)
 //   PrintPdfFolder   folder of the PDF files       (PG_PATH/print)
-//   PrintPaperWidth  paper roll width in mm, 58 or 80  (80)
+//   PrintPaperWidth  paper roll width in mm, 58 or 80  (80); 58 mm paper
+//                    holds 32 columns, and RecColCnt is kept to them
 //   PrintBaud        speed of a serial printer     (9600)
 //   PrintFont        font family of the text       (a monospaced face)
+//   PrintStatusCheck ask an ESC/POS printer its status before a job (1)
 //   KitPrint1..KitPrint12  kitchen printer n as "pdf", "system[:QUEUE]" or
 //                    "escpos:DEVICE"; a kitchen printer without one is not
 //                    printed on.
@@ -47,6 +49,16 @@ struct PrintSettings
     int baud = 9600;
     QString fontFamily;
     std::array<QString, 5> comDevices;   // device paths of COM1..COM4
+    bool feedCut = false;                // the cut after a report feeds a margin first (FeedCut)
+    // Characters of the normal font across the paper: 42 on 80 mm, 32 on
+    // 58 mm (RecColCnt follows it).
+    int columns = 42;
+    // Printers are asked their status before a job (PrintStatusCheck, on).
+    bool statusCheck = true;
+
+    // The width of a printed row in layout units: the columns of 10 units
+    // and a margin (448 for 42 columns).
+    int layoutWidth() const { return columns * 10 + 28; }
 
     // Printable width of the paper, in mm and in printer dots (8 per mm).
     double printableWidthMm() const;

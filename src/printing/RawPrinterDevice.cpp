@@ -109,6 +109,64 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+// DLE EOT n: real-time status transmission.
+QByteArray statusQuery(int n)
+{
+    return QByteArray("\x10\x04", 2) + char(n);
+}
+
+// One byte from a descriptor within `ms`; -1 when none came.
+int readByte(int fd, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        unsigned char b = 0;
+        const ssize_t n = ::read(fd, &b, 1);
+        if (n == 1)
+            return b;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return -1;
+        const int left = remaining(clock, ms);
+        if (left == 0)
+            return -1;
+        pollfd p {fd, POLLIN, 0};
+        ::poll(&p, 1, left);
+    }
+}
+
+// Asks the printer behind `fd` its status; the problem, empty when it can
+// print or does not answer.
+QString askStatus(int fd, const QString &device, int answerMs, int timeoutMs)
+{
+    if (!writeAll(fd, statusQuery(1), timeoutMs))
+        return {};
+    const int status = readByte(fd, answerMs);
+    if (status < 0 || !(status & 0x08))
+        return {};
+    int cause = -1;
+    if (writeAll(fd, statusQuery(2), timeoutMs))
+        cause = readByte(fd, answerMs);
+    return PrinterStatus::problem(device, status, cause);
+}
+
+// The same over a QIODevice (the receipt port, a network socket).
+QString askStatus(QIODevice &io, const QString &device, int answerMs)
+{
+    auto ask = [&](int n) -> int {
+        io.write(statusQuery(n));
+        io.waitForBytesWritten(answerMs);
+        if (io.bytesAvailable() == 0 && !io.waitForReadyRead(answerMs))
+            return -1;
+        char b = 0;
+        return io.getChar(&b) ? int(uchar(b)) : -1;
+    };
+    const int status = ask(1);
+    if (status < 0 || !(status & 0x08))
+        return {};
+    return PrinterStatus::problem(device, status, ask(2));
+}
+
 } // namespace
 
 namespace PrinterMessage {
@@ -139,7 +197,41 @@ QString cannotWriteFile(const QString &path)
     return QStringLiteral("Không ghi được tệp %1.").arg(path);
 }
 
+QString paperOut(const QString &device)
+{
+    return QStringLiteral("Máy in %1 hết giấy.").arg(device);
+}
+
+QString coverOpen(const QString &device)
+{
+    return QStringLiteral("Máy in %1 đang mở nắp.").arg(device);
+}
+
+QString offline(const QString &device)
+{
+    return QStringLiteral("Máy in %1 không sẵn sàng (offline).").arg(device);
+}
+
 } // namespace PrinterMessage
+
+namespace PrinterStatus {
+
+QString problem(const QString &device, int status, int cause)
+{
+    // Every status byte has bit 1 and bit 4 set and bits 0 and 7 clear.
+    auto valid = [](int b) { return b >= 0 && (b & 0x93) == 0x12; };
+    if (!valid(status) || !(status & 0x08))
+        return {};
+    if (valid(cause)) {
+        if (cause & 0x20)
+            return PrinterMessage::paperOut(device);
+        if (cause & 0x04)
+            return PrinterMessage::coverOpen(device);
+    }
+    return PrinterMessage::offline(device);
+}
+
+} // namespace PrinterStatus
 
 RawPrinterDevice::RawPrinterDevice(QString address) : m_address(std::move(address).trimmed()) {}
 
@@ -182,6 +274,13 @@ bool RawPrinterDevice::writeTcp(const QString &hostPort, const QByteArray &bytes
     if (host.isEmpty() || !socket.waitForConnected(m_timeoutMs)) {
         setError(error, PrinterMessage::cannotConnect(m_address));
         return false;
+    }
+    if (m_statusCheck) {
+        if (const QString problem = askStatus(socket, m_address, m_answerMs); !problem.isEmpty()) {
+            socket.abort();
+            setError(error, problem);
+            return false;
+        }
     }
     QElapsedTimer clock;
     clock.start();
@@ -232,6 +331,13 @@ bool RawPrinterDevice::writePort(const QByteArray &bytes, QString *error) const
         setError(error, PrinterMessage::cannotOpen(m_address, QStringLiteral("cổng chưa mở")));
         return false;
     }
+    if (m_statusCheck) {
+        m_receiptPort->readAll(); // an answer that came too late before
+        if (const QString problem = askStatus(*m_receiptPort, m_address, m_answerMs); !problem.isEmpty()) {
+            setError(error, problem);
+            return false;
+        }
+    }
     QElapsedTimer clock;
     clock.start();
     if (m_receiptPort->write(bytes) != bytes.size()) {
@@ -257,19 +363,33 @@ bool RawPrinterDevice::writePath(const QString &path, const QByteArray &bytes, Q
         setError(error, PrinterMessage::cannotOpen(path, QStringLiteral("không có thiết bị")));
         return false;
     }
-    int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // A device (serial line, USB printer) is opened both ways, so it can be
+    // asked its status; a plain file only takes the bytes.
+    const bool device = exists && S_ISCHR(info.st_mode);
+    int flags = (device ? O_RDWR : O_WRONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     if (!exists || S_ISREG(info.st_mode)) {
         flags |= O_CREAT | O_APPEND;
         QDir().mkpath(QFileInfo(path).absolutePath());
     }
-    const int fd = ::open(native.constData(), flags, 0644);
+    int fd = ::open(native.constData(), flags, 0644);
+    if (fd < 0 && device)
+        fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         setError(error, PrinterMessage::cannotOpen(path, systemError()));
         return false;
     }
     const bool tty = ::isatty(fd);
-    if (tty)
+    if (tty) {
         makeRaw(fd, m_baud);
+        tcflush(fd, TCIFLUSH); // an answer that came too late before
+    }
+    if (device && m_statusCheck) {
+        if (const QString problem = askStatus(fd, path, m_answerMs, m_timeoutMs); !problem.isEmpty()) {
+            ::close(fd);
+            setError(error, problem);
+            return false;
+        }
+    }
     bool ok = writeAll(fd, bytes, m_timeoutMs);
     if (ok && tty)
         ok = drainTty(fd, m_timeoutMs);

@@ -30,6 +30,16 @@ public:
     void setComDevices(const std::array<QString, 5> &devices) { m_comDevices = devices; }
     void setBaudRate(int baud) { m_baud = baud; }
     void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
+    // Before the bytes go out, a printer on a serial line, a USB printer
+    // device or a network port is asked its status (DLE EOT); a printer
+    // that is out of paper, has its cover open or is offline gets nothing
+    // and the error says why. One that does not answer within
+    // `answerMs` is printed on as before.
+    void setStatusCheck(bool on, int answerMs = 300)
+    {
+        m_statusCheck = on;
+        m_answerMs = answerMs;
+    }
 
     const QString &address() const { return m_address; }
 
@@ -50,7 +60,17 @@ private:
                                            QStringLiteral("/dev/ttyS2"), QStringLiteral("/dev/ttyS3")};
     int m_baud = 9600;
     int m_timeoutMs = 5000;
+    bool m_statusCheck = false;
+    int m_answerMs = 300;
 };
+
+// What the printer said when asked its status.
+namespace PrinterStatus {
+// The problem the answers to DLE EOT 1 (printer status) and, when offline,
+// DLE EOT 2 (offline cause) describe for `device`; empty when the printer
+// can print. `cause` < 0: the printer did not answer the second question.
+QString problem(const QString &device, int status, int cause);
+}
 
 // The messages of the printer outputs, shown to the cashier.
 namespace PrinterMessage {
@@ -59,4 +79,7 @@ QString notAccepting(const QString &device);
 QString cannotConnect(const QString &device);
 QString noPrinter(const QString &name);
 QString cannotWriteFile(const QString &path);
+QString paperOut(const QString &device);
+QString coverOpen(const QString &device);
+QString offline(const QString &device);
 } // namespace PrinterMessage

@@ -4,6 +4,7 @@
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -16,15 +17,32 @@ constexpr qreal PageTop = 4;
 constexpr qreal TitleHeight = 143;
 constexpr qreal HeadingHeight = 24;
 constexpr qreal DetailHeight = 30;
+constexpr qreal DiscountRowHeight = 15;
 
 const ReportFont Body {13, false};
 const ReportFont Large {16, false};
 const ReportFont LargeBold {16, true};
 const ReportFont ShopName {15, true};
 
+qint64 amountOf(const QString &amount)
+{
+    return qint64(std::ceil(NoComma(amount)));
+}
+
 QString amountText(const QString &amount)
 {
-    return FormatAmount(qint64(std::ceil(NoComma(amount))));
+    return FormatAmount(amountOf(amount));
+}
+
+// What a line takes off under it: the discount, all of it for a free line.
+qint64 discountOf(const PrintLine &line)
+{
+    return amountOf(line.DCAmt);
+}
+
+bool hasDiscountRow(const PrintLine &line)
+{
+    return line.isFree() || discountOf(line) != 0;
 }
 
 } // namespace
@@ -43,14 +61,19 @@ TfmReceipt::TfmReceipt(const Terminal &terminal)
     }
 }
 
-int TfmReceipt::heightFor(int lineCount, int footerCount)
+int TfmReceipt::heightFor(int lineCount, int footerCount, int discountRows, bool discountTotal)
 {
-    return 31 * lineCount + 15 * footerCount + 340;
+    return 31 * lineCount + 15 * footerCount + 340 + 15 * discountRows + (discountTotal ? 20 : 0);
 }
 
-int TfmReceipt::summaryHeightFor(int footerCount)
+int TfmReceipt::summaryHeightFor(int footerCount, bool discountTotal)
 {
-    return 15 * footerCount + 70;
+    return 15 * footerCount + 70 + (discountTotal ? 20 : 0);
+}
+
+int TfmReceipt::discountRows(const QList<PrintLine> &lines)
+{
+    return int(std::count_if(lines.begin(), lines.end(), hasDiscountRow));
 }
 
 QString TfmReceipt::billNumber(const QString &saleOrigin, const QString &posNo, int billNo)
@@ -63,7 +86,9 @@ ReportDocument TfmReceipt::document() const
 {
     ReportDocument doc;
     doc.width = PageWidth;
-    doc.height = reportHeight > 0 ? reportHeight : heightFor(int(LV.size()), int(m_footers.size()));
+    const bool discountTotal = amountOf(SaleAmt) != 0;
+    doc.height = reportHeight > 0 ? reportHeight
+                                  : heightFor(int(LV.size()), int(m_footers.size()), discountRows(LV), discountTotal);
     const qreal l = BandLeft;
     const qreal r = BandLeft + BandWidth;
     qreal top = PageTop;
@@ -90,36 +115,56 @@ ReportDocument TfmReceipt::document() const
     doc.addText(QStringLiteral("QRLabel5"), l + 208, top + 4, 48, QStringLiteral("T. tiền"), Body);
     top += HeadingHeight;
 
-    // One detail band per order line, in list order.
+    // One detail band per order line, in list order: the line at its full
+    // price, and under it what its discount takes off (all of it for a free
+    // line), so the amounts add up to the total.
     for (int i = 0; i < LV.size(); ++i) {
         const PrintLine &line = LV.at(i);
         const QString n = QString::number(i + 1);
+        const qint64 discount = discountOf(line);
+        const bool discountRow = hasDiscountRow(line);
+        const qreal height = DetailHeight + (discountRow ? DiscountRowHeight : 0);
         doc.addText(QStringLiteral("qlTen") + n, l + 3, top, BandWidth - 6, line.caption, Body);
         doc.addText(QStringLiteral("qlma") + n, l + 3, top + 15, 94, line.StockCode, Body);
         doc.addText(QStringLiteral("qlso") + n, l + 102, top + 15, 25, line.Qty, Body, Qt::AlignRight);
-        doc.addText(QStringLiteral("qlDanga") + n, l + 133, top + 15, 52, line.Danga, Body, Qt::AlignRight);
-        doc.addText(QStringLiteral("qlAmt") + n, l + 191, top + 15, 62, amountText(line.Amount), Body, Qt::AlignRight);
-        doc.addLine(l, top, l, top + DetailHeight);
-        doc.addLine(r, top, r, top + DetailHeight);
+        doc.addText(QStringLiteral("qlDanga") + n, l + 133, top + 15, 52, amountText(line.Danga), Body,
+                    Qt::AlignRight);
+        doc.addText(QStringLiteral("qlAmt") + n, l + 191, top + 15, 62, FormatAmount(amountOf(line.Amount) + discount),
+                    Body, Qt::AlignRight);
+        if (discountRow) {
+            doc.addText(QStringLiteral("qlDc") + n, l + 12, top + DetailHeight, 170,
+                        line.isFree() ? freeCaption() : discountCaption(), Body);
+            doc.addText(QStringLiteral("qlDcAmt") + n, l + 191, top + DetailHeight, 62,
+                        FormatAmount(-discount), Body, Qt::AlignRight);
+        }
+        doc.addLine(l, top, l, top + height);
+        doc.addLine(r, top, r, top + height);
         doc.addLine(l, top + 16, r, top + 16);
-        doc.addLine(l, top + DetailHeight, r, top + DetailHeight);
+        doc.addLine(l, top + height, r, top + height);
         for (const qreal x : {100.0, 130.0, 188.0})
             doc.addLine(l + x, top + 16, l + x, top + DetailHeight);
-        top += DetailHeight;
+        top += height;
     }
 
-    // Summary: totals, then the footer lines.
-    const qreal summary = summaryHeight > 0 ? summaryHeight : summaryHeightFor(int(m_footers.size()));
+    // Summary: the discount total, the totals, then the footer lines.
+    const qreal summary = summaryHeight > 0 ? summaryHeight : summaryHeightFor(int(m_footers.size()), discountTotal);
     doc.addFrame(QRectF(l, top, BandWidth, summary));
-    doc.addText(QStringLiteral("QRLabel6"), l + 8, top + 4, 100, QStringLiteral("tổng tiền"), LargeBold);
-    doc.addText(QStringLiteral("qlTotal"), l + 110, top + 4, BandWidth - 118, TotalAmt, Large, Qt::AlignRight);
-    doc.addText(QStringLiteral("QRLabel7"), l + 8, top + 28, 72, QStringLiteral("thanh toán"), Body);
-    doc.addText(QStringLiteral("qlPay"), l + 82, top + 28, 80, QLatin1Char('(') + sPay + QLatin1Char(')'), Body);
-    doc.addText(QStringLiteral("qlRecv"), l + 164, top + 28, BandWidth - 172, recv, Body, Qt::AlignRight);
-    doc.addText(QStringLiteral("QRLabel8"), l + 8, top + 46, 72, QStringLiteral("còn lại"), Body);
-    doc.addText(QStringLiteral("qlSend"), l + 164, top + 46, BandWidth - 172, send, Body, Qt::AlignRight);
+    qreal y = top;
+    if (discountTotal) {
+        doc.addText(QStringLiteral("QRLabel9"), l + 8, y + 4, 100, discountCaption(), Body);
+        doc.addText(QStringLiteral("qlSaleAmt"), l + 110, y + 4, BandWidth - 118, FormatAmount(-amountOf(SaleAmt)),
+                    Body, Qt::AlignRight);
+        y += 20;
+    }
+    doc.addText(QStringLiteral("QRLabel6"), l + 8, y + 4, 100, QStringLiteral("tổng tiền"), LargeBold);
+    doc.addText(QStringLiteral("qlTotal"), l + 110, y + 4, BandWidth - 118, TotalAmt, Large, Qt::AlignRight);
+    doc.addText(QStringLiteral("QRLabel7"), l + 8, y + 28, 72, QStringLiteral("thanh toán"), Body);
+    doc.addText(QStringLiteral("qlPay"), l + 82, y + 28, 80, QLatin1Char('(') + sPay + QLatin1Char(')'), Body);
+    doc.addText(QStringLiteral("qlRecv"), l + 164, y + 28, BandWidth - 172, recv, Body, Qt::AlignRight);
+    doc.addText(QStringLiteral("QRLabel8"), l + 8, y + 46, 72, QStringLiteral("còn lại"), Body);
+    doc.addText(QStringLiteral("qlSend"), l + 164, y + 46, BandWidth - 172, send, Body, Qt::AlignRight);
     for (int k = 1; k <= m_footers.size(); ++k)
-        doc.addText(QStringLiteral("qlBigo") + QString::number(k), l + 8, top + 70 + 15 * (k - 1), BandWidth - 16,
+        doc.addText(QStringLiteral("qlBigo") + QString::number(k), l + 8, y + 70 + 15 * (k - 1), BandWidth - 16,
                     m_footers.at(k - 1), Body);
     top += summary;
 
@@ -141,10 +186,13 @@ TfmReceipt QRreceiptForm(const Terminal &terminal, const QList<PrintLine> &lines
     form.send = payment.lSendAmt;
     form.qUserNM = terminal.user.UserNM.trimmed();
     if (payment.lCash > 0)
-        form.sPay = QStringLiteral("tiền mất");
+        form.sPay = TfmReceipt::cashCaption();
     else if (payment.lCredit > 0)
         form.sPay = QStringLiteral("thẻ");
-    form.reportHeight = TfmReceipt::heightFor(int(lines.size()), int(form.footerLines().size()));
-    form.summaryHeight = TfmReceipt::summaryHeightFor(int(form.footerLines().size()));
+    form.SaleAmt = QString::number(payment.lSaleAmt);
+    const bool discountTotal = payment.lSaleAmt != 0;
+    form.reportHeight = TfmReceipt::heightFor(int(lines.size()), int(form.footerLines().size()),
+                                              TfmReceipt::discountRows(lines), discountTotal);
+    form.summaryHeight = TfmReceipt::summaryHeightFor(int(form.footerLines().size()), discountTotal);
     return form;
 }

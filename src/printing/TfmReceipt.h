@@ -26,6 +26,7 @@ public:
     QString send;
     QString sPay;
     QString qUserNM;
+    QString SaleAmt; // discount total, printed before the total; empty or "0" for none
 
     // Page height and summary band height, set by the caller; 0 takes the
     // heights the receipt rule gives for these lines.
@@ -33,9 +34,12 @@ public:
     int summaryHeight = 0;
 
     // The height rules: 31 a line, 15 a footer line, 340 besides; the summary
-    // band is 15 a footer line and 70 besides.
-    static int heightFor(int lineCount, int footerCount);
-    static int summaryHeightFor(int footerCount);
+    // band is 15 a footer line and 70 besides. A discount or free row under a
+    // line adds 15, the discount total before the total 20.
+    static int heightFor(int lineCount, int footerCount, int discountRows = 0, bool discountTotal = false);
+    static int summaryHeightFor(int footerCount, bool discountTotal = false);
+    // How many lines print a discount or free row under them.
+    static int discountRows(const QList<PrintLine> &lines);
 
     // The footer lines printed under the totals.
     const QStringList &footerLines() const { return m_footers; }
@@ -47,7 +51,10 @@ public:
     static QString billNumber(const QString &saleOrigin, const QString &posNo, int billNo);
 
     // Fixed texts of the form.
-    static QString titleCaption() { return QStringLiteral("< hóa đơn BẢN LE >"); }
+    static QString titleCaption() { return QStringLiteral("< hóa đơn BÁN LẺ >"); }
+    static QString cashCaption() { return QStringLiteral("tiền mặt"); }
+    static QString discountCaption() { return QStringLiteral("Giảm giá"); }
+    static QString freeCaption() { return QStringLiteral("Miễn phí"); }
 
 private:
     QString m_GmzName;
@@ -67,6 +74,9 @@ struct ReceiptPayment
     QString lSendAmt; // change, as shown
     qint64 lCash = 0;
     qint64 lCredit = 0;
+    qint64 lSaleAmt = 0; // discount total, printed before the total
+    // The settlement's drawer kick goes out with the receipt.
+    bool openDrawer = false;
 };
 
 // Fills the receipt form of a settlement: bill number, date, amounts, the

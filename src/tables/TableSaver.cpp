@@ -4,12 +4,14 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/DayLog.h"
+#include "core/KitchenDispatch.h"
 #include "core/Messages.h"
 #include "core/Rounding.h"
 #include "core/RunningNumbers.h"
 #include "core/Terminal.h"
 #include "core/Transaction.h"
 #include "order/OrderLines.h"
+#include "tables/KitchenQueueStore.h"
 #include "tables/TableRows.h"
 
 #include <QHash>
@@ -51,6 +53,7 @@ struct TableSaver::Plan
     QSet<int> settled;           // changed rows rewritten in place
     QSet<int> dropped;           // rows gone: cancelled, reductions, changed to 0
     QSet<int> hiddenDropped;     // hidden rows: cancelled set components removed
+    QList<KitchenQueueStore::Entry> kitchen; // what the kitchen has to print of this save
 };
 
 TableSaver::TableSaver(Terminal &terminal, OrderLines &order, TableSession &session)
@@ -147,6 +150,8 @@ bool TableSaver::TableSave()
     if (!tx.commit())
         return fail(m_terminal.db->handle().lastError().text());
     apply(plan);
+    if (!plan.kitchen.isEmpty() && m_terminal.kitchen)
+        m_terminal.kitchen->deliverQueued();
     return true;
 }
 
@@ -213,11 +218,75 @@ StoreResult<> TableSaver::write(TableStore &store, Plan &plan, const QDateTime &
     const StoreResult<int> stored = writeLines(store, plan, at);
     if (!stored)
         return StoreResult<>::failure(stored.error());
-    if (*stored == 0)
-        return removeOrder(store, plan);
-    if (const StoreResult<> header = writeHeader(store, plan, at); !header)
-        return header;
-    return writeDiscounts(store, plan);
+    if (*stored == 0) {
+        if (const StoreResult<> removed = removeOrder(store, plan); !removed)
+            return removed;
+    } else {
+        if (const StoreResult<> header = writeHeader(store, plan, at); !header)
+            return header;
+        if (const StoreResult<> discounts = writeDiscounts(store, plan); !discounts)
+            return discounts;
+    }
+    return queueForKitchen(plan, at);
+}
+
+std::optional<KitchenQueueStore::Entry> TableSaver::kitchenEntry(const OrderLine &line, KitchenQueueStore::Kind kind,
+                                                                 const QString &takerName)
+{
+    // A product without a kitchen printer makes no ticket; a number that
+    // cannot be read goes to printer 1, one beyond 12 to none.
+    if (line.KitPrn.trimmed() == LineCode::noKitchenPrinter())
+        return std::nullopt;
+    bool ok = false;
+    int printer = line.KitPrn.trimmed().toInt(&ok);
+    if (!ok)
+        printer = 1;
+    if (printer < 1 || printer > 12)
+        return std::nullopt;
+    KitchenQueueStore::Entry e;
+    e.kind = kind;
+    e.KitPrn = printer;
+    e.StockCode = line.StockCode;
+    e.StockName = line.caption;
+    e.Qty = line.Qty;
+    e.ScaleMark = line.ScaleMark;
+    e.Amount = line.field(OrderLine::fAmount);
+    e.takeaway = line.state == OrderLine::Takeaway;
+    e.sManName = line.staffName.isEmpty() ? takerName : line.staffName;
+    return e;
+}
+
+std::optional<KitchenQueueStore::Entry> TableSaver::kitchenEntry(const OrderLine &line, bool cancelled) const
+{
+    auto e = kitchenEntry(line, cancelled ? KitchenQueueStore::Kind::Cancelled : KitchenQueueStore::Kind::Ordered,
+                          m_order.form().oUserNM);
+    if (e) {
+        e->posNo = key().posNo;
+        e->tableNo = key().tableNo;
+    }
+    return e;
+}
+
+StoreResult<> TableSaver::queueForKitchen(Plan &plan, const QDateTime &at)
+{
+    // What the kitchen has to print goes into its queue in this transaction:
+    // the lines are stored and queued together, or neither.
+    if (plan.kitchen.isEmpty())
+        return StoreResult<>::success();
+    KitchenQueueStore queue(m_terminal.db->handle());
+    const StoreResult<int> batch = queue.nextBatch();
+    if (!batch)
+        return StoreResult<>::failure(batch.error());
+    const QString ordNo = QString::number(plan.info.OrdNO);
+    const QString storedAt = at.toString(QStringLiteral("yyyyMMddHHmmss"));
+    for (KitchenQueueStore::Entry &e : plan.kitchen) {
+        e.batch = *batch;
+        e.ordNo = ordNo;
+        e.storedAt = storedAt;
+        if (const StoreResult<> added = queue.add(e); !added)
+            return added;
+    }
+    return StoreResult<>::success();
 }
 
 StoreResult<int> TableSaver::writeLines(TableStore &store, Plan &plan, const QDateTime &at)
@@ -264,6 +333,8 @@ StoreResult<int> TableSaver::writeLines(TableStore &store, Plan &plan, const QDa
             }
             if (const StoreResult<> logged = store.insertCancel(cancelRow(line, at)); !logged)
                 return Written::failure(logged.error());
+            if (const auto ticket = kitchenEntry(line, true))
+                plan.kitchen << *ticket;
             plan.dropped << row;
             continue;
         }
@@ -296,6 +367,8 @@ StoreResult<int> TableSaver::writeLines(TableStore &store, Plan &plan, const QDa
                     trace(QStringLiteral("QTY:") + QString::number(line.Qty) + QStringLiteral(" AMT:")
                           + QString::number(line.Amount) + QStringLiteral(" DC :") + QString::number(line.DCAmt));
                     plan.mergedInto.insert(row, target);
+                    if (const auto ticket = kitchenEntry(line, false))
+                        plan.kitchen << *ticket;
                     ++stored;
                     continue;
                 }
@@ -315,6 +388,8 @@ StoreResult<int> TableSaver::writeLines(TableStore &store, Plan &plan, const QDa
             plan.newSeq.insert(row, written.iSeq);
             if (line.KitPrn != LineCode::noKitchenPrinter())
                 plan.updating = true;
+            if (const auto ticket = kitchenEntry(line, false))
+                plan.kitchen << *ticket;
             ++stored;
             continue;
         }

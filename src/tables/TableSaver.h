@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/KitchenQueueStore.h"
 #include "tables/TableSession.h"
 #include "tables/TableStore.h"
 
@@ -23,6 +24,10 @@ struct Terminal;
 // reduction lines are gone, merged lines are added into their stored line),
 // so saving twice never writes anything twice; the table record holds what
 // the header row was given.
+//
+// What the kitchen has to print of a save (new lines, and stored lines that
+// were cancelled or reduced, with a kitchen printer) is queued in the same
+// transaction (KitchenQueueStore), and the terminal's kitchen delivery is told.
 class TableSaver
 {
 public:
@@ -42,6 +47,12 @@ public:
     // a counted line, within 100 for a line sold by weight (hundredths in UNIT).
     static bool amountAgrees(const OrderLine &line);
 
+    // The kitchen queue line of an order line (its printer, caption,
+    // quantity, takeaway mark and order taker); nothing when the product has
+    // no kitchen printer. The caller sets terminal, table, batch and order number.
+    static std::optional<KitchenQueueStore::Entry> kitchenEntry(const OrderLine &line, KitchenQueueStore::Kind kind,
+                                                                const QString &takerName);
+
 private:
     struct Plan;
 
@@ -56,6 +67,10 @@ private:
     StoreResult<> removeOrder(TableStore &store, Plan &plan);
     StoreResult<> writeHeader(TableStore &store, Plan &plan, const QDateTime &at);
     StoreResult<> writeDiscounts(TableStore &store, Plan &plan);
+    StoreResult<> queueForKitchen(Plan &plan, const QDateTime &at);
+    // The queue line of an order line for its kitchen printer; nothing when
+    // the product has no kitchen printer.
+    std::optional<KitchenQueueStore::Entry> kitchenEntry(const OrderLine &line, bool cancelled) const;
     int mergeTarget(int row) const;
     bool mergeAllowed() const;
     TableStore::CancelRow cancelRow(const OrderLine &line, const QDateTime &at) const;

@@ -220,7 +220,9 @@ TEST(StartupTest, TillUpgradesAVersion1DatabaseAtStartUp)
 {
     QTemporaryDir home;
     makeDemoHome(home.path());
-    for (const char *sql : {"DROP TABLE SCHEMA_VERSION", "DROP TABLE TERMINAL_LOCK", "DROP INDEX UQ_READYAMT_ISEQ",
+    for (const char *sql : {"DROP TABLE SCHEMA_VERSION", "DROP TABLE TERMINAL_LOCK", "DROP TABLE KITCHENQUEUE",
+                            "DROP SEQUENCE GEN_KITCHENQUEUE_ISEQ", "DROP SEQUENCE GEN_KITCHENQUEUE_BATCH",
+                            "DROP INDEX UQ_READYAMT_ISEQ",
                             "CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)",
                             "INSERT INTO READYAMT (ISEQ, POSNO, SALEDT, AMOUNT) VALUES (1, 1, '20200101', 100)",
                             "INSERT INTO READYAMT (ISEQ, POSNO, SALEDT, AMOUNT) VALUES (1, 1, '20200101', 200)",

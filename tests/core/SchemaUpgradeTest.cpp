@@ -12,6 +12,14 @@
 
 namespace {
 
+// What version 4 added: the kitchen's print queue.
+void dropKitchenQueue(TestDatabase &t)
+{
+    t.exec(QStringLiteral("DROP TABLE KITCHENQUEUE"));
+    t.exec(QStringLiteral("DROP SEQUENCE GEN_KITCHENQUEUE_ISEQ"));
+    t.exec(QStringLiteral("DROP SEQUENCE GEN_KITCHENQUEUE_BATCH"));
+}
+
 // A database as the tills before the version table left it: today's tables
 // with READYAMT.ISEQ indexed but not unique, and no SCHEMA_VERSION or
 // TERMINAL_LOCK.
@@ -19,6 +27,7 @@ void makeVersion1(TestDatabase &t)
 {
     t.exec(QStringLiteral("DROP TABLE SCHEMA_VERSION"));
     t.exec(QStringLiteral("DROP TABLE TERMINAL_LOCK"));
+    dropKitchenQueue(t);
     t.exec(QStringLiteral("DROP INDEX UQ_READYAMT_ISEQ"));
     t.exec(QStringLiteral("CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)"));
 }
@@ -203,4 +212,25 @@ TEST(SchemaUpgradeTest, ANewerDatabaseIsLeftAsItIs)
     EXPECT_TRUE(up->databaseIsNewer());
     EXPECT_EQ(up->from, SchemaFiles::newestVersion + 5);
     EXPECT_EQ(versionOf(t), SchemaFiles::newestVersion + 5);
+}
+
+// Version 3 -> 4: the kitchen queue appears, the open orders stay as they were.
+TEST(SchemaUpgradeTest, Version3GetsTheKitchenQueue)
+{
+    TestDatabase t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    dropKitchenQueue(t);
+    t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 3"));
+    t.exec(QStringLiteral("INSERT INTO HTABLE (ISEQ, TABLENO, POSNO, STOCKCODE, QTY, KITPRN) VALUES (1, 1, 1, 'CF01', 2, '1')"));
+    ASSERT_EQ(versionOf(t), 3);
+
+    SchemaStore store(t.handle());
+    const StoreResult<SchemaUpgrade> up = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
+    ASSERT_TRUE(up) << up.error().toStdString();
+    EXPECT_EQ(up->from, 3);
+    EXPECT_EQ(versionOf(t), 4);
+    t.exec(QStringLiteral("INSERT INTO KITCHENQUEUE (ISEQ, BATCH, KIND, KITPRN)"
+                          " VALUES (NEXT VALUE FOR GEN_KITCHENQUEUE_ISEQ, NEXT VALUE FOR GEN_KITCHENQUEUE_BATCH, 'O', 1)"));
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT STATE FROM KITCHENQUEUE")).toInt(), 0);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT QTY FROM HTABLE")).toInt(), 2);
 }

@@ -22,7 +22,8 @@ public:
     }
     bool printReceipt(const QList<PrintLine> &lines, const ReceiptPayment &payment, QString *error) override
     {
-        events << QStringLiteral("receipt");
+        // A receipt that carries the drawer kick is one job with it.
+        events << (payment.openDrawer ? QStringLiteral("receipt+drawer") : QStringLiteral("receipt"));
         receiptLines = lines;
         receipts << payment;
         if (!printError.isEmpty()) {

@@ -7,6 +7,10 @@
 #include "order/OrderFixture.h"
 #include "payment/PaymentFlow.h"
 #include "payment/SaleRecorder.h"
+#include "payment/screens/WidgetPaymentHooks.h"
+#include "core/IniFile.h"
+#include "printing/EscPos.h"
+#include "printing/devices/TerminalPrinters.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -140,8 +144,8 @@ TEST_F(PaymentFlowTest, CashWithNothingTypedTakesTheAmountToReceive)
     EXPECT_EQ(flow->panel().lBillNo, 1);
     EXPECT_EQ(flow->panel().lDate, QStringLiteral("2026-03-02"));
     EXPECT_EQ(flow->payGubun(), QStringLiteral("tiền"));
-    // ReceiptPrn 0: the receipt, no drawer and no change dialog.
-    EXPECT_EQ(payHooks.events, QStringList {QStringLiteral("receipt")});
+    // ReceiptPrn 0: the receipt carrying the one drawer kick, no change dialog.
+    EXPECT_EQ(payHooks.events, QStringList {QStringLiteral("receipt+drawer")});
     ASSERT_EQ(payHooks.receipts.size(), 1);
     EXPECT_EQ(payHooks.receipts[0].lBillNo, 1);
     EXPECT_EQ(payHooks.receipts[0].lAccept, QStringLiteral("80.000"));
@@ -220,11 +224,11 @@ TEST_F(PaymentFlowTest, ATypedAmountGivesChangeThroughTheCoinChangerAndTheChange
     };
     const QList<Case> cases {
         {123000, 500000, 500000,
-         {QStringLiteral("receipt"), QStringLiteral("coin:0"), QStringLiteral("change:377.000")}},
+         {QStringLiteral("receipt+drawer"), QStringLiteral("coin:0"), QStringLiteral("change:377.000")}},
         {123450, 200000, 200000,
-         {QStringLiteral("receipt"), QStringLiteral("coin:550"), QStringLiteral("change:76.550")}},
+         {QStringLiteral("receipt+drawer"), QStringLiteral("coin:550"), QStringLiteral("change:76.550")}},
         // Below the amount to receive: raised to it, so there is no change.
-        {80000, 50000, 80000, {QStringLiteral("receipt")}},
+        {80000, 50000, 80000, {QStringLiteral("receipt+drawer")}},
     };
     terminal.settings.intCoinSend = 1;
     int billNo = 0;
@@ -288,11 +292,16 @@ TEST_F(PaymentFlowTest, ReceiptPrnDecidesBetweenReceiptAndDrawer)
         ModalResult answer; // to "muốn in biên nhận?"
         QStringList events;
     };
+    // Cash kicks the drawer once: with the receipt, or alone without one;
+    // card only when CashOnlyDrawer is off.
     const QStringList receipt {QStringLiteral("receipt")};
+    const QStringList receiptAndDrawer {QStringLiteral("receipt+drawer")};
     const QStringList drawer {QStringLiteral("drawer")};
     const QList<Case> cases {
-        {0, false, true, ModalResult::mrOK, receipt},
-        {1, false, true, ModalResult::mrOK, receipt},
+        {0, false, true, ModalResult::mrOK, receiptAndDrawer},
+        {0, true, true, ModalResult::mrOK, receipt},
+        {0, true, false, ModalResult::mrOK, receiptAndDrawer},
+        {1, false, true, ModalResult::mrOK, receiptAndDrawer},
         {1, false, true, ModalResult::mrCancel, drawer},
         {1, true, true, ModalResult::mrCancel, {}},
         {2, false, true, ModalResult::mrOK, drawer},
@@ -300,7 +309,7 @@ TEST_F(PaymentFlowTest, ReceiptPrnDecidesBetweenReceiptAndDrawer)
         {2, true, false, ModalResult::mrOK, drawer},
         {3, false, true, ModalResult::mrOK, drawer},
         {3, true, true, ModalResult::mrOK, receipt},
-        {4, false, true, ModalResult::mrOK, receipt},
+        {4, false, true, ModalResult::mrOK, receiptAndDrawer},
         {4, true, false, ModalResult::mrOK, drawer},
         {7, false, true, ModalResult::mrOK, drawer},
     };
@@ -368,7 +377,9 @@ TEST_F(PaymentFlowTest, APrinterOrDrawerFailureAfterTheSaleIsToldAndTheSettlemen
     flow->SpeedButton30Click(Sender::SpeedButton30, 100000);
     expectSettledAndEmpty();
     EXPECT_EQ(prompter.texts, QStringList {QStringLiteral("Lỗi nhận In.paper out")});
-    EXPECT_EQ(payHooks.events, (QStringList {QStringLiteral("receipt"), QStringLiteral("change:20.000")}));
+    // The receipt did not come out: the drawer is kicked alone for the change.
+    EXPECT_EQ(payHooks.events, (QStringList {QStringLiteral("receipt+drawer"), QStringLiteral("drawer"),
+                                             QStringLiteral("change:20.000")}));
 
     prompter.texts.clear();
     payHooks.events.clear();
@@ -493,6 +504,7 @@ TEST_F(PaymentFlowTest, TheQuestionBeforeSettlingOpensTheDrawerFirstForCash)
         EXPECT_EQ(flow->lastResult(), Result::Settled);
         EXPECT_EQ(prompter.texts, QStringList {QStringLiteral("80.000") + (card ? GetVietnam().V_CREDIT : GetVietnam().V_CASH)
                                                + QStringLiteral("Thanh toán?")});
+        // The drawer opened before the question is the settlement's one kick.
         EXPECT_EQ(payHooks.events, card ? QStringList {QStringLiteral("receipt")}
                                         : (QStringList {QStringLiteral("drawer"), QStringLiteral("receipt")}));
     }
@@ -543,4 +555,41 @@ TEST_F(PaymentFlowTest, TheSaveButtonStoresTheOrderAndKeepsItForEditing)
     terminal.settings.NotCalc = true;
     flow->sbCalcClick(Sender::sbCalc);
     EXPECT_FALSE(flow->bTableSave());
+}
+
+TEST_F(PaymentFlowTest, ACashSaleKicksTheDrawerOnceInTheReceiptJobAndACardSaleNot)
+{
+    // The receipt printer is an ESC/POS device that is a plain file: every
+    // job's bytes are appended to it.
+    const QString device = home.path() + QStringLiteral("/receipt.bin");
+    IniFile ini(home.path() + QStringLiteral("/ORBANA.ini"));
+    terminal.settings.DB_Name = QStringLiteral("ORBANA");
+    ini.writeString(QStringLiteral("ORBANA"), QStringLiteral("PrintOutput"), QStringLiteral("escpos"));
+    ini.writeString(QStringLiteral("ORBANA"), QStringLiteral("PrintDevice"), device);
+    TerminalPrinters printers(terminal, ini);
+    terminal.printers = &printers;
+    WidgetPaymentHooks hooks(terminal, nullptr);
+    PaymentFlow tillFlow(terminal, *order, *table, hooks);
+    const QByteArray kick = EscPos::drawerKick();
+
+    for (const bool card : {false, true}) {
+        SCOPED_TRACE(card ? "card" : "cash");
+        QFile::remove(device);
+        ringUsualOrder();
+        if (card)
+            tillFlow.SpeedButton31Click();
+        else
+            tillFlow.SpeedButton30Click(Sender::SpeedButton30);
+        ASSERT_EQ(tillFlow.lastResult(), Result::Settled);
+        QFile file(device);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        // One job: the receipt, cut after its last line is fed past the cutter.
+        EXPECT_TRUE(bytes.startsWith(EscPos::initialize()));
+        EXPECT_TRUE(bytes.endsWith(EscPos::cut()));
+        EXPECT_EQ(bytes.count(kick), card ? 0 : 1);
+        if (!card)
+            EXPECT_LT(bytes.indexOf(kick), bytes.indexOf(QByteArray("\x1d\x76\x30", 3)));
+    }
+    terminal.printers = nullptr;
 }

@@ -2,6 +2,7 @@
 #include "core/DayLog.h"
 #include "core/PrintJobSink.h"
 #include "core/Terminal.h"
+#include "core/TextFormat.h"
 #include "core/VietnameseWords.h"
 #include "printing/BillPrinter.h"
 #include "printing/PrintJob.h"
@@ -136,7 +137,7 @@ TEST_F(BillPrinterTest, OrderSheetPrintsEveryLineWithItsChangeMark)
     EXPECT_EQ(items(1, {reduced, added, takeaway}),
               (QStringList {QStringLiteral(" -Cà phê đen          1  20.000    20.000"),
                             QStringLiteral(" *Cà phê đen          1  20.000    20.000"),
-                            QStringLiteral(" 포장Cà phê đen         1  20.000    20.000")}));
+                            QStringLiteral(" Mang về Cà phê đen   1  20.000    20.000")}));
 
     // With sums, only unchanged lines merge.
     m_terminal.settings.useGGPrnSum = true;
@@ -227,4 +228,44 @@ TEST_F(BillPrinterTest, APrintErrorIsLoggedShownAndStopsTheCopies)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("Receipt Print Error.Không tìm thấy máy in.")));
     EXPECT_FALSE(printer.BillPrinting());
+}
+
+// The pre-payment bill lists discounted and free lines at their full price,
+// the coupon under the lines, and a discount total that takes the lines to
+// the total printed at the bottom.
+TEST_F(BillPrinterTest, ThePrePaymentBillsLinesAddUpToItsTotal)
+{
+    PrintLine coffee = item(QStringLiteral("Cà phê sữa đá"), QStringLiteral("C001"), 2, 25000);
+    PrintLine tea = item(QStringLiteral("Trà đào"), QStringLiteral("T003"), 1, 35000);
+    tea.Amount = QStringLiteral("28.000"); // a coupon took 7.000 off
+    tea.DCAmt = QStringLiteral("7.000");
+    tea.DCgb = QStringLiteral("11");
+    PrintLine flan = item(QStringLiteral("Bánh flan"), QStringLiteral("F001"), 1, 20000);
+    flan.Amount = QStringLiteral("0"); // on the house
+    flan.DCAmt = QStringLiteral("20.000");
+    flan.SVCgb = QStringLiteral("1");
+    BillOrder order;
+    order.lines = {coffee, tea, flan};
+    order.discounts = {{QStringLiteral("Thứ Hai"), QStringLiteral("7.000")}};
+    order.lSaleAmt = 27000;
+    order.lAccept = 78000;
+
+    const QStringList job = BillPrinter(m_terminal, m_sink).compose(0, order);
+    const QStringList lines = items(0, order.lines);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines.at(2).contains(QStringLiteral("Bánh flan"))) << lines.at(2).toStdString();
+    qint64 sum = 0;
+    for (const QString &line : lines)
+        sum += qint64(NoComma(line.section(QLatin1Char(' '), -1)));
+    auto valueAfter = [&](const QString &lead) {
+        for (const QString &line : job) {
+            if (line.trimmed().startsWith(lead))
+                return qint64(NoComma(line.section(QLatin1Char(':'), 1).trimmed()));
+        }
+        return qint64(-1);
+    };
+    EXPECT_TRUE(job.contains(QStringLiteral(" Thứ Hai :       7.000"))) << job.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(valueAfter(QStringLiteral("Giảm giá")), 27000);
+    EXPECT_EQ(sum - valueAfter(QStringLiteral("Giảm giá")), valueAfter(QStringLiteral("tổng tiền")));
+    EXPECT_EQ(valueAfter(QStringLiteral("tổng tiền")), 78000);
 }

@@ -22,10 +22,11 @@ PrintLine stored(const QString &caption, const QString &qty, const QString &prin
     return l;
 }
 
-// The line text of the default switches: name in 18, quantity in 3.
+// The line text of the default switches (KitFont NUL prints at normal
+// size): name in 39, quantity in 3, a whole 42-column row.
 QString lineText(const QString &name, const QString &qty)
 {
-    return KitFontNul + (QLatin1Char(' ') + name).leftJustified(18, QLatin1Char(' ')) + qty.rightJustified(3) + Lf;
+    return KitFontNul + (QLatin1Char(' ') + name).leftJustified(39, QLatin1Char(' ')) + qty.rightJustified(3) + Lf;
 }
 
 class KitchenTicketTest : public ::testing::Test
@@ -118,22 +119,34 @@ TEST_F(KitchenTicketTest, LinesGoToTheirKitchenPrinterPerOption)
     // Option 2: a ticket per unit, without the quantity.
     m_settings.KitPrtOpt = 2;
     t = compose(lines);
-    const QString phoUnit = KitFontNul + QStringLiteral(" Phở bò").leftJustified(18) + QStringLiteral("   ") + Lf;
+    const QString phoUnit = KitFontNul + QStringLiteral(" Phở bò").leftJustified(39) + QStringLiteral("   ") + Lf;
     EXPECT_EQ(t.entries[2], t.head + phoUnit + t.foot + t.head + phoUnit + t.foot + t.head + phoUnit + t.foot);
     EXPECT_EQ(compose({stored(QStringLiteral("Bia"), QStringLiteral("1.5"), QStringLiteral("3"))}).entries[3], QString());
 }
 
 TEST_F(KitchenTicketTest, LineLayoutSwitches)
 {
-    PrintLine big = stored(QStringLiteral("Cà phê muối kem phô mai"), QStringLiteral("1000"), QStringLiteral("1"));
+    // A name at normal size takes the row; a long quantity takes from it.
+    PrintLine big = stored(QStringLiteral("Cà phê muối kem phô mai nướng than hồng"), QStringLiteral("1000"),
+                           QStringLiteral("1"));
     EXPECT_EQ(compose({big}).entries[1],
-              KitFontNul + QStringLiteral(" Cà phê muối kem ") + QStringLiteral("1000") + Lf);
+              KitFontNul + QStringLiteral(" Cà phê muối kem phô mai nướng than hồ") + QStringLiteral("1000") + Lf);
+    // Measured and cut in composed form: a name stored with combining marks
+    // takes the columns it prints in.
+    PrintLine decomposed = stored(QStringLiteral("Cà phê muối kem phô mai nướng than hồng").normalized(QString::NormalizationForm_D),
+                                  QStringLiteral("1000"), QStringLiteral("1"));
+    EXPECT_EQ(compose({decomposed}).entries[1], compose({big}).entries[1]);
+    // In double size a row holds half the characters.
+    m_settings.KitMenuSt = true;
+    EXPECT_EQ(compose({big}).entries[1],
+              PrinterCommand::ModeDoubleSize + QStringLiteral(" Cà phê muối kem ") + QStringLiteral("1000") + Lf);
+    m_settings.KitMenuSt = false;
 
     PrintLine takeaway = stored(QStringLiteral("Trà sữa"), QStringLiteral("2"), QStringLiteral("1"));
     takeaway.stateIndex = 5;
     m_settings.ordTitle4 = QStringLiteral("B5");
     EXPECT_EQ(compose({takeaway}).entries[1],
-              KitFontNul + QStringLiteral("B5 포장Trà sữa").leftJustified(18) + QStringLiteral("  2") + Lf);
+              KitFontNul + QStringLiteral("B5 Mang về Trà sữa").leftJustified(39) + QStringLiteral("  2") + Lf);
 
     PrintLine weighed = stored(QStringLiteral("Tôm"), QStringLiteral("1"), QStringLiteral("1"));
     weighed.ScaleMark = QStringLiteral("0,5kg");
@@ -147,7 +160,7 @@ TEST_F(KitchenTicketTest, LineLayoutSwitches)
     m_settings.useOrdFnt7 = false;
     m_settings.kitAmountPrn = true;
     m_settings.kitSmallLineCR = false;
-    EXPECT_EQ(compose({takeaway}).entries[1], PrinterCommand::ModeNormal + QStringLiteral(" 포장Trà sữa").leftJustified(30)
+    EXPECT_EQ(compose({takeaway}).entries[1], PrinterCommand::ModeNormal + QStringLiteral(" Mang về Trà sữa").leftJustified(30)
                                                   + QStringLiteral("  2") + QStringLiteral("   25.000") + Lf);
 }
 
@@ -162,7 +175,7 @@ TEST_F(KitchenTicketTest, PrintsOnlyWhereAKitchenPrinterIsConfigured)
     EXPECT_TRUE(ticket.print(t, [&](int n) -> PrintJobSink * { return n == 2 ? &kitchen2 : nullptr; }).isEmpty());
     ASSERT_EQ(kitchen2.jobs.size(), 1);
     EXPECT_EQ(kitchen2.jobs.first(), jobFromStream(ticket.ticketFor(t, 2)));
-    EXPECT_TRUE(kitchen2.jobs.first().contains(QStringLiteral(" Phở bò             1\n")));
+    EXPECT_TRUE(kitchen2.jobs.first().contains(QStringLiteral(" Phở bò").leftJustified(39) + QStringLiteral("  1\n")));
 
     const QStringList errors = ticket.print(t, [&](int n) -> PrintJobSink * { return n == 1 ? &broken : nullptr; });
     EXPECT_EQ(errors, QStringList {QStringLiteral("Máy in bếp 1: Không kết nối được máy in tcp://10.0.0.5.")});

@@ -1,5 +1,6 @@
 #include "QtPrinters.h"
 #include "core/Terminal.h"
+#include "core/TextFormat.h"
 #include "printing/Code39.h"
 #include "printing/devices/PrinterOutput.h"
 #include "printing/devices/ReceiptPrinting.h"
@@ -101,13 +102,18 @@ TEST_F(ReceiptTest, FieldsComeFromThePaymentAndTheOrder)
     TfmReceipt form = QRreceiptForm(m_terminal, m_lines, m_payment);
     EXPECT_EQ(form.sDate, QStringLiteral("08/12/2024 9:05:07"));
     EXPECT_EQ(form.qUserNM, QStringLiteral("Nguyễn Thị Hương"));
-    EXPECT_EQ(form.sPay, QStringLiteral("tiền mất"));
+    EXPECT_EQ(form.sPay, QStringLiteral("tiền mặt"));
     const ReportDocument doc = form.document();
-    EXPECT_EQ(doc.find(QStringLiteral("QRLabel1"))->text, QStringLiteral("< hóa đơn BẢN LE >"));
+    EXPECT_EQ(doc.find(QStringLiteral("QRLabel1"))->text, QStringLiteral("< hóa đơn BÁN LẺ >"));
     EXPECT_EQ(doc.find(QStringLiteral("qlTen2"))->text, QStringLiteral("Bánh mì thịt"));
     EXPECT_EQ(doc.find(QStringLiteral("qlma1"))->text, QStringLiteral("C001"));
     EXPECT_EQ(doc.find(QStringLiteral("qlAmt2"))->text, QStringLiteral("25.000"));
-    EXPECT_EQ(doc.find(QStringLiteral("qlPay"))->text, QStringLiteral("(tiền mất)"));
+    EXPECT_EQ(doc.find(QStringLiteral("qlPay"))->text, QStringLiteral("(tiền mặt)"));
+    // Unit prices carry thousands separators like the amounts.
+    EXPECT_EQ(doc.find(QStringLiteral("qlDanga1"))->text, QStringLiteral("25.000"));
+    // Nothing was discounted: no discount rows, no discount total.
+    EXPECT_EQ(doc.find(QStringLiteral("qlDc1")), nullptr);
+    EXPECT_EQ(doc.find(QStringLiteral("qlSaleAmt")), nullptr);
     EXPECT_EQ(doc.find(QStringLiteral("qlTotal"))->text, QStringLiteral("75.000"));
 
     m_payment.lCash = 0;
@@ -133,6 +139,51 @@ TEST_F(ReceiptTest, HeightGrowsWithLinesAndFooterLines)
     const ReportDocument doc = footed.document();
     EXPECT_EQ(doc.find(QStringLiteral("qlBigo3"))->text, QStringLiteral("Wifi: caphe123"));
     // Every label lies inside the page.
+    for (const ReportDocument::Element &e : doc.elements)
+        EXPECT_LE(e.rect.bottom(), doc.height) << e.name.toStdString();
+}
+
+// A discounted line prints its full price with the discount under it, a free
+// line prints as free, the discount total stands before the total: the
+// amounts on the paper add up to the total.
+TEST_F(ReceiptTest, DiscountsAndFreeLinesAddUpToTheTotal)
+{
+    PrintLine discounted = line(QStringLiteral("Trà đào"), QStringLiteral("T001"), QStringLiteral("2"),
+                                QStringLiteral("35000"), QStringLiteral("63.000"));
+    discounted.DCAmt = QStringLiteral("7.000");
+    discounted.DCgb = QStringLiteral("2");
+    PrintLine free = line(QStringLiteral("Bánh flan"), QStringLiteral("F001"), QStringLiteral("1"),
+                          QStringLiteral("20000"), QStringLiteral("0"));
+    free.DCAmt = QStringLiteral("20.000");
+    free.SVCgb = QStringLiteral("1");
+    m_lines = {m_lines.first(), discounted, free};
+    m_payment.lSaleAmt = 27000;
+    m_payment.lAccept = QStringLiteral("113.000");
+
+    const TfmReceipt form = QRreceiptForm(m_terminal, m_lines, m_payment);
+    const ReportDocument doc = form.document();
+    auto text = [&](const QString &name) {
+        const ReportDocument::Element *e = doc.find(name);
+        return e ? e->text : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(text(QStringLiteral("qlAmt2")), QStringLiteral("70.000"));
+    EXPECT_EQ(text(QStringLiteral("qlDc2")), QStringLiteral("Giảm giá"));
+    EXPECT_EQ(text(QStringLiteral("qlDcAmt2")), QStringLiteral("-7.000"));
+    EXPECT_EQ(text(QStringLiteral("qlAmt3")), QStringLiteral("20.000"));
+    EXPECT_EQ(text(QStringLiteral("qlDc3")), QStringLiteral("Miễn phí"));
+    EXPECT_EQ(text(QStringLiteral("qlDcAmt3")), QStringLiteral("-20.000"));
+    EXPECT_EQ(text(QStringLiteral("qlDc1")), QStringLiteral("<none>"));
+    EXPECT_EQ(text(QStringLiteral("qlSaleAmt")), QStringLiteral("-27.000"));
+    EXPECT_LT(doc.find(QStringLiteral("qlSaleAmt"))->rect.top(), doc.find(QStringLiteral("qlTotal"))->rect.top());
+
+    qint64 lines = 0;
+    for (int i = 1; i <= 3; ++i)
+        lines += qint64(NoComma(text(QStringLiteral("qlAmt%1").arg(i))));
+    EXPECT_EQ(lines + qint64(NoComma(text(QStringLiteral("qlSaleAmt")))), qint64(NoComma(text(QStringLiteral("qlTotal")))));
+
+    // Two rows under lines and the discount total make the page longer, and
+    // every label still lies on it.
+    EXPECT_EQ(form.reportHeight, TfmReceipt::heightFor(3, 0) + 2 * 15 + 20);
     for (const ReportDocument::Element &e : doc.elements)
         EXPECT_LE(e.rect.bottom(), doc.height) << e.name.toStdString();
 }

@@ -57,12 +57,15 @@ QString PrinterOutput::rawAddress() const
     return {};
 }
 
-bool PrinterOutput::sendRaw(const QByteArray &bytes, QString *error)
+bool PrinterOutput::sendRaw(const QByteArray &bytes, QString *error, bool needsPaper)
 {
     RawPrinterDevice device(rawAddress());
     device.setComDevices(m_settings.comDevices);
     device.setBaudRate(m_settings.baud);
     device.setReceiptPort(m_receiptPort, m_receiptCom);
+    // A job that prints asks the printer first, so paper out, an open cover
+    // or an offline printer is told as such; the drawer opens without paper.
+    device.setStatusCheck(needsPaper && m_settings.statusCheck);
     return device.write(bytes, error);
 }
 
@@ -117,7 +120,7 @@ bool PrinterOutput::deliverRoll(const PaperRoll &roll, const QString &documentNa
 bool PrinterOutput::deliverRollToPrinter(const PaperRoll &roll, const QString &documentName, QString *error)
 {
     if (roll.hasText()) {
-        const bool painted = paintOnPrinter(roll.height(), m_settings.printableWidthMm() / PaperRoll::Width,
+        const bool painted = paintOnPrinter(roll.height(), m_settings.printableWidthMm() / m_settings.layoutWidth(),
                                             documentName, error, [&](QPainter &painter) {
             painter.setRenderHint(QPainter::TextAntialiasing);
             roll.paint(painter, 0, roll.height(), printerTextFont(m_settings.fontFamily, true));
@@ -146,7 +149,7 @@ bool PrinterOutput::deliverRollToPrinter(const PaperRoll &roll, const QString &d
 bool PrinterOutput::deliverRollToEscPos(const PaperRoll &roll, QString *error)
 {
     const int dots = m_settings.dotWidth();
-    const double scale = double(dots) / PaperRoll::Width;
+    const double scale = double(dots) / m_settings.layoutWidth();
     const QFont font = printerTextFont(m_settings.fontFamily, false);
     auto raster = [&](int top, int bottom) -> QByteArray {
         if (bottom <= top)
@@ -178,8 +181,16 @@ bool PrinterOutput::deliverRollToEscPos(const PaperRoll &roll, QString *error)
             bytes += EscPos::cut();
         bandTop = qMax(bandTop, mark.top + DriverLayout::RowHeight);
     }
-    bytes += raster(bandTop, roll.height());
-    return sendRaw(bytes, error);
+    const QByteArray tail = raster(bandTop, roll.height());
+    bytes += tail;
+    // A job that does not end with its cut still leaves its last line past
+    // the cutter, so the next job never starts on it.
+    const bool endsWithCut = !roll.marks().isEmpty() && tail.isEmpty()
+                             && (roll.marks().constLast().function == DeviceFunction::Cut
+                                 || roll.marks().constLast().function == DeviceFunction::FeedAndCut);
+    if (roll.hasText() && !endsWithCut)
+        bytes += EscPos::feedPastCutter();
+    return sendRaw(bytes, error, roll.hasText());
 }
 
 QImage PrinterOutput::rasterOf(const ReportDocument &page) const
@@ -195,16 +206,25 @@ QImage PrinterOutput::rasterOf(const ReportDocument &page) const
     return image;
 }
 
-bool PrinterOutput::printReport(const ReportDocument &page, const QString &documentName, QString *error, bool cutAfter)
+bool PrinterOutput::printReport(const ReportDocument &page, const QString &documentName, QString *error,
+                                bool cutAfter, bool openDrawer)
 {
     if (m_target.kind == PrintTarget::Kind::EscPos) {
-        QByteArray bytes = EscPos::initialize() + EscPos::rasterImage(rasterOf(page));
-        if (cutAfter)
-            bytes += EscPos::feedAndCut();
-        return sendRaw(bytes, error);
+        QByteArray bytes = EscPos::initialize();
+        if (openDrawer)
+            bytes += EscPos::drawerKick();
+        bytes += EscPos::rasterImage(rasterOf(page));
+        bytes += cutAfter ? EscPos::cutFor(m_settings.feedCut) : EscPos::feedPastCutter();
+        return sendRaw(bytes, error, true);
     }
-    return paintOnPrinter(page.height, m_settings.printableWidthMm() / page.width, documentName, error,
-                          [&](QPainter &painter) { page.paint(painter); });
+    if (!paintOnPrinter(page.height, m_settings.printableWidthMm() / page.width, documentName, error,
+                        [&](QPainter &painter) { page.paint(painter); }))
+        return false;
+    // The drawer hangs on the printer device: the kick goes there once the
+    // page is out; without a device the system printer's queue takes it.
+    if (!openDrawer || rawAddress().isEmpty())
+        return true;
+    return sendRaw(EscPos::drawerKick(), error);
 }
 
 bool PrinterOutput::paintOnPrinter(double height, double mmPerUnit, const QString &documentName, QString *error,

@@ -39,9 +39,10 @@ public:
     std::unique_ptr<PrintSurface> createSurface(const QString &documentName);
 
     // Prints one report page; `cutAfter` cuts the paper after it on an ESC/POS
-    // printer.
+    // printer (else the paper is only fed past the cutter); `openDrawer` sends
+    // one drawer kick with the page.
     bool printReport(const ReportDocument &page, const QString &documentName, QString *error,
-                     bool cutAfter = true);
+                     bool cutAfter = true, bool openDrawer = false);
 
     // The PDF file written last; empty when none.
     const QString &lastPdfFile() const { return m_lastPdf; }
@@ -61,7 +62,7 @@ private:
     bool paintOnPrinter(double height, double mmPerUnit, const QString &documentName, QString *error,
                         const std::function<void(QPainter &)> &paint);
     bool deliverRollToEscPos(const PaperRoll &roll, QString *error);
-    bool sendRaw(const QByteArray &bytes, QString *error);
+    bool sendRaw(const QByteArray &bytes, QString *error, bool needsPaper = false);
     QString rawAddress() const;
     double sideMarginMm() const;
     QString nextPdfPath(const QString &documentName) const;

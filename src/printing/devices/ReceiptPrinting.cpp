@@ -6,5 +6,5 @@ bool QRreceipt(const Terminal &terminal, const QList<PrintLine> &lines, const Re
                PrinterOutput &printer, QString *error)
 {
     const TfmReceipt form = QRreceiptForm(terminal, lines, payment);
-    return printer.printReport(form.document(), QStringLiteral("receipt"), error);
+    return printer.printReport(form.document(), QStringLiteral("receipt"), error, true, payment.openDrawer);
 }

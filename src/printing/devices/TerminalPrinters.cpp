@@ -5,6 +5,8 @@
 TerminalPrinters::TerminalPrinters(Terminal &terminal, const IniFile &settingsFile)
     : m_terminal(terminal), m_settings(readPrintSettings(terminal.settings, settingsFile))
 {
+    // The job builders lay their lines out for the paper's width.
+    terminal.settings.RecColCnt = m_settings.columns;
     m_receipt = std::make_unique<PrinterOutput>(m_settings.receipt, m_settings, *terminal.clock);
     m_receiptJobs = std::make_unique<DriverPrintSink>(*m_receipt, terminal.settings);
     for (int n = 1; n <= 12; ++n) {
