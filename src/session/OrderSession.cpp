@@ -52,8 +52,7 @@ void OrderSession::orderShown()
 
 void OrderSession::keepUnsavedCopy()
 {
-    // The copy of the last run is left alone until it has been looked at.
-    if (!m_unsaved || m_restoring || !m_restoreTried)
+    if (!m_unsaved || m_restoring || !m_keepingCopy)
         return;
     if (!UnsavedOrderFile::hasUnsavedWork(m_order->lines(), m_order->hiddenLines())) {
         m_unsaved->remove();
@@ -75,7 +74,7 @@ void OrderSession::discardUnsavedOrder()
 {
     if (!m_unsaved)
         return;
-    m_restoreTried = false; // nothing is written after this
+    m_keepingCopy = false;
     m_unsaved->remove();
     m_unsaved->flush();
 }
@@ -84,7 +83,7 @@ bool OrderSession::restoreUnsavedOrder()
 {
     if (!m_unsaved)
         return false;
-    m_restoreTried = true;
+    m_keepingCopy = true;
     m_unsaved->flush();
     const std::optional<UnsavedOrderFile::Snapshot> snapshot = m_unsaved->read();
     if (!snapshot) {

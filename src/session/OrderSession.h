@@ -111,5 +111,7 @@ private:
     QString m_storedState; // the stored lines as the store held them when shown
     int m_shownBill = 0;   // the next bill number when the table was shown
     bool m_restoring = false;
-    bool m_restoreTried = false; // the copy is kept only once the last one was looked at
+    // The copy is kept from the moment the last run's copy was looked at
+    // (restoreUnsavedOrder) until the till ends as the cashier chose.
+    bool m_keepingCopy = false;
 };
