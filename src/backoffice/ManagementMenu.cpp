@@ -6,27 +6,19 @@
 #include "core/ActionTable.h"
 #include "core/Clock.h"
 #include "core/Database.h"
-#include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/Privileges.h"
-#include "core/SettingsLoader.h"
+#include "core/ShopWebPages.h"
 #include "core/SystemActions.h"
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
 #include "printing/CashDrawer.h"
-
-#include <QUrl>
 
 const QString ManagementMenu::OpenedText = QStringLiteral("Mở cửa đã được đăng ký..");
 const QString ManagementMenu::NoWebPosText = QStringLiteral("웹포스 등록을 먼저하십시요.");
 const QString ManagementMenu::EnterInfoText = QStringLiteral("Nhập các thông tin");
 
 namespace {
-
-QString encoded(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
 
 // Functions run by the menu itself rather than by a screen of their own.
 constexpr int DrawerCode = 43;
@@ -273,13 +265,10 @@ QString ManagementMenu::webAddress(int code) const
     if (key.isEmpty())
         return {};
     const Settings &s = m_terminal.settings;
-    const IniFile file(settingsFilePath(s.PG_PATH));
-    QString base = file.readString(s.DB_Name, key).trimmed();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    const QString base = ShopWebPages::base(s, key);
     if (base.isEmpty())
         return {};
-    const QString shop = encoded(s.GMZ.trimmed());
+    const QString shop = ShopWebPages::encoded(s.GMZ.trimmed());
     // The web POS pages of the store, by page number.
     const auto webPos = [&](int page) {
         return base + QStringLiteral("/asp/main.asp?gmzno=") + shop + QStringLiteral("&URLGB=")
@@ -293,7 +282,7 @@ QString ManagementMenu::webAddress(int code) const
     case 53: return base + QStringLiteral("/logis/order.asp?gmzno=") + shop;
     case 55:
         return base + QStringLiteral("/conner/RAZURA_v2/sales/webSPsale1.asp?gmzno=") + shop
-               + QStringLiteral("&DT=") + encoded(m_terminal.day.SaleOrigin);
+               + QStringLiteral("&DT=") + ShopWebPages::encoded(m_terminal.day.SaleOrigin);
     case 58: return webPos(1);
     case 59: return webPos(2);
     case 60: return webPos(3);

@@ -2,25 +2,13 @@
 
 #include "catalog/Catalog.h"
 #include "core/ActionTable.h"
-#include "core/IniFile.h"
 #include "core/Messages.h"
-#include "core/SettingsLoader.h"
+#include "core/ShopWebPages.h"
 #include "core/SystemActions.h"
 #include "core/Terminal.h"
 #include "order/Discounts.h"
 #include "order/OrderLineHooks.h"
 #include "order/OrderLines.h"
-
-#include <QUrl>
-
-namespace {
-
-QString encoded(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
-} // namespace
 
 OrderFunctions::OrderFunctions(Terminal &terminal, OrderLines &order, Discounts &discounts)
     : m_terminal(terminal), m_order(order), m_discounts(discounts), m_system(&SystemActions::none())
@@ -149,20 +137,17 @@ QString OrderFunctions::webAddress(int id) const
     if (key.isEmpty())
         return {};
     const Settings &s = m_terminal.settings;
-    const IniFile file(settingsFilePath(s.PG_PATH));
-    QString base = file.readString(s.DB_Name, key).trimmed();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
+    const QString base = ShopWebPages::base(s, key);
     if (base.isEmpty())
         return {};
-    const QString shop = encoded(s.GMZ.trimmed());
+    const QString shop = ShopWebPages::encoded(s.GMZ.trimmed());
     switch (id) {
     case 36: return base + QStringLiteral("/crm/login.jsp");
     case 47: return base + QStringLiteral("/nhimog/index.jsp");
     case 52: return base + QStringLiteral("/refer.asp?gmzno=") + shop;
     case 56:
         return base + QStringLiteral("/conner/RAZURA_v2/sales/webSPsale1.asp?gmzno=") + shop
-               + QStringLiteral("&DT=") + encoded(m_terminal.day.SaleOrigin);
+               + QStringLiteral("&DT=") + ShopWebPages::encoded(m_terminal.day.SaleOrigin);
     default: return {};
     }
 }
