@@ -66,17 +66,26 @@ void OrderListView::setUpColumns()
     QHeaderView *head = header();
     head->setStretchLastSection(false);
     head->setSectionsMovable(false);
-    // Shown left to right: name, quantity, unit price, discount, amount, time.
+    // Shown left to right: name, quantity, unit price, discount, amount. The
+    // order time keeps its column but is not shown: the name gets the room.
     head->moveSection(head->visualIndex(8), 2);
     head->moveSection(head->visualIndex(2), 4);
+    setColumnHidden(1 + OrderLine::fOrderTime, true);
     head->setSectionResizeMode(0, QHeaderView::Stretch);
-    setColumnWidth(1, 34);
-    setColumnWidth(8, 64);
-    setColumnWidth(3, 50);
-    setColumnWidth(2, 80);
-    setColumnWidth(4, 46);
+    setColumnWidth(1, 32);
+    setColumnWidth(8, 66);
+    setColumnWidth(3, 46);
+    setColumnWidth(2, 78);
     for (int c : {1, 2, 3, 8})
         headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void OrderListView::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    // A shorter list (held orders shown, a banner) keeps the selected line in view.
+    if (QTreeWidgetItem *item = currentItem())
+        scrollToItem(item);
 }
 
 void OrderListView::fill(QTreeWidgetItem *item, int row) const
