@@ -2,6 +2,7 @@
 
 #include "core/TextFormat.h"
 #include "order/OrderLines.h"
+#include "orderscreen/OrderNameDelegate.h"
 #include "session/OrderSession.h"
 
 #include <QBrush>
@@ -44,7 +45,11 @@ void OrderListView::setUpColumns()
 {
     setColumnCount(ColumnCount);
     setRootIsDecorated(false);
-    setUniformRowHeights(true);
+    // A long name wraps onto a second line of its row.
+    setUniformRowHeights(false);
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideRight);
+    setItemDelegate(new OrderNameDelegate(this, 0, RowHeight));
     setAlternatingRowColors(true);
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -76,6 +81,12 @@ void OrderListView::setUpColumns()
     setColumnWidth(8, 66);
     setColumnWidth(3, 46);
     setColumnWidth(2, 78);
+    // The name column's width follows the scroll bar: the wrapped rows are
+    // measured again.
+    connect(head, &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == 0)
+            scheduleDelayedItemsLayout();
+    });
     for (int c : {1, 2, 3, 8})
         headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
 }

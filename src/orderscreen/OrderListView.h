@@ -8,7 +8,7 @@ class OrderSession;
 // The order list LV: one row per line of the session's order, the caption in
 // column 0 and field i in column i + 1 (and two spare columns); only name,
 // quantity, unit price, discount and amount show, the name taking the width
-// the numbers leave. The selected line is kept in view, also when the list
+// the numbers leave (a longer name wraps onto a second line). The selected line is kept in view, also when the list
 // gets shorter. Only the rows the
 // order reports as inserted, removed or changed are touched, so a touch on an
 // order of hundreds of lines costs one row. Cancelled and reduction lines are
@@ -19,7 +19,7 @@ class OrderListView : public QTreeWidget
     Q_OBJECT
 
 public:
-    // Height of one row; the screen's style sheet sets it.
+    // Height of a row with a one-line name.
     static constexpr int RowHeight = 26;
 
     explicit OrderListView(OrderSession &session, QWidget *parent = nullptr);

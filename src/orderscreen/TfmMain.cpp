@@ -134,7 +134,7 @@ QString screenStyle()
         " color: #0f172a; alternate-background-color: #f8fafc; }"
         "QTreeWidget::item { height: 30px; }"
         "QTreeWidget#LV { font-size: 15px; }"
-        "QTreeWidget#LV::item { height: %1px; }"
+        "QTreeWidget#LV::item { padding: 0 2px; }"
         "QTreeWidget::item:selected { background: #dbeafe; color: #0f172a; }"
         "QHeaderView::section { background: #e2e8f0; color: #334155; font-weight: 700; font-size: 12px;"
         " border: none; border-right: 1px solid #cbd5e1; padding: 2px 3px; }"
@@ -147,8 +147,7 @@ QString screenStyle()
         "QCheckBox::indicator { width: 24px; height: 24px; border: 2px solid #7c3aed; border-radius: 5px;"
         " background: white; }"
         "QCheckBox::indicator:checked { background: #7c3aed; }"
-        "QFrame#pnlDelay QPushButton { font-size: 14px; padding: 0 2px; }")
-        .arg(OrderListView::RowHeight);
+        "QFrame#pnlDelay QPushButton { font-size: 14px; padding: 0 2px; }");
 }
 
 }
@@ -307,7 +306,7 @@ void TfmMain::layoutOrderColumn()
     // Each strip of the order column has a place of its own: the kitchen
     // banner on top, then the list, then (from the bottom up) the barcode bar,
     // the held orders and the hidden totals, each only while shown, above the
-    // numeric pad. The tall list reaches over the numeric pad and takes the
+    // numeric pad. The tall list takes the numeric pad's place and the
     // strips down with it.
     int top = MiddleY;
     int bottom = m_listTall ? MiddleBottom : m_calcPad->y() - Margin; // exclusive
@@ -328,8 +327,9 @@ void TfmMain::layoutOrderColumn()
         top += KitchenPrinterBanner::Height + Gap;
     }
     m_list->setGeometry(LeftX, top, LeftWidth, bottom - top);
-    if (m_listTall)
-        m_list->raise();
+    // Under the tall list the numeric pad cannot be reached: it is put away
+    // rather than showing through the gaps between the strips.
+    m_calcPad->setVisible(!m_listTall);
 }
 
 bool TfmMain::eventFilter(QObject *watched, QEvent *event)

@@ -276,9 +276,13 @@ TEST_F(TfmMainTest, OrderListRowsStayInViewBesideEveryStrip)
     TfmMain &s = screen();
     s.show();
     auto *list = find<QTreeWidget>("LV");
-    auto *row = new QTreeWidgetItem(list, {QStringLiteral("Sinh tố dâu tây sữa chua mật ong")});
+    auto *row = new QTreeWidgetItem(list, {QStringLiteral("Cà phê sữa đá")});
     const int rowHeight = list->visualItemRect(row).height();
     ASSERT_GT(rowHeight, 20); // touch-sized rows
+    // A name too long for its column is wrapped onto a second line, not cut.
+    auto *longRow = new QTreeWidgetItem(list, {QStringLiteral("Bánh mì chảo trứng ốp la xúc xích pate thêm phô mai")});
+    EXPECT_GT(list->visualItemRect(longRow).height(), rowHeight + 10);
+    delete longRow;
     auto rowsThatFit = [&] { return list->viewport()->height() / rowHeight; };
     // The list's rows in the screen's coordinates.
     auto rowArea = [&] { return QRect(list->viewport()->mapTo(&s, QPoint(0, 0)), list->viewport()->size()); };
