@@ -31,7 +31,8 @@ HiddenTotalsPanel::HiddenTotalsPanel(OrderSession &session, QWidget *parent)
     setStyleSheet(QStringLiteral(
         "QFrame#pHiddenTotals { background: #fefce8; border: 1px solid #eab308; border-radius: 6px; }"
         "QFrame#pHiddenTotals QLabel { color: #713f12; font-size: 12px; font-weight: 600; }"
-        "QLabel#lSaleTotal, QLabel#lCash, QLabel#lCredit { font-size: 15px; font-weight: 700; }"));
+        "QFrame#pHiddenTotals QLabel#lSaleTotal, QFrame#pHiddenTotals QLabel#lCash,"
+        " QFrame#pHiddenTotals QLabel#lCredit { font-size: 15px; font-weight: 700; }"));
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(10, 2, 10, 2);
     layout->setVerticalSpacing(0);

@@ -368,6 +368,8 @@ TEST_F(TfmMainTest, Screenshot)
     catalog->Menus[1][7].StockName = QStringLiteral("Caramel macchiato đá xay kem tươi");
     catalog->Menus[1][8] = catalog->Menus[1][6];
     catalog->Menus[1][8].StockName = QStringLiteral("Caramelmacchiato");
+    FailingKitchen kitchen;
+    terminal.kitchen = &kitchen;
     TfmMain &s = screen();
     find<QLabel>("lMsg")->setText(QStringLiteral("Không có sản phẩm được lựa chọn."));
     find<QLineEdit>("edCalc")->setText(QStringLiteral("2"));
@@ -393,4 +395,11 @@ TEST_F(TfmMainTest, Screenshot)
     terminal.settings.MenuLock = QStringLiteral(",2,");
     s.layoutMenuPad();
     ASSERT_TRUE(s.grab().save(QDir(folder).filePath(QStringLiteral("main-screen-locked.png"))));
+    // Every strip of the order column at once.
+    s.show();
+    find<QFrame>("pnlDelay")->show();
+    find<QFrame>("pHiddenTotals")->show();
+    kitchen.fail();
+    ASSERT_TRUE(s.grab().save(QDir(folder).filePath(QStringLiteral("main-screen-strips.png"))));
+    m_screen.reset(); // before the kitchen it shows
 }
