@@ -12,18 +12,15 @@
 namespace {
 
 constexpr int Gap = 6;
-constexpr int CalcWidth = 150;
-constexpr int KeyRows = 4;
-constexpr int KeyColumns = 4;
-constexpr int KeypadY = CalcPadPanel::EntryHeight + 8;
+constexpr int DigitWidth = 56;
+// The fourth column (C, BACK, x10.000) is wider for its captions.
+constexpr int OpWidth = CalcPadPanel::KeypadWidth - 3 * (DigitWidth + Gap);
 
-// Column `column` of `count` columns spread over [0, width) with a gap
-// between them, `height` high at `top`.
-QRect cell(int width, int count, int column, int top, int height)
+QRect keyCell(int row, int column)
 {
-    const int x = (column * (width + Gap)) / count;
-    const int next = ((column + 1) * (width + Gap)) / count;
-    return QRect(x, top, next - x - Gap, height);
+    const int x = column * (DigitWidth + Gap);
+    const int width = column < 3 ? DigitWidth : OpWidth;
+    return QRect(x, row * (CalcPadPanel::KeyHeight + Gap), width, CalcPadPanel::KeyHeight);
 }
 
 } // namespace
@@ -37,7 +34,10 @@ CalcPadPanel::CalcPadPanel(Terminal &terminal, OrderSession &session, int width,
 
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("lMsg"));
-    m_message->setGeometry(0, 0, width - CalcWidth - Gap, EntryHeight);
+    const int sideX = KeypadWidth + Gap + 2;
+    const int sideWidth = width - sideX;
+    const int messageY = TotalsHeight + Gap + EntryHeight + Gap;
+    m_message->setGeometry(sideX, messageY, sideWidth, Height - messageY);
     m_message->setWordWrap(true);
     m_message->setText(order.lMsg());
     m_message->installEventFilter(this);
@@ -45,7 +45,7 @@ CalcPadPanel::CalcPadPanel(Terminal &terminal, OrderSession &session, int width,
 
     auto *entry = new QLineEdit(this);
     entry->setObjectName(QStringLiteral("edCalc"));
-    entry->setGeometry(width - CalcWidth, 0, CalcWidth, EntryHeight);
+    entry->setGeometry(sideX, TotalsHeight + Gap, sideWidth, EntryHeight);
     entry->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     entry->setReadOnly(true);
     entry->setFocusPolicy(Qt::NoFocus);
@@ -82,14 +82,19 @@ void CalcPadPanel::buildKeys(OrderSession &session)
                                            QString::fromUtf8(k.caption), digit ? "key" : "keyOp", this);
         const QString meaning = QString::fromLatin1(k.key);
         button->setProperty("key", meaning);
-        const QRect first = cell(width(), KeyColumns, k.column, KeypadY + k.row * (KeypadHeight + Gap) / KeyRows,
-                                 (KeypadHeight + Gap) / KeyRows - Gap);
-        const QRect last = cell(width(), KeyColumns, k.column + k.columnSpan - 1,
-                                KeypadY + (k.row + k.rowSpan - 1) * (KeypadHeight + Gap) / KeyRows,
-                                (KeypadHeight + Gap) / KeyRows - Gap);
+        const QRect first = keyCell(k.row, k.column);
+        const QRect last = keyCell(k.row + k.rowSpan - 1, k.column + k.columnSpan - 1);
         button->setGeometry(first.united(last));
         connect(button, &QPushButton::clicked, this, [&order, meaning] { order.SpeedButton1Click(meaning); });
     }
+}
+
+void CalcPadPanel::setTotals(QWidget *totals)
+{
+    totals->setParent(this);
+    const int sideX = KeypadWidth + Gap + 2;
+    totals->setGeometry(sideX, 0, width() - sideX, TotalsHeight);
+    totals->show();
 }
 
 bool CalcPadPanel::eventFilter(QObject *watched, QEvent *event)

@@ -32,10 +32,11 @@ HeldOrdersPanel::HeldOrdersPanel(Terminal &terminal, OrderSession &session, QWid
         layout->addWidget(slot);
         m_slotButtons << slot;
     }
+    // The panel has a place of its own under the order list, so the button
+    // that moved it between two places over the list is not shown; its
+    // action asks the screen to move the panel with the list (movePressed).
     QPushButton *move = actionButton(terminal, QStringLiteral("SpeedButton35"), QStringLiteral("⇅"), "bar", this);
-    move->setFixedWidth(44);
-    move->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    layout->addWidget(move);
+    move->hide();
     hide();
 
     registerActions();
@@ -76,6 +77,5 @@ void HeldOrdersPanel::showSlots()
 
 void HeldOrdersPanel::SpeedButton35Click()
 {
-    const int formHeight = parentWidget() ? parentWidget()->height() : height();
-    move(x(), HeldOrders::SpeedButton35Top(y(), formHeight, height()));
+    emit movePressed();
 }

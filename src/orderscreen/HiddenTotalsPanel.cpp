@@ -9,14 +9,16 @@
 
 namespace {
 
-QLabel *totalLabel(QWidget *parent, const char *name, QGridLayout *layout, int row, const QString &caption)
+// One total: its caption above its value, in column `column`.
+QLabel *totalLabel(QWidget *parent, const char *name, QGridLayout *layout, int column, const QString &caption)
 {
     auto *title = new QLabel(caption, parent);
+    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *value = new QLabel(QStringLiteral("0"), parent);
     value->setObjectName(QLatin1String(name));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(title, row, 0);
-    layout->addWidget(value, row, 1);
+    layout->addWidget(title, 0, column);
+    layout->addWidget(value, 1, column);
     return value;
 }
 
@@ -28,10 +30,13 @@ HiddenTotalsPanel::HiddenTotalsPanel(OrderSession &session, QWidget *parent)
     setObjectName(QStringLiteral("pHiddenTotals"));
     setStyleSheet(QStringLiteral(
         "QFrame#pHiddenTotals { background: #fefce8; border: 1px solid #eab308; border-radius: 6px; }"
-        "QFrame#pHiddenTotals QLabel { color: #713f12; font-size: 15px; }"));
+        "QFrame#pHiddenTotals QLabel { color: #713f12; font-size: 12px; font-weight: 600; }"
+        "QFrame#pHiddenTotals QLabel#lSaleTotal, QFrame#pHiddenTotals QLabel#lCash,"
+        " QFrame#pHiddenTotals QLabel#lCredit { font-size: 15px; font-weight: 700; }"));
     auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(10, 4, 10, 4);
+    layout->setContentsMargins(10, 2, 10, 2);
     layout->setVerticalSpacing(0);
+    layout->setHorizontalSpacing(16);
     m_saleTotal = totalLabel(this, "lSaleTotal", layout, 0, QStringLiteral("Tổng"));
     m_cash = totalLabel(this, "lCash", layout, 1, QStringLiteral("Tiền mặt"));
     m_credit = totalLabel(this, "lCredit", layout, 2, QStringLiteral("Thẻ"));

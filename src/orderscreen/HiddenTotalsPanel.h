@@ -7,14 +7,15 @@ class OrderSession;
 class QLabel;
 
 // The working totals the cashier does not normally see, pHiddenTotals: the
-// gross, cash and card amounts of the session's order. Five touches on the
-// message line show it, five more hide it.
+// gross, cash and card amounts of the session's order side by side. Five
+// touches on the message line show it, five more hide it; the screen gives it
+// a strip of its own in the order column while it is shown.
 class HiddenTotalsPanel : public QFrame
 {
     Q_OBJECT
 
 public:
-    static constexpr int Height = 78;
+    static constexpr int Height = 46;
     static constexpr int TouchesToReveal = 5;
 
     explicit HiddenTotalsPanel(OrderSession &session, QWidget *parent = nullptr);

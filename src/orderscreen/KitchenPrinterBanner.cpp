@@ -3,7 +3,6 @@
 #include "core/KitchenDispatch.h"
 
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,8 +13,8 @@ KitchenPrinterBanner::KitchenPrinterBanner(KitchenDispatch *kitchen, QWidget *pa
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral(
         "QFrame#pnlKitchen { background: #fef2f2; border: 2px solid #dc2626; border-radius: 8px; }"
-        "QLabel#lKitchen { color: #991b1b; font-size: 14px; font-weight: 700; border: none; background: transparent; }"
-        "QPushButton { background: #dc2626; color: white; font-size: 17px; font-weight: 700; border: none;"
+        "QLabel#lKitchen { color: #991b1b; font-size: 13px; font-weight: 700; border: none; background: transparent; }"
+        "QPushButton { background: #dc2626; color: white; font-size: 15px; font-weight: 700; border: none;"
         " border-radius: 8px; padding: 0 8px; min-height: 48px; }"
         "QPushButton:pressed { background: #991b1b; }"));
     m_text = new QLabel(this);
@@ -27,16 +26,14 @@ KitchenPrinterBanner::KitchenPrinterBanner(KitchenDispatch *kitchen, QWidget *pa
     m_move = new QPushButton(this);
     m_move->setObjectName(QStringLiteral("sbKitchenMove"));
     m_move->setFixedHeight(ButtonHeight);
-    // The reason on top, the two touch buttons under it.
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addWidget(m_retry, 1);
-    buttons->addWidget(m_move, 1);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 6);
-    layout->setSpacing(4);
+    // The reason on the left, the two touch buttons beside it: one strip, so
+    // that it takes little of the order list's height.
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 4, 4, 4);
+    layout->setSpacing(6);
     layout->addWidget(m_text, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(m_retry);
+    layout->addWidget(m_move);
 
     connect(m_retry, &QPushButton::clicked, this, [this] {
         if (m_kitchen && m_printer > 0)

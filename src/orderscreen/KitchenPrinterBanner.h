@@ -15,7 +15,7 @@ class KitchenPrinterBanner : public QFrame
     Q_OBJECT
 
 public:
-    static constexpr int Height = 116;
+    static constexpr int Height = 58;
     static constexpr int ButtonHeight = 48;
 
     // `kitchen` may be null: the banner then stays hidden.

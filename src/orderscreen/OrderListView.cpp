@@ -2,6 +2,7 @@
 
 #include "core/TextFormat.h"
 #include "order/OrderLines.h"
+#include "orderscreen/OrderNameDelegate.h"
 #include "session/OrderSession.h"
 
 #include <QBrush>
@@ -44,7 +45,11 @@ void OrderListView::setUpColumns()
 {
     setColumnCount(ColumnCount);
     setRootIsDecorated(false);
-    setUniformRowHeights(true);
+    // A long name wraps onto a second line of its row.
+    setUniformRowHeights(false);
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideRight);
+    setItemDelegate(new OrderNameDelegate(this, 0, RowHeight));
     setAlternatingRowColors(true);
     setFocusPolicy(Qt::NoFocus);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -66,17 +71,32 @@ void OrderListView::setUpColumns()
     QHeaderView *head = header();
     head->setStretchLastSection(false);
     head->setSectionsMovable(false);
-    // Shown left to right: name, quantity, unit price, discount, amount, time.
+    // Shown left to right: name, quantity, unit price, discount, amount. The
+    // order time keeps its column but is not shown: the name gets the room.
     head->moveSection(head->visualIndex(8), 2);
     head->moveSection(head->visualIndex(2), 4);
+    setColumnHidden(1 + OrderLine::fOrderTime, true);
     head->setSectionResizeMode(0, QHeaderView::Stretch);
-    setColumnWidth(1, 34);
-    setColumnWidth(8, 64);
-    setColumnWidth(3, 50);
-    setColumnWidth(2, 80);
-    setColumnWidth(4, 46);
+    setColumnWidth(1, 32);
+    setColumnWidth(8, 66);
+    setColumnWidth(3, 46);
+    setColumnWidth(2, 78);
+    // The name column's width follows the scroll bar: the wrapped rows are
+    // measured again.
+    connect(head, &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == 0)
+            scheduleDelayedItemsLayout();
+    });
     for (int c : {1, 2, 3, 8})
         headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void OrderListView::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    // A shorter list (held orders shown, a banner) keeps the selected line in view.
+    if (QTreeWidgetItem *item = currentItem())
+        scrollToItem(item);
 }
 
 void OrderListView::fill(QTreeWidgetItem *item, int row) const

@@ -47,10 +47,14 @@ constexpr int BottomRowY = ScreenHeight - Margin - BottomRowHeight;
 constexpr int MiddleY = TopRowY + TopRowHeight + Margin;
 constexpr int MiddleBottom = BottomRowY - Margin;
 
+// The order column is wide enough for the order list's names and the numeric
+// pad with the totals beside it; the menu pad keeps the rest.
 constexpr int LeftX = Margin;
-constexpr int LeftWidth = 384;
+constexpr int LeftWidth = 456;
 constexpr int RightX = LeftX + LeftWidth + Margin;
 constexpr int RightWidth = ScreenWidth - Margin - RightX;
+
+constexpr int BarHeight = 40; // the barcode bar under the order list
 
 constexpr int GroupRowHeight = 60;
 constexpr int PadColumns = 5;
@@ -118,8 +122,8 @@ QString screenStyle()
         "QLabel#Label3 { color: white; font-size: 22px; font-weight: 700; }"
         "QFrame#pTotal { background: #0f172a; border-radius: 8px; }"
         "QFrame#pTotal QLabel { color: #94a3b8; font-size: 12px; font-weight: 600; }"
-        "QFrame#pTotal QLabel#lCount { color: white; font-size: 24px; font-weight: 700; }"
-        "QFrame#pTotal QLabel#lAccept { color: #4ade80; font-size: 30px; font-weight: 800; }"
+        "QFrame#pTotal QLabel#lCount { color: white; font-size: 18px; font-weight: 700; }"
+        "QFrame#pTotal QLabel#lAccept { color: #4ade80; font-size: 28px; font-weight: 800; }"
         "QLabel#lMsg { background: #fff7ed; color: #9a3412; border: 1px solid #fed7aa; border-radius: 8px;"
         " font-size: 14px; font-weight: 600; padding: 0 8px; }"
         "QLineEdit#edCalc { background: white; color: #0f172a; border: 2px solid #94a3b8; border-radius: 8px;"
@@ -129,9 +133,11 @@ QString screenStyle()
         "QTreeWidget { background: white; border: 1px solid #cbd5e1; border-radius: 8px; font-size: 14px;"
         " color: #0f172a; alternate-background-color: #f8fafc; }"
         "QTreeWidget::item { height: 30px; }"
+        "QTreeWidget#LV { font-size: 15px; }"
+        "QTreeWidget#LV::item { padding: 0 2px; }"
         "QTreeWidget::item:selected { background: #dbeafe; color: #0f172a; }"
         "QHeaderView::section { background: #e2e8f0; color: #334155; font-weight: 700; font-size: 12px;"
-        " border: none; border-right: 1px solid #cbd5e1; padding: 4px 3px; }"
+        " border: none; border-right: 1px solid #cbd5e1; padding: 2px 3px; }"
         "QFrame#pDC, QFrame#pDC2, QFrame#Panel4, QFrame#pnlDelay { background: #f8fafc;"
         " border: 2px solid #334155; border-radius: 10px; }"
         "QFrame#pDC QLabel, QFrame#pDC2 QLabel, QFrame#Panel4 QLabel, QFrame#pnlDelay QLabel"
@@ -140,7 +146,8 @@ QString screenStyle()
         "QCheckBox { font-size: 16px; color: #0f172a; background: transparent; }"
         "QCheckBox::indicator { width: 24px; height: 24px; border: 2px solid #7c3aed; border-radius: 5px;"
         " background: white; }"
-        "QCheckBox::indicator:checked { background: #7c3aed; }");
+        "QCheckBox::indicator:checked { background: #7c3aed; }"
+        "QFrame#pnlDelay QPushButton { font-size: 14px; padding: 0 2px; }");
 }
 
 }
@@ -181,10 +188,10 @@ TfmMain::TfmMain(Terminal &terminal, OrderSession &session, QWidget *parent)
         showPad();
     });
     connect(&m_session.table(), &OpenOrderTable::tableShown, this, &TfmMain::showTable);
-    // Over the top of the order list while a kitchen printer is not printing.
-    auto *kitchenBanner = new KitchenPrinterBanner(m_terminal.kitchen, this);
-    kitchenBanner->setGeometry(LeftX, MiddleY, LeftWidth, KitchenPrinterBanner::Height);
-    kitchenBanner->refresh();
+    // Above the order list while a kitchen printer is not printing.
+    m_kitchenBanner = new KitchenPrinterBanner(m_terminal.kitchen, this);
+    m_kitchenBanner->installEventFilter(this);
+    layoutOrderColumn();
 
     // The discount key and the session's numbered functions, registered for
     // as long as the screen lives.
@@ -260,38 +267,23 @@ void TfmMain::buildTopRow()
 
 void TfmMain::buildOrderColumn()
 {
-    const int calcY = MiddleBottom - CalcPadPanel::Height;
-    const int totalY = calcY - Margin - TotalsPanel::Height;
-    const int listHeight = totalY - Margin - MiddleY;
-
     m_list = new OrderListView(m_session, this);
-    m_list->setGeometry(LeftX, MiddleY, LeftWidth, listHeight);
     m_totals = new TotalsPanel(m_session, this);
-    m_totals->setGeometry(LeftX, totalY, LeftWidth, TotalsPanel::Height);
     m_calcPad = new CalcPadPanel(m_terminal, m_session, LeftWidth, this);
-    m_calcPad->move(LeftX, calcY);
+    m_calcPad->move(LeftX, MiddleBottom - CalcPadPanel::Height);
+    m_calcPad->setTotals(m_totals);
 
     if (m_terminal.settings.useOrdBarCode)
         buildBarKey();
-    m_listNormalHeight = m_list->height();
 
-    // The hidden totals lie over the right half of the bottom of the list.
     m_hiddenTotals = new HiddenTotalsPanel(m_session, this);
-    m_hiddenTotals->setGeometry(m_list->x() + m_list->width() / 2,
-                                m_list->geometry().bottom() + 1 - HiddenTotalsPanel::Height, m_list->width() / 2,
-                                HiddenTotalsPanel::Height);
+    m_hiddenTotals->installEventFilter(this);
     connect(m_calcPad, &CalcPadPanel::messageTouched, m_hiddenTotals, &HiddenTotalsPanel::messageTouched);
 }
 
 void TfmMain::buildBarKey()
 {
-    // The barcode bar takes the bottom of the order list's place.
-    constexpr int BarHeight = 40;
     m_barKey = new TfrmBarKey(this);
-    const QRect listRect = m_list->geometry();
-    m_list->setGeometry(listRect.x(), listRect.y(), listRect.width(), listRect.height() - BarHeight - Gap);
-    m_barKey->setGeometry(listRect.x(), m_list->geometry().bottom() + 1 + Gap, listRect.width(), BarHeight);
-
     OrderLines &order = m_session.order();
     connect(m_barKey, &TfrmBarKey::touched, &order, &OrderLines::barTouched);
     connect(m_barKey, &TfrmBarKey::enterPressed, &order, &OrderLines::barEnter);
@@ -303,21 +295,50 @@ void TfmMain::buildBarKey()
 
 void TfmMain::toggleListHeight()
 {
-    // The tall list reaches down to the bottom of the numeric pad, leaving
-    // room for the bar.
-    const int bottom = m_calcPad->geometry().bottom();
-    const int tall = bottom - m_list->y() + 1 - m_barKey->height() - Gap;
-    m_list->resize(m_list->width(), m_list->height() < tall ? tall : m_listNormalHeight);
-    m_list->raise();
-    m_barKey->move(m_list->x(), m_list->geometry().bottom() + 1 + Gap);
-    m_barKey->raise();
-    moveHeldOrdersUnderList();
-    m_heldOrders->raise();
+    m_listTall = !m_listTall;
+    layoutOrderColumn();
 }
 
-void TfmMain::moveHeldOrdersUnderList()
+void TfmMain::layoutOrderColumn()
 {
-    m_heldOrders->move(m_heldOrders->x(), m_list->geometry().bottom() + 1 - m_heldOrders->height());
+    if (!m_list || !m_heldOrders || !m_kitchenBanner)
+        return; // still being built
+    // Each strip of the order column has a place of its own: the kitchen
+    // banner on top, then the list, then (from the bottom up) the barcode bar,
+    // the held orders and the hidden totals, each only while shown, above the
+    // numeric pad. The tall list takes the numeric pad's place and the
+    // strips down with it.
+    int top = MiddleY;
+    int bottom = m_listTall ? MiddleBottom : m_calcPad->y() - Margin; // exclusive
+    auto stackUp = [&](QWidget *strip, int height) {
+        if (!strip || strip->isHidden())
+            return;
+        bottom -= height;
+        strip->setGeometry(LeftX, bottom, LeftWidth, height);
+        strip->raise();
+        bottom -= Gap;
+    };
+    stackUp(m_barKey, BarHeight);
+    stackUp(m_heldOrders, HeldOrdersPanel::Height);
+    stackUp(m_hiddenTotals, HiddenTotalsPanel::Height);
+    if (!m_kitchenBanner->isHidden()) {
+        m_kitchenBanner->setGeometry(LeftX, top, LeftWidth, KitchenPrinterBanner::Height);
+        m_kitchenBanner->raise();
+        top += KitchenPrinterBanner::Height + Gap;
+    }
+    m_list->setGeometry(LeftX, top, LeftWidth, bottom - top);
+    // Under the tall list the numeric pad cannot be reached: it is put away
+    // rather than showing through the gaps between the strips.
+    m_calcPad->setVisible(!m_listTall);
+}
+
+bool TfmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // A strip of the order column appeared or went: the list makes room or
+    // takes it back.
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        layoutOrderColumn();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfmMain::buildMenuPad()
@@ -482,12 +503,12 @@ void TfmMain::buildPanels()
     m_search->setGeometry(padArea);
     m_search->searchFrom(m_searchField);
 
-    // The held orders lie over the bottom of the order list.
+    // The held orders take a strip under the order list while orders are
+    // held; SpeedButton35 moves them, with the list's bottom, between the
+    // middle of the column and its foot.
     m_heldOrders = new HeldOrdersPanel(m_terminal, m_session, this);
-    m_heldOrders->setGeometry(LeftX, m_list->geometry().bottom() - HeldOrdersPanel::Height, LeftWidth,
-                              HeldOrdersPanel::Height);
-    if (m_barKey)
-        moveHeldOrdersUnderList();
+    m_heldOrders->installEventFilter(this);
+    connect(m_heldOrders, &HeldOrdersPanel::movePressed, this, &TfmMain::toggleListHeight);
 
     // The hold recovery button, shown when the current order could not be loaded.
     m_recovery =

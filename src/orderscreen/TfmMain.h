@@ -12,6 +12,7 @@ class EntryDialogs;
 class FunctionPanel;
 class HeldOrdersPanel;
 class HiddenTotalsPanel;
+class KitchenPrinterBanner;
 class MenuPadButton;
 class OrderListView;
 class OrderSession;
@@ -80,6 +81,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Showing the screen loads the current order from the open-order store.
     void showEvent(QShowEvent *event) override;
+    // The order column's strips report when they are shown or hidden.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildTopRow();
@@ -95,7 +98,7 @@ private:
     void Timer2Timer();
     void showTable();
     void toggleListHeight();
-    void moveHeldOrdersUnderList();
+    void layoutOrderColumn();
 
     Terminal &m_terminal;
     OrderSession &m_session;
@@ -112,7 +115,8 @@ private:
     FunctionPanel *m_functions = nullptr;        // pDC2
     ProductSearchPanel *m_search = nullptr;      // Panel4
     TfrmBarKey *m_barKey = nullptr;              // with useOrdBarCode
-    int m_listNormalHeight = 0;
+    KitchenPrinterBanner *m_kitchenBanner = nullptr; // pnlKitchen
+    bool m_listTall = false;                     // the list reaches over the numeric pad
 
     QList<QFrame *> m_groupShapes;         // shG01 .. shG09
     QList<MenuPadButton *> m_groupButtons; // sbG1 .. sbG9

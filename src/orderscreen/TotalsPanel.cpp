@@ -17,13 +17,15 @@ TotalsPanel::TotalsPanel(OrderSession &session, QWidget *parent) : QFrame(parent
     m_accept = new QLabel(QStringLiteral("0"), this);
     m_accept->setObjectName(QStringLiteral("lAccept"));
     m_accept->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The item count on the first line, the amount to receive large under it.
     auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(14, 4, 14, 4);
+    layout->setContentsMargins(10, 2, 10, 2);
     layout->setVerticalSpacing(0);
     layout->addWidget(countCaption, 0, 0);
-    layout->addWidget(m_count, 1, 0);
-    layout->addWidget(acceptCaption, 0, 1, Qt::AlignRight);
-    layout->addWidget(m_accept, 1, 1);
+    layout->addWidget(m_count, 0, 1);
+    layout->addWidget(acceptCaption, 1, 0, 1, 2);
+    layout->addWidget(m_accept, 2, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 
     connect(&session.order(), &OrderLines::totalsChanged, this, &TotalsPanel::showTotals);

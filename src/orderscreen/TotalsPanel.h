@@ -6,15 +6,13 @@ class OrderLines;
 class OrderSession;
 class QLabel;
 
-// The totals frame pTotal under the order list: the item count lCount and the
-// amount to receive lAccept of the session's order, kept up to date.
+// The totals frame pTotal beside the numeric pad: the item count lCount and
+// the amount to receive lAccept of the session's order, kept up to date.
 class TotalsPanel : public QFrame
 {
     Q_OBJECT
 
 public:
-    static constexpr int Height = 60;
-
     explicit TotalsPanel(OrderSession &session, QWidget *parent = nullptr);
 
 private:

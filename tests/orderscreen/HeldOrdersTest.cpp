@@ -184,10 +184,19 @@ TEST_F(HeldOrdersTest, TheMainScreenShowsTheStoredOrderAndItsHoldSlots)
     EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Trà đào"));
     EXPECT_EQ(slot1->text(), QStringLiteral("50.000\n#3  12:00"));
 
+    // The panel has its own strip under the list; SpeedButton35 moves it to
+    // the foot of the order column with the list's bottom, and back.
+    const QRect listRect = list->geometry();
+    EXPECT_FALSE(held->geometry().intersects(listRect));
+    EXPECT_GT(held->y(), listRect.bottom());
     const int top = held->y();
     screen->findChild<QPushButton *>(QStringLiteral("SpeedButton35"))->click();
-    EXPECT_EQ(held->y(), top == HeldOrders::PanelTop ? 768 - held->height()
-                                                                  : HeldOrders::PanelTop);
+    EXPECT_GT(held->y(), top);
+    EXPECT_GT(held->y(), list->geometry().bottom());
+    EXPECT_LE(held->geometry().bottom(), 768 - 48);
+    screen->findChild<QPushButton *>(QStringLiteral("SpeedButton35"))->click();
+    EXPECT_EQ(held->y(), top);
+    EXPECT_EQ(list->geometry(), listRect);
 
     // Deleting the last line in counter mode saves the empty order and shows
     // table 1 afresh.

@@ -179,6 +179,37 @@ TEST_F(OrderScreenTest, ScannerAndBarcodeBar)
     EXPECT_EQ(list()->height(), normal);
 }
 
+// The line just added or selected is in view, in a long order and when the
+// list gets shorter under it.
+TEST_F(OrderScreenTest, TheAddedOrSelectedLineIsInView)
+{
+    screen->show();
+    QList<OrderLine> stock;
+    for (int i = 1; i <= 29; ++i)
+        stock << stored(QStringLiteral("CF01"), QStringLiteral("Cà phê sữa %1").arg(i), 1, 25000, i);
+    lines->setLines(stock);
+    auto inView = [this](int row) {
+        QTreeWidgetItem *item = list()->topLevelItem(row);
+        return item && list()->viewport()->rect().contains(list()->visualItemRect(item));
+    };
+
+    click(QStringLiteral("sbM02")); // the thirtieth line
+    ASSERT_EQ(list()->topLevelItemCount(), 30);
+    EXPECT_EQ(list()->currentItem(), list()->topLevelItem(29));
+    EXPECT_TRUE(inView(29));
+    EXPECT_FALSE(inView(0));
+
+    lines->select(0);
+    EXPECT_TRUE(inView(0));
+    lines->select(29);
+    EXPECT_TRUE(inView(29));
+
+    // Orders are held: the list makes room for their panel and keeps the line.
+    child<QFrame>("pnlDelay")->show();
+    EXPECT_TRUE(inView(29));
+    EXPECT_FALSE(child<QFrame>("pnlDelay")->geometry().intersects(list()->geometry()));
+}
+
 TEST_F(OrderScreenTest, TakeawayLinesAreMarked)
 {
     lines->setLines({stored("CF01", "Cà phê sữa", 1, 25000, 7, OrderLine::Takeaway)});

@@ -1,6 +1,7 @@
 #include "catalog/Catalog.h"
 #include "catalog/CatalogLoader.h"
 #include "core/ActionTable.h"
+#include "core/KitchenDispatch.h"
 #include "core/Terminal.h"
 #include "orderscreen/TfmMain.h"
 #include "session/OrderSession.h"
@@ -71,6 +72,25 @@ protected:
 };
 
 TestDatabase *TfmMainTest::s_db = nullptr;
+
+// A kitchen delivery whose printer 1 stops printing when the test says so.
+class FailingKitchen : public KitchenDispatch
+{
+public:
+    void fail()
+    {
+        failing = true;
+        emit statusChanged();
+    }
+    void deliverQueued() override {}
+    QList<int> failingPrinters() const override { return failing ? QList<int>{1} : QList<int>{}; }
+    QString problem(int) const override { return QStringLiteral("Máy in /dev/usb/lp0 hết giấy."); }
+    QList<int> printers() const override { return {1, 2}; }
+    void retry(int) override {}
+    void redirect(int, int) override {}
+
+    bool failing = false;
+};
 
 }
 
@@ -245,6 +265,68 @@ TEST_F(TfmMainTest, EveryControlIsThereAndNothingVisibleOverlaps)
     }
 }
 
+// The order list at 1024 x 768 with every strip of the order column shown in
+// turn: no held-orders panel, kitchen banner, hidden totals or barcode bar
+// lies over the list's rows, and with orders held at least ten rows of the
+// list's own height still fit.
+TEST_F(TfmMainTest, OrderListRowsStayInViewBesideEveryStrip)
+{
+    FailingKitchen kitchen;
+    terminal.kitchen = &kitchen;
+    TfmMain &s = screen();
+    s.show();
+    auto *list = find<QTreeWidget>("LV");
+    auto *row = new QTreeWidgetItem(list, {QStringLiteral("Cà phê sữa đá")});
+    const int rowHeight = list->visualItemRect(row).height();
+    ASSERT_GT(rowHeight, 20); // touch-sized rows
+    // A name too long for its column is wrapped onto a second line, not cut.
+    auto *longRow = new QTreeWidgetItem(list, {QStringLiteral("Bánh mì chảo trứng ốp la xúc xích pate thêm phô mai")});
+    EXPECT_GT(list->visualItemRect(longRow).height(), rowHeight + 10);
+    delete longRow;
+    auto rowsThatFit = [&] { return list->viewport()->height() / rowHeight; };
+    // The list's rows in the screen's coordinates.
+    auto rowArea = [&] { return QRect(list->viewport()->mapTo(&s, QPoint(0, 0)), list->viewport()->size()); };
+    auto strip = [&](const char *name) { return find<QWidget>(name); };
+
+    // The name column gets the width the numbers leave: about thirty characters.
+    EXPECT_GE(list->columnWidth(0), 200);
+    EXPECT_GE(rowsThatFit(), 12);
+
+    struct Case
+    {
+        const char *shown;
+        int minimumRows;
+    };
+    // Each case adds a strip to those shown before it.
+    const Case cases[] = {{"pnlDelay", 10}, {"pHiddenTotals", 8}, {"pnlKitchen", 5}};
+    for (const Case &c : cases) {
+        if (QLatin1String(c.shown) == QLatin1String("pnlKitchen"))
+            kitchen.fail();
+        else
+            strip(c.shown)->show();
+        ASSERT_TRUE(strip(c.shown)->isVisible()) << c.shown;
+        EXPECT_GE(rowsThatFit(), c.minimumRows) << c.shown;
+        for (QWidget *w : s.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w == list || !w->isVisible())
+                continue;
+            EXPECT_FALSE(w->geometry().intersects(rowArea()))
+                << c.shown << ": " << w->objectName().toStdString() << " over the list";
+        }
+    }
+    // The tall list reaches over the numeric pad and takes the strips along,
+    // still clear of its rows.
+    find("sbBarToggle")->click();
+    EXPECT_GE(rowsThatFit(), 12);
+    for (const char *name : {"pnlDelay", "pHiddenTotals", "pnlKitchen", "TfrmBarKey"}) {
+        EXPECT_FALSE(strip(name)->geometry().intersects(rowArea())) << name;
+        EXPECT_LE(strip(name)->geometry().bottom(), find<QWidget>("pCalc")->geometry().bottom()) << name;
+    }
+    // SpeedButton35 moves the held orders back with the list.
+    EXPECT_TRUE(s.runAction(QStringLiteral("SpeedButton35")));
+    EXPECT_LT(strip("pnlDelay")->geometry().bottom(), find<QWidget>("pCalc")->y());
+    m_screen.reset(); // before the kitchen it shows
+}
+
 // Scripts and the action table reach the controls by their object names from
 // the main window: every name must still be found there, and only once.
 TEST_F(TfmMainTest, NamesScriptsAndActionsUseAreFoundOnce)
@@ -286,6 +368,8 @@ TEST_F(TfmMainTest, Screenshot)
     catalog->Menus[1][7].StockName = QStringLiteral("Caramel macchiato đá xay kem tươi");
     catalog->Menus[1][8] = catalog->Menus[1][6];
     catalog->Menus[1][8].StockName = QStringLiteral("Caramelmacchiato");
+    FailingKitchen kitchen;
+    terminal.kitchen = &kitchen;
     TfmMain &s = screen();
     find<QLabel>("lMsg")->setText(QStringLiteral("Không có sản phẩm được lựa chọn."));
     find<QLineEdit>("edCalc")->setText(QStringLiteral("2"));
@@ -311,4 +395,11 @@ TEST_F(TfmMainTest, Screenshot)
     terminal.settings.MenuLock = QStringLiteral(",2,");
     s.layoutMenuPad();
     ASSERT_TRUE(s.grab().save(QDir(folder).filePath(QStringLiteral("main-screen-locked.png"))));
+    // Every strip of the order column at once.
+    s.show();
+    find<QFrame>("pnlDelay")->show();
+    find<QFrame>("pHiddenTotals")->show();
+    kitchen.fail();
+    ASSERT_TRUE(s.grab().save(QDir(folder).filePath(QStringLiteral("main-screen-strips.png"))));
+    m_screen.reset(); // before the kitchen it shows
 }
