@@ -1,5 +1,7 @@
 #include "orderscreen/PriceChangePanel.h"
 
+#include <QCoreApplication>
+
 #include "core/Terminal.h"
 #include "order/Coupons.h"
 #include "order/Discounts.h"
@@ -58,7 +60,7 @@ PriceChangePanel::PriceChangePanel(Terminal &terminal, OrderSession &session, QW
 
 void PriceChangePanel::buildKeys()
 {
-    auto *title = new QLabel(QStringLiteral("Giảm giá và đổi giá"), this);
+    auto *title = new QLabel(QCoreApplication::translate("PriceChangePanel", "Giảm giá và đổi giá"), this);
     QPushButton *close =
         actionButton(m_terminal, QStringLiteral("SpeedButton22"), QStringLiteral("✕"), "panel", this);
     close->setFixedSize(56, 48);
@@ -91,7 +93,7 @@ void PriceChangePanel::buildKeys()
     m_storePrice = new QCheckBox(m_storePriceFrame);
     m_storePrice->setObjectName(QStringLiteral("CheckBox1"));
     m_storePrice->setFocusPolicy(Qt::NoFocus);
-    m_storePriceLabel = new QLabel(QStringLiteral("Lưu đơn giá mới vào sản phẩm"), m_storePriceFrame);
+    m_storePriceLabel = new QLabel(QCoreApplication::translate("PriceChangePanel", "Lưu đơn giá mới vào sản phẩm"), m_storePriceFrame);
     m_storePriceLabel->setObjectName(QStringLiteral("Label2"));
     auto *switchLayout = new QHBoxLayout(m_storePriceFrame);
     switchLayout->setContentsMargins(12, 4, 12, 4);
@@ -101,7 +103,7 @@ void PriceChangePanel::buildKeys()
     m_storePriceFrame->installEventFilter(this);
     grid->addWidget(m_storePriceFrame, 1, 0, 1, 4);
     QPushButton *closeBottom =
-        actionButton(m_terminal, QStringLiteral("SpeedButton29"), QStringLiteral("Đóng"), "bar", this);
+        actionButton(m_terminal, QStringLiteral("SpeedButton29"), QCoreApplication::translate("PriceChangePanel", "Đóng"), "bar", this);
     closeBottom->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(closeBottom, 3, 3);
     for (int r = 0; r < 4; ++r)

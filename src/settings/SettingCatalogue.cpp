@@ -1,5 +1,7 @@
 #include "settings/SettingCatalogue.h"
 
+#include <QCoreApplication>
+
 #include "core/DeviceTables.h"
 #include "core/Settings.h"
 #include "core/SettingsLoader.h"
@@ -228,8 +230,8 @@ const Row rows[] = {
 
     // ---- Page 8: printing options -------------------------------------------
     {"optRecType", 8, T::Number, "0", "Kiểu dòng hóa đơn", L::None, 0, 9},
-    {"RepDivConvWord", 8, T::Text, "외상", "Chữ thay cho \"bán nợ\" trên báo cáo"},
-    {"RepGiftConvWord", 8, T::Text, "상품권", "Chữ thay cho \"phiếu quà tặng\" trên báo cáo"},
+    {"RepDivConvWord", 8, T::Text, QT_TRANSLATE_NOOP("SettingDefaults", "외상"), "Chữ thay cho \"bán nợ\" trên báo cáo"},
+    {"RepGiftConvWord", 8, T::Text, QT_TRANSLATE_NOOP("SettingDefaults", "상품권"), "Chữ thay cho \"phiếu quà tặng\" trên báo cáo"},
     {"RecMenuPrn", 8, T::Bool, "1", "In tên món trên hóa đơn"},
     {"usePrevKit", 8, T::Bool, "0", "In cả món đã gọi trên phiếu bếp"},
     {"DelvAddrZoom", 8, T::Bool, "1", "In to địa chỉ giao hàng"},
@@ -290,7 +292,7 @@ const Row rows[] = {
     {"intOrderPoint", 9, T::Number, "0", "Điểm mỗi đơn", L::None, 0, 999999},
     {"intQtyPoint", 9, T::Number, "0", "Điểm mỗi món", L::None, 0, 999999},
     {"intNewGGPoint", 9, T::Number, "0", "Điểm cho khách mới", L::None, 0, 999999},
-    {"NewGGName", 9, T::Text, "신규회원", "Tên gọi khách mới"},
+    {"NewGGName", 9, T::Text, QT_TRANSLATE_NOOP("SettingDefaults", "신규회원"), "Tên gọi khách mới"},
     {"SelectColor", 9, T::Colour, "8454143", "Màu nút đang chọn", L::None, 0, 0xFFFFFF, C::None, Restart},
     {"NoSelectColor", 9, T::Colour, "12632256", "Màu nút không chọn", L::None, 0, 0xFFFFFF, C::None, Restart},
     {"cspMenuColor", 9, T::Colour, "16703712", "Màu món đặc biệt", L::None, 0, 0xFFFFFF, C::None, Restart},
@@ -388,7 +390,7 @@ QList<SettingChoice> buildChoices(SettingList list)
     case L::sKitDev:
         return fromTable(DeviceTables::sKitDev(), DeviceTables::notInUseCaption());
     case L::ExtPort: {
-        QList<SettingChoice> ports {{QStringLiteral("0"), QStringLiteral("설정안함")}};
+        QList<SettingChoice> ports {{QStringLiteral("0"), QCoreApplication::translate("SettingCatalogue", "설정안함")}};
         for (int n = 1; n <= 16; ++n)
             ports << SettingChoice {QString::number(n), QStringLiteral("Port %1").arg(n)};
         return ports;
@@ -407,10 +409,10 @@ QList<SettingChoice> buildChoices(SettingList list)
         return fromTable(DeviceTables::useRound());
     case L::AppRound:
         // The unit the totals are rounded to, in the order the record numbers them.
-        return {{QStringLiteral("0"), QStringLiteral("100 đồng")},
-                {QStringLiteral("1"), QStringLiteral("10 đồng")},
-                {QStringLiteral("2"), QStringLiteral("1 đồng")},
-                {QStringLiteral("3"), QStringLiteral("1.000 đồng")}};
+        return {{QStringLiteral("0"), QCoreApplication::translate("SettingCatalogue", "100 đồng")},
+                {QStringLiteral("1"), QCoreApplication::translate("SettingCatalogue", "10 đồng")},
+                {QStringLiteral("2"), QCoreApplication::translate("SettingCatalogue", "1 đồng")},
+                {QStringLiteral("3"), QCoreApplication::translate("SettingCatalogue", "1.000 đồng")}};
     case L::vatGB:
         return fromTable(DeviceTables::vatGB());
     case L::MenuColor:
