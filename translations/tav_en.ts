@@ -1607,6 +1607,10 @@
         <source>Đơn giá</source>
         <translation>Price</translation>
     </message>
+    <message>
+        <source>SL</source>
+        <translation>Qty</translation>
+    </message>
 </context>
 <context>
     <name>OrderSession</name>
@@ -2440,6 +2444,10 @@
         <source>Tiền mặt</source>
         <translation>Cash</translation>
     </message>
+    <message>
+        <source>SL</source>
+        <translation>Qty</translation>
+    </message>
 </context>
 <context>
     <name>TfmENV_SUB</name>
@@ -2758,6 +2766,14 @@ qty</translation>
     <message>
         <source>Miễn phí</source>
         <translation>Free</translation>
+    </message>
+    <message>
+        <source>(HBL : </source>
+        <translation>(Bill : </translation>
+    </message>
+    <message>
+        <source>S.l</source>
+        <translation>Qty</translation>
     </message>
 </context>
 <context>

@@ -1607,6 +1607,10 @@
         <source>Đơn giá</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>SL</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>OrderSession</name>
@@ -2440,6 +2444,10 @@
         <source>Tiền mặt</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>SL</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>TfmENV_SUB</name>
@@ -2756,6 +2764,14 @@ lượng</source>
     </message>
     <message>
         <source>Miễn phí</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(HBL : </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S.l</source>
         <translation type="unfinished" />
     </message>
 </context>

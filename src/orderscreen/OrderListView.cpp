@@ -55,7 +55,7 @@ void OrderListView::setUpColumns()
     for (int c = 0; c < ColumnCount; ++c)
         headers << QString();
     headers[0] = QCoreApplication::translate("OrderListView", "Tên món");
-    headers[1] = QStringLiteral("SL");
+    headers[1] = QCoreApplication::translate("OrderListView", "SL");
     headers[2] = QCoreApplication::translate("OrderListView", "Thành tiền");
     headers[3] = QCoreApplication::translate("OrderListView", "Giảm");
     headers[4] = QCoreApplication::translate("OrderListView", "Giờ");

@@ -103,7 +103,7 @@ ReportDocument TfmReceipt::document() const
     doc.addText(QStringLiteral("qlRegNO"), r - 124, top + 63, 116, m_gsNo, Body, Qt::AlignRight);
     doc.addText(QStringLiteral("qlDate"), l + 8, top + 69, 125, sDate, Body);
     doc.addText(QStringLiteral("QRLabel1"), l, top + 88, BandWidth, titleCaption(), LargeBold, Qt::AlignHCenter);
-    doc.addText(QStringLiteral("qlBill"), l, top + 109, BandWidth, QStringLiteral("(HBL : ") + BillNO + QLatin1Char(')'),
+    doc.addText(QStringLiteral("qlBill"), l, top + 109, BandWidth, QCoreApplication::translate("TfmReceipt", "(HBL : ") + BillNO + QLatin1Char(')'),
                 Body, Qt::AlignHCenter);
     doc.addText(QStringLiteral("QRLabel10"), l + 8, top + 125, 72, QCoreApplication::translate("TfmReceipt", "người bán :"), Body);
     doc.addText(QStringLiteral("qlNguoi"), l + 82, top + 126, BandWidth - 90, qUserNM, Body);
@@ -112,7 +112,7 @@ ReportDocument TfmReceipt::document() const
     // Column headings.
     doc.addFrame(QRectF(l, top, BandWidth, HeadingHeight));
     doc.addText(QStringLiteral("QRLabel2"), l + 8, top + 4, 100, QCoreApplication::translate("TfmReceipt", "Tên / mã"), Body);
-    doc.addText(QStringLiteral("QRLabel3"), l + 111, top + 4, 50, QStringLiteral("S.l"), Body);
+    doc.addText(QStringLiteral("QRLabel3"), l + 111, top + 4, 50, QCoreApplication::translate("TfmReceipt", "S.l"), Body);
     doc.addText(QStringLiteral("QRLabel4"), l + 167, top + 4, 40, QCoreApplication::translate("TfmReceipt", "Đ.G"), Body);
     doc.addText(QStringLiteral("QRLabel5"), l + 208, top + 4, 48, QCoreApplication::translate("TfmReceipt", "T. tiền"), Body);
     top += HeadingHeight;

@@ -29,7 +29,7 @@ TfmCalcView::TfmCalcView(const PaymentSummary &summary, bool vatIncluded, QWidge
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
-    list->setHeaderLabels({QCoreApplication::translate("TfmCalcView", "Tên món"), QStringLiteral("SL"), QCoreApplication::translate("TfmCalcView", "Đơn giá"),
+    list->setHeaderLabels({QCoreApplication::translate("TfmCalcView", "Tên món"), QCoreApplication::translate("TfmCalcView", "SL"), QCoreApplication::translate("TfmCalcView", "Đơn giá"),
                            QCoreApplication::translate("TfmCalcView", "Giảm"), QCoreApplication::translate("TfmCalcView", "Thành tiền")});
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
