@@ -1694,6 +1694,58 @@
         <source>Đóng</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>tất cả %DC</source>
+        <translation>All % DC</translation>
+    </message>
+    <message>
+        <source>Giảm %
+món</source>
+        <translation>Item
+% DC</translation>
+    </message>
+    <message>
+        <source>Giảm tiền
+món</source>
+        <translation>Item
+amount DC</translation>
+    </message>
+    <message>
+        <source>Miễn phí
+món</source>
+        <translation>Free
+item</translation>
+    </message>
+    <message>
+        <source>Đổi
+đơn giá</source>
+        <translation>Change
+price</translation>
+    </message>
+    <message>
+        <source>Phiếu 3</source>
+        <translation>Coupon 3</translation>
+    </message>
+    <message>
+        <source>Phiếu 4</source>
+        <translation>Coupon 4</translation>
+    </message>
+    <message>
+        <source>Phiếu 5</source>
+        <translation>Coupon 5</translation>
+    </message>
+    <message>
+        <source>Phiếu 6</source>
+        <translation>Coupon 6</translation>
+    </message>
+    <message>
+        <source>In tạm tính</source>
+        <translation>Print bill</translation>
+    </message>
+    <message>
+        <source>Mang đi</source>
+        <translation>Takeaway</translation>
+    </message>
 </context>
 <context>
     <name>Privileges</name>

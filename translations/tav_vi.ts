@@ -1694,6 +1694,54 @@
         <source>Đóng</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>tất cả %DC</source>
+        <translation>Tất cả %DC</translation>
+    </message>
+    <message>
+        <source>Giảm %
+món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm tiền
+món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Miễn phí
+món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đổi
+đơn giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu 6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In tạm tính</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mang đi</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Privileges</name>
