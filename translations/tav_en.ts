@@ -2238,6 +2238,1106 @@ price</translation>
         <source>1.000 đồng</source>
         <translation>1,000 dong</translation>
     </message>
+    <message>
+        <source>Hiện số đơn vừa xong</source>
+        <translation>Show the last order number</translation>
+    </message>
+    <message>
+        <source>Gộp các dòng cùng món khi lưu đơn</source>
+        <translation>Merge lines of the same item when saving</translation>
+    </message>
+    <message>
+        <source>Cửa sổ thanh toán hiện tổng theo nhóm hàng</source>
+        <translation>Payment view shows totals by group</translation>
+    </message>
+    <message>
+        <source>Tự đặt số khách theo số món chính</source>
+        <translation>Guest count from the number of main dishes</translation>
+    </message>
+    <message>
+        <source>Đổi màu bàn chờ lâu</source>
+        <translation>Colour tables waiting long</translation>
+    </message>
+    <message>
+        <source>Bàn chờ lâu sau (phút)</source>
+        <translation>Table waits long after (minutes)</translation>
+    </message>
+    <message>
+        <source>Số màu của bàn chờ lâu</source>
+        <translation>Colour number of long-waiting tables</translation>
+    </message>
+    <message>
+        <source>Tô màu món đặc biệt</source>
+        <translation>Colour special items</translation>
+    </message>
+    <message>
+        <source>Số màu của món đặc biệt</source>
+        <translation>Colour number of special items</translation>
+    </message>
+    <message>
+        <source>Tô màu món bị phàn nàn</source>
+        <translation>Colour items with complaints</translation>
+    </message>
+    <message>
+        <source>Số màu của món bị phàn nàn</source>
+        <translation>Colour number of items with complaints</translation>
+    </message>
+    <message>
+        <source>Báo ngay khi có món bị phàn nàn</source>
+        <translation>Warn at once about complaints</translation>
+    </message>
+    <message>
+        <source>Nhập số khách không cần bấm OK</source>
+        <translation>Guest count without pressing OK</translation>
+    </message>
+    <message>
+        <source>Đăng ký hàng mới ngay khi quét mã lạ</source>
+        <translation>Register a new item when an unknown code is scanned</translation>
+    </message>
+    <message>
+        <source>Không dùng gọi món</source>
+        <translation>Do not use ordering</translation>
+    </message>
+    <message>
+        <source>Mở ngăn kéo tiền trước khi hỏi thanh toán</source>
+        <translation>Open the drawer before asking for payment</translation>
+    </message>
+    <message>
+        <source>Mở nhóm thực đơn đầu tiên khi bắt đầu</source>
+        <translation>Open the first menu group at start</translation>
+    </message>
+    <message>
+        <source>Số đơn đầu tiên trong ngày</source>
+        <translation>First order number of the day</translation>
+    </message>
+    <message>
+        <source>Dùng trang hỗ trợ kỹ thuật</source>
+        <translation>Use the support page</translation>
+    </message>
+    <message>
+        <source>Địa chỉ trang hỗ trợ kỹ thuật</source>
+        <translation>Support page address</translation>
+    </message>
+    <message>
+        <source>Giảm giá theo hàng tồn</source>
+        <translation>Discount by stock</translation>
+    </message>
+    <message>
+        <source>Không kiểm tra số kiểm của mã vạch</source>
+        <translation>Do not check barcode check digits</translation>
+    </message>
+    <message>
+        <source>Tách phiếu theo khách</source>
+        <translation>Split the order sheet by guest</translation>
+    </message>
+    <message>
+        <source>Dùng món đặc biệt</source>
+        <translation>Use special items</translation>
+    </message>
+    <message>
+        <source>In tổng tiền trên phiếu khách</source>
+        <translation>Print the total on the order sheet</translation>
+    </message>
+    <message>
+        <source>Phiếu bếp chỉ in số đơn</source>
+        <translation>Kitchen ticket prints the order number only</translation>
+    </message>
+    <message>
+        <source>Hỏi lại trước khi thanh toán</source>
+        <translation>Ask again before payment</translation>
+    </message>
+    <message>
+        <source>Giữ nhân viên phục vụ theo bàn</source>
+        <translation>Keep the waiter per table</translation>
+    </message>
+    <message>
+        <source>Hiện giờ khách vào bàn</source>
+        <translation>Show the table's arrival time</translation>
+    </message>
+    <message>
+        <source>Hiện số khách trên bàn</source>
+        <translation>Show the guest count on tables</translation>
+    </message>
+    <message>
+        <source>Hiện món đã gọi trên bàn</source>
+        <translation>Show ordered items on tables</translation>
+    </message>
+    <message>
+        <source>In số khách trên hóa đơn</source>
+        <translation>Print the guest count on the receipt</translation>
+    </message>
+    <message>
+        <source>Màu nút thực đơn</source>
+        <translation>Menu button colours</translation>
+    </message>
+    <message>
+        <source>Tự mở ngăn kéo tiền khi thanh toán</source>
+        <translation>Open the drawer on payment</translation>
+    </message>
+    <message>
+        <source>Hiện tổng tiền của đơn</source>
+        <translation>Show the order total</translation>
+    </message>
+    <message>
+        <source>Chỉ mở ngăn kéo khi trả tiền mặt</source>
+        <translation>Open the drawer only for cash</translation>
+    </message>
+    <message>
+        <source>Hiện số tiền trên bàn</source>
+        <translation>Show the amount on tables</translation>
+    </message>
+    <message>
+        <source>Tự áp dụng giảm giá</source>
+        <translation>Apply discounts automatically</translation>
+    </message>
+    <message>
+        <source>Nút giảm giá theo phần trăm</source>
+        <translation>Percentage discount keys</translation>
+    </message>
+    <message>
+        <source>Thời gian chờ tối đa (phút)</source>
+        <translation>Longest waiting time (minutes)</translation>
+    </message>
+    <message>
+        <source>Quay vòng số đơn</source>
+        <translation>Rotate order numbers</translation>
+    </message>
+    <message>
+        <source>Số đơn lớn nhất khi quay vòng</source>
+        <translation>Highest order number when rotating</translation>
+    </message>
+    <message>
+        <source>Chỉ kết nối qua địa chỉ web</source>
+        <translation>Connect through the web address only</translation>
+    </message>
+    <message>
+        <source>Sao lưu dữ liệu</source>
+        <translation>Back up data</translation>
+    </message>
+    <message>
+        <source>Địa chỉ dịch vụ gọi món qua web</source>
+        <translation>Web ordering service address</translation>
+    </message>
+    <message>
+        <source>Không gửi doanh thu khi đăng nhập</source>
+        <translation>Do not send sales at login</translation>
+    </message>
+    <message>
+        <source>Gửi doanh thu khi chốt ngày</source>
+        <translation>Send sales at day close</translation>
+    </message>
+    <message>
+        <source>Xác nhận thu chi khi chốt ngày</source>
+        <translation>Confirm cash in/out at day close</translation>
+    </message>
+    <message>
+        <source>Tự tải dữ liệu hàng hóa</source>
+        <translation>Download product data automatically</translation>
+    </message>
+    <message>
+        <source>Chu kỳ làm mới bàn (giây)</source>
+        <translation>Table refresh interval (seconds)</translation>
+    </message>
+    <message>
+        <source>Giờ gửi doanh thu tự động</source>
+        <translation>Hour of automatic sales sending</translation>
+    </message>
+    <message>
+        <source>Phút gửi doanh thu tự động</source>
+        <translation>Minute of automatic sales sending</translation>
+    </message>
+    <message>
+        <source>Tiêu đề phiếu gọi món</source>
+        <translation>Order ticket title</translation>
+    </message>
+    <message>
+        <source>Tiêu đề phiếu gọi thêm</source>
+        <translation>Added order ticket title</translation>
+    </message>
+    <message>
+        <source>Tiêu đề phiếu hủy món</source>
+        <translation>Cancel ticket title</translation>
+    </message>
+    <message>
+        <source>Tiêu đề phiếu in lại</source>
+        <translation>Reprint ticket title</translation>
+    </message>
+    <message>
+        <source>Dùng hóa đơn đơn giản</source>
+        <translation>Use the simple receipt</translation>
+    </message>
+    <message>
+        <source>Tên hàng trên hóa đơn đơn giản</source>
+        <translation>Item name on the simple receipt</translation>
+    </message>
+    <message>
+        <source>Tiêu đề hóa đơn</source>
+        <translation>Receipt title</translation>
+    </message>
+    <message>
+        <source>Tiêu đề phiếu khách</source>
+        <translation>Order sheet title</translation>
+    </message>
+    <message>
+        <source>Tiêu đề phiếu bếp</source>
+        <translation>Kitchen ticket title</translation>
+    </message>
+    <message>
+        <source>In các món của combo trên hóa đơn</source>
+        <translation>Print set menu items on the receipt</translation>
+    </message>
+    <message>
+        <source>Hiện các món của combo</source>
+        <translation>Show set menu items</translation>
+    </message>
+    <message>
+        <source>Số bản phiếu bếp</source>
+        <translation>Kitchen ticket copies</translation>
+    </message>
+    <message>
+        <source>In phiếu khách</source>
+        <translation>Print the order sheet</translation>
+    </message>
+    <message>
+        <source>In phiếu khách theo nhóm</source>
+        <translation>Print the order sheet by group</translation>
+    </message>
+    <message>
+        <source>In phiếu bếp</source>
+        <translation>Print kitchen tickets</translation>
+    </message>
+    <message>
+        <source>Dòng trống đầu hóa đơn</source>
+        <translation>Blank lines above the receipt</translation>
+    </message>
+    <message>
+        <source>Dòng trống cuối hóa đơn</source>
+        <translation>Blank lines below the receipt</translation>
+    </message>
+    <message>
+        <source>Dòng trống đầu phiếu bếp</source>
+        <translation>Blank lines above the kitchen ticket</translation>
+    </message>
+    <message>
+        <source>Dòng trống cuối phiếu bếp</source>
+        <translation>Blank lines below the kitchen ticket</translation>
+    </message>
+    <message>
+        <source>Dòng trống đầu phiếu khách</source>
+        <translation>Blank lines above the order sheet</translation>
+    </message>
+    <message>
+        <source>Dòng trống cuối phiếu khách</source>
+        <translation>Blank lines below the order sheet</translation>
+    </message>
+    <message>
+        <source>Số ký tự mỗi dòng hóa đơn</source>
+        <translation>Characters per receipt line</translation>
+    </message>
+    <message>
+        <source>In món giá 0 trên hóa đơn</source>
+        <translation>Print zero-price items on the receipt</translation>
+    </message>
+    <message>
+        <source>Cách in phiếu bếp</source>
+        <translation>Kitchen ticket layout</translation>
+    </message>
+    <message>
+        <source>Phát âm thanh báo</source>
+        <translation>Play a sound</translation>
+    </message>
+    <message>
+        <source>In qua máy in của hệ thống</source>
+        <translation>Print through the system printer</translation>
+    </message>
+    <message>
+        <source>Không cắt giấy</source>
+        <translation>Do not cut the paper</translation>
+    </message>
+    <message>
+        <source>Đẩy giấy trước khi cắt</source>
+        <translation>Feed before cutting</translation>
+    </message>
+    <message>
+        <source>COM%1 chạy tốc độ SRP-350</source>
+        <translation>COM%1 runs at SRP-350 speed</translation>
+    </message>
+    <message>
+        <source>In logo cỡ lớn</source>
+        <translation>Print a large logo</translation>
+    </message>
+    <message>
+        <source>In logo trên hóa đơn</source>
+        <translation>Print the logo on the receipt</translation>
+    </message>
+    <message>
+        <source>Thời gian báo cuộc gọi đến (giây)</source>
+        <translation>Incoming call notice (seconds)</translation>
+    </message>
+    <message>
+        <source>Máy in hóa đơn ở cổng song song</source>
+        <translation>Receipt printer on the parallel port</translation>
+    </message>
+    <message>
+        <source>Thiết bị ở cổng COM%1</source>
+        <translation>Device on COM%1</translation>
+    </message>
+    <message>
+        <source>Cổng song song in tới</source>
+        <translation>Parallel port prints to</translation>
+    </message>
+    <message>
+        <source>Máy in bếp ở COM%1</source>
+        <translation>Kitchen printer on COM%1</translation>
+    </message>
+    <message>
+        <source>Loại máy in hóa đơn</source>
+        <translation>Receipt printer model</translation>
+    </message>
+    <message>
+        <source>Loại máy in bếp</source>
+        <translation>Kitchen printer model</translation>
+    </message>
+    <message>
+        <source>Loại màn hình khách (cột)</source>
+        <translation>Customer display model (columns)</translation>
+    </message>
+    <message>
+        <source>Loại đầu đọc thẻ</source>
+        <translation>Card reader model</translation>
+    </message>
+    <message>
+        <source>Loại máy in phụ %1</source>
+        <translation>Extra printer %1 model</translation>
+    </message>
+    <message>
+        <source>Máy in phụ %1</source>
+        <translation>Extra printer %1</translation>
+    </message>
+    <message>
+        <source>Cổng của máy in phụ %1</source>
+        <translation>Port of extra printer %1</translation>
+    </message>
+    <message>
+        <source>Món của cổng song song in ở</source>
+        <translation>Parallel port items print at</translation>
+    </message>
+    <message>
+        <source>Món của COM%1 in ở</source>
+        <translation>COM%1 items print at</translation>
+    </message>
+    <message>
+        <source>Món của cổng phụ %1 in ở</source>
+        <translation>Extra port %1 items print at</translation>
+    </message>
+    <message>
+        <source>Cổng song song in mọi món</source>
+        <translation>Parallel port prints every item</translation>
+    </message>
+    <message>
+        <source>COM%1 in mọi món</source>
+        <translation>COM%1 prints every item</translation>
+    </message>
+    <message>
+        <source>Cổng phụ %1 in mọi món</source>
+        <translation>Extra port %1 prints every item</translation>
+    </message>
+    <message>
+        <source>Chọn máy in bếp theo món</source>
+        <translation>Choose the kitchen printer per item</translation>
+    </message>
+    <message>
+        <source>Dùng mã vạch của cân</source>
+        <translation>Use scale barcodes</translation>
+    </message>
+    <message>
+        <source>Mã vạch cân: độ dài mã hàng</source>
+        <translation>Scale barcode: item code length</translation>
+    </message>
+    <message>
+        <source>Mã vạch cân: độ dài giá / trọng lượng</source>
+        <translation>Scale barcode: price / weight length</translation>
+    </message>
+    <message>
+        <source>Mã vạch cân: độ dài phần thứ ba</source>
+        <translation>Scale barcode: third part length</translation>
+    </message>
+    <message>
+        <source>Mã vạch cân: số chữ số lẻ</source>
+        <translation>Scale barcode: decimals</translation>
+    </message>
+    <message>
+        <source>Mã vạch cân: chữ số đầu</source>
+        <translation>Scale barcode: first digits</translation>
+    </message>
+    <message>
+        <source>Màn hình khách hiện chữ Hàn</source>
+        <translation>Customer display shows Korean</translation>
+    </message>
+    <message>
+        <source>Dòng chào 1 trên màn hình khách</source>
+        <translation>Customer display greeting 1</translation>
+    </message>
+    <message>
+        <source>Dòng chào 2 trên màn hình khách</source>
+        <translation>Customer display greeting 2</translation>
+    </message>
+    <message>
+        <source>Số chữ số của màn hình khách</source>
+        <translation>Customer display digits</translation>
+    </message>
+    <message>
+        <source>Quét mã vạch khi gọi món</source>
+        <translation>Scan barcodes while ordering</translation>
+    </message>
+    <message>
+        <source>Đọc rãnh 3 của thẻ từ</source>
+        <translation>Read track 3 of magnetic cards</translation>
+    </message>
+    <message>
+        <source>Kiểu màn hình bàn</source>
+        <translation>Table screen kind</translation>
+    </message>
+    <message>
+        <source>Dùng cân</source>
+        <translation>Use a scale</translation>
+    </message>
+    <message>
+        <source>Màu chữ tên bàn</source>
+        <translation>Table name colour</translation>
+    </message>
+    <message>
+        <source>Tiền đầu ca khi đăng nhập</source>
+        <translation>Opening float at login</translation>
+    </message>
+    <message>
+        <source>Tiền đầu ca cố định (đồng)</source>
+        <translation>Fixed opening float (dong)</translation>
+    </message>
+    <message>
+        <source>Ngày bán theo đồng hồ (bán 24 giờ)</source>
+        <translation>Business day by the clock (24-hour trading)</translation>
+    </message>
+    <message>
+        <source>Tự chọn ngày bán</source>
+        <translation>Choose the business day</translation>
+    </message>
+    <message>
+        <source>Giờ bắt đầu ngày bán (GG:PP)</source>
+        <translation>Business day starts at (HH:MM)</translation>
+    </message>
+    <message>
+        <source>Chế độ quầy (số đơn thay cho bàn)</source>
+        <translation>Counter mode (order numbers instead of tables)</translation>
+    </message>
+    <message>
+        <source>Không tính phí phục vụ cho hàng không thuế</source>
+        <translation>No service charge on tax-free items</translation>
+    </message>
+    <message>
+        <source>Trừ kho khi bán</source>
+        <translation>Deduct stock on sale</translation>
+    </message>
+    <message>
+        <source>Ghi lý do khi hủy hóa đơn</source>
+        <translation>Record a reason when a bill is cancelled</translation>
+    </message>
+    <message>
+        <source>Phí phục vụ đã gồm trong giá</source>
+        <translation>Service charge included in prices</translation>
+    </message>
+    <message>
+        <source>Dùng giá mở (nhập giá khi bán)</source>
+        <translation>Use open prices (price entered at sale)</translation>
+    </message>
+    <message>
+        <source>Giá trên thực đơn nghĩa là "hỏi giá"</source>
+        <translation>Menu price means "ask the price"</translation>
+    </message>
+    <message>
+        <source>Hỏi lý do khi hủy món</source>
+        <translation>Ask a reason when an item is cancelled</translation>
+    </message>
+    <message>
+        <source>Cho gọi món giá 0</source>
+        <translation>Allow zero-price items</translation>
+    </message>
+    <message>
+        <source>Dấu của món combo</source>
+        <translation>Mark of set menu items</translation>
+    </message>
+    <message>
+        <source>Dấu của món tặng</source>
+        <translation>Mark of free items</translation>
+    </message>
+    <message>
+        <source>Cách làm tròn tổng tiền</source>
+        <translation>Total rounding</translation>
+    </message>
+    <message>
+        <source>Làm tròn tới</source>
+        <translation>Round to</translation>
+    </message>
+    <message>
+        <source>Thuế GTGT</source>
+        <translation>VAT</translation>
+    </message>
+    <message>
+        <source>Tính phí phục vụ</source>
+        <translation>Charge service</translation>
+    </message>
+    <message>
+        <source>Tính thuế cho mọi mặt hàng</source>
+        <translation>Tax every item</translation>
+    </message>
+    <message>
+        <source>Phí phục vụ (%)</source>
+        <translation>Service charge (%)</translation>
+    </message>
+    <message>
+        <source>Cho bán nợ</source>
+        <translation>Allow credit sales</translation>
+    </message>
+    <message>
+        <source>Dùng phiếu quà tặng</source>
+        <translation>Use gift vouchers</translation>
+    </message>
+    <message>
+        <source>Xác thực phiếu quà tặng</source>
+        <translation>Check gift vouchers</translation>
+    </message>
+    <message>
+        <source>Nhận phiếu quà tặng của nơi khác</source>
+        <translation>Accept other shops' gift vouchers</translation>
+    </message>
+    <message>
+        <source>Không thối tiền thừa của phiếu quà tặng</source>
+        <translation>No change for gift vouchers</translation>
+    </message>
+    <message>
+        <source>Chỉ thối tiền thừa trên mức dưới đây</source>
+        <translation>Change only above the level below</translation>
+    </message>
+    <message>
+        <source>Mức được thối tiền thừa (%)</source>
+        <translation>Level for change (%)</translation>
+    </message>
+    <message>
+        <source>Phải gọi món trước khi thanh toán</source>
+        <translation>Order before payment</translation>
+    </message>
+    <message>
+        <source>Nút đơn mới</source>
+        <translation>New order key</translation>
+    </message>
+    <message>
+        <source>Nút gọi thêm</source>
+        <translation>Add order key</translation>
+    </message>
+    <message>
+        <source>Nút hủy đơn</source>
+        <translation>Cancel order key</translation>
+    </message>
+    <message>
+        <source>Không cho giảm giá cả đơn</source>
+        <translation>No whole-order discount</translation>
+    </message>
+    <message>
+        <source>Cho giảm giá từng món</source>
+        <translation>Allow item discounts</translation>
+    </message>
+    <message>
+        <source>Cho giảm giá trên tạm tính</source>
+        <translation>Allow subtotal discounts</translation>
+    </message>
+    <message>
+        <source>Ghi hàng hỏng</source>
+        <translation>Record spoiled goods</translation>
+    </message>
+    <message>
+        <source>Dùng quầy lễ tân</source>
+        <translation>Use the front desk</translation>
+    </message>
+    <message>
+        <source>Thanh toán bằng phiếu quà tặng</source>
+        <translation>Pay by gift voucher</translation>
+    </message>
+    <message>
+        <source>Thanh toán chia phần</source>
+        <translation>Split payment</translation>
+    </message>
+    <message>
+        <source>Thanh toán bằng điểm</source>
+        <translation>Pay by points</translation>
+    </message>
+    <message>
+        <source>Nhập thẻ bằng tay</source>
+        <translation>Enter cards by hand</translation>
+    </message>
+    <message>
+        <source>Thẻ trả trước</source>
+        <translation>Prepaid cards</translation>
+    </message>
+    <message>
+        <source>In hóa đơn sau khi thanh toán</source>
+        <translation>Print the receipt after payment</translation>
+    </message>
+    <message>
+        <source>Dòng cuối hóa đơn %1</source>
+        <translation>Receipt footer line %1</translation>
+    </message>
+    <message>
+        <source>Tên cửa hàng</source>
+        <translation>Shop name</translation>
+    </message>
+    <message>
+        <source>Chủ cửa hàng</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <source>Mã số thuế</source>
+        <translation>Tax number</translation>
+    </message>
+    <message>
+        <source>Điện thoại</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Địa chỉ</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Mã cửa hàng</source>
+        <translation>Shop code</translation>
+    </message>
+    <message>
+        <source>Mã công ty</source>
+        <translation>Company code</translation>
+    </message>
+    <message>
+        <source>Số máy bán hàng (1 đến 9999)</source>
+        <translation>Till number (1 to 9999)</translation>
+    </message>
+    <message>
+        <source>Máy chủ cơ sở dữ liệu (để trống: ngay trên máy này)</source>
+        <translation>Database server (empty: this computer)</translation>
+    </message>
+    <message>
+        <source>Loại cơ sở dữ liệu</source>
+        <translation>Database kind</translation>
+    </message>
+    <message>
+        <source>Kiểu dòng hóa đơn</source>
+        <translation>Receipt line style</translation>
+    </message>
+    <message>
+        <source>Chữ thay cho "bán nợ" trên báo cáo</source>
+        <translation>Word for "on credit" on reports</translation>
+    </message>
+    <message>
+        <source>Chữ thay cho "phiếu quà tặng" trên báo cáo</source>
+        <translation>Word for "gift voucher" on reports</translation>
+    </message>
+    <message>
+        <source>In tên món trên hóa đơn</source>
+        <translation>Print item names on the receipt</translation>
+    </message>
+    <message>
+        <source>In cả món đã gọi trên phiếu bếp</source>
+        <translation>Print earlier items on kitchen tickets</translation>
+    </message>
+    <message>
+        <source>In to địa chỉ giao hàng</source>
+        <translation>Print the delivery address large</translation>
+    </message>
+    <message>
+        <source>In to số điện thoại giao hàng</source>
+        <translation>Print the delivery phone number large</translation>
+    </message>
+    <message>
+        <source>In hóa đơn khi chia phần</source>
+        <translation>Print a receipt for split payments</translation>
+    </message>
+    <message>
+        <source>In ghi chú trên phiếu khách</source>
+        <translation>Print notes on the order sheet</translation>
+    </message>
+    <message>
+        <source>In phiếu bếp khi sửa đơn</source>
+        <translation>Print kitchen tickets when an order changes</translation>
+    </message>
+    <message>
+        <source>In số khách trên phiếu chờ</source>
+        <translation>Print the guest count on waiting tickets</translation>
+    </message>
+    <message>
+        <source>Số bản phiếu chờ</source>
+        <translation>Waiting ticket copies</translation>
+    </message>
+    <message>
+        <source>In phiếu khách ở máy in bếp</source>
+        <translation>Print the order sheet on the kitchen printer</translation>
+    </message>
+    <message>
+        <source>Máy in bếp in phiếu khách</source>
+        <translation>Kitchen printer for order sheets</translation>
+    </message>
+    <message>
+        <source>Phiếu khách không in tên cửa hàng</source>
+        <translation>Order sheet without the shop name</translation>
+    </message>
+    <message>
+        <source>Phiếu khách không in thông tin thành viên</source>
+        <translation>Order sheet without member details</translation>
+    </message>
+    <message>
+        <source>In hóa đơn giao hàng</source>
+        <translation>Print delivery receipts</translation>
+    </message>
+    <message>
+        <source>In phiếu khách giao hàng (bản 1)</source>
+        <translation>Print delivery order sheet (copy 1)</translation>
+    </message>
+    <message>
+        <source>In phiếu khách giao hàng (bản 2)</source>
+        <translation>Print delivery order sheet (copy 2)</translation>
+    </message>
+    <message>
+        <source>In đơn giá trên hóa đơn</source>
+        <translation>Print unit prices on the receipt</translation>
+    </message>
+    <message>
+        <source>Cỡ chữ phiếu bếp</source>
+        <translation>Kitchen ticket font size</translation>
+    </message>
+    <message>
+        <source>Tên món hai dòng trên hóa đơn</source>
+        <translation>Item names on two receipt lines</translation>
+    </message>
+    <message>
+        <source>Tiêu đề phiếu bếp chữ to</source>
+        <translation>Large kitchen ticket title</translation>
+    </message>
+    <message>
+        <source>Tên món phiếu bếp chữ to</source>
+        <translation>Large item names on kitchen tickets</translation>
+    </message>
+    <message>
+        <source>In ghi chú cuối phiếu bếp</source>
+        <translation>Print a note at the end of kitchen tickets</translation>
+    </message>
+    <message>
+        <source>Ghi chú phiếu bếp %1</source>
+        <translation>Kitchen ticket note %1</translation>
+    </message>
+    <message>
+        <source>Hóa đơn: in phần %1</source>
+        <translation>Receipt: print part %1</translation>
+    </message>
+    <message>
+        <source>Phiếu bếp: in phần %1</source>
+        <translation>Kitchen ticket: print part %1</translation>
+    </message>
+    <message>
+        <source>Phiếu bếp: in phần 9</source>
+        <translation>Kitchen ticket: print part 9</translation>
+    </message>
+    <message>
+        <source>Phiếu bếp: chữ to phần %1</source>
+        <translation>Kitchen ticket: large part %1</translation>
+    </message>
+    <message>
+        <source>Số bản hóa đơn</source>
+        <translation>Receipt copies</translation>
+    </message>
+    <message>
+        <source>In phiếu thưởng</source>
+        <translation>Print reward coupons</translation>
+    </message>
+    <message>
+        <source>Tỉ lệ phiếu thưởng (%)</source>
+        <translation>Reward coupon rate (%)</translation>
+    </message>
+    <message>
+        <source>Ghi chú phiếu thưởng %1</source>
+        <translation>Reward coupon note %1</translation>
+    </message>
+    <message>
+        <source>In số tiền trên phiếu bếp</source>
+        <translation>Print amounts on kitchen tickets</translation>
+    </message>
+    <message>
+        <source>Hỏi trước khi in phiếu khách</source>
+        <translation>Ask before printing the order sheet</translation>
+    </message>
+    <message>
+        <source>Dùng tổng đài báo số gọi đến</source>
+        <translation>Use caller ID</translation>
+    </message>
+    <message>
+        <source>Máy để bàn</source>
+        <translation>Desktop till</translation>
+    </message>
+    <message>
+        <source>Chế độ bán lẻ</source>
+        <translation>Retail mode</translation>
+    </message>
+    <message>
+        <source>Bàn bị khóa</source>
+        <translation>Tables locked</translation>
+    </message>
+    <message>
+        <source>Hiện nút xóa</source>
+        <translation>Show the delete key</translation>
+    </message>
+    <message>
+        <source>Tự lấy số đơn lớn nhất</source>
+        <translation>Take the highest order number</translation>
+    </message>
+    <message>
+        <source>Hỏi hóa đơn tiền mặt khi gọi món</source>
+        <translation>Ask for a cash receipt when ordering</translation>
+    </message>
+    <message>
+        <source>Hỏi thẻ khi trả tiền mặt</source>
+        <translation>Ask for a card when paying cash</translation>
+    </message>
+    <message>
+        <source>Xóa danh sách đơn sau khi thanh toán</source>
+        <translation>Clear the order list after payment</translation>
+    </message>
+    <message>
+        <source>Cỡ chữ danh sách đơn</source>
+        <translation>Order list font size</translation>
+    </message>
+    <message>
+        <source>Tùy chọn danh sách đơn</source>
+        <translation>Order list options</translation>
+    </message>
+    <message>
+        <source>In phiếu khách khi hủy</source>
+        <translation>Print the order sheet on cancel</translation>
+    </message>
+    <message>
+        <source>Nhóm thực đơn bị khóa (ví dụ ,1,3,)</source>
+        <translation>Locked menu groups (e.g. ,1,3,)</translation>
+    </message>
+    <message>
+        <source>Chia khách</source>
+        <translation>Split guests</translation>
+    </message>
+    <message>
+        <source>Giao hàng qua dịch vụ ngoài</source>
+        <translation>Delivery through an outside service</translation>
+    </message>
+    <message>
+        <source>Hiện đơn gọi lại</source>
+        <translation>Show recalled orders</translation>
+    </message>
+    <message>
+        <source>Màn hình giao hàng mới</source>
+        <translation>New delivery screen</translation>
+    </message>
+    <message>
+        <source>Gọi khách bằng tên</source>
+        <translation>Call guests by name</translation>
+    </message>
+    <message>
+        <source>Tích điểm cho khách</source>
+        <translation>Points for customers</translation>
+    </message>
+    <message>
+        <source>Tích điểm theo đơn</source>
+        <translation>Points per order</translation>
+    </message>
+    <message>
+        <source>Tích điểm theo số món</source>
+        <translation>Points per item</translation>
+    </message>
+    <message>
+        <source>Tặng điểm cho khách mới</source>
+        <translation>Points for new customers</translation>
+    </message>
+    <message>
+        <source>Điểm mỗi đơn</source>
+        <translation>Points per order</translation>
+    </message>
+    <message>
+        <source>Điểm mỗi món</source>
+        <translation>Points per item</translation>
+    </message>
+    <message>
+        <source>Điểm cho khách mới</source>
+        <translation>Points for a new customer</translation>
+    </message>
+    <message>
+        <source>Tên gọi khách mới</source>
+        <translation>Name for a new customer</translation>
+    </message>
+    <message>
+        <source>Màu nút đang chọn</source>
+        <translation>Selected key colour</translation>
+    </message>
+    <message>
+        <source>Màu nút không chọn</source>
+        <translation>Unselected key colour</translation>
+    </message>
+    <message>
+        <source>Màu món đặc biệt</source>
+        <translation>Special item colour</translation>
+    </message>
+    <message>
+        <source>Màu món bị phàn nàn</source>
+        <translation>Complaint item colour</translation>
+    </message>
+    <message>
+        <source>Bàn chờ mốc %1 (phút)</source>
+        <translation>Waiting table step %1 (minutes)</translation>
+    </message>
+    <message>
+        <source>Màu bàn chờ mốc %1</source>
+        <translation>Waiting table colour %1</translation>
+    </message>
+    <message>
+        <source>Ẩn nút đăng ký</source>
+        <translation>Hide the register key</translation>
+    </message>
+    <message>
+        <source>Dùng giao hàng</source>
+        <translation>Use delivery</translation>
+    </message>
+    <message>
+        <source>Dùng đặt bàn trước</source>
+        <translation>Use reservations</translation>
+    </message>
+    <message>
+        <source>Phải đăng nhập khi xóa món</source>
+        <translation>Login needed to delete items</translation>
+    </message>
+    <message>
+        <source>In phiếu hủy món</source>
+        <translation>Print cancel tickets</translation>
+    </message>
+    <message>
+        <source>Khóa thanh toán ở màn hình gọi món</source>
+        <translation>Lock payment on the order screen</translation>
+    </message>
+    <message>
+        <source>Hiện món đã hủy</source>
+        <translation>Show cancelled items</translation>
+    </message>
+    <message>
+        <source>In phiếu bếp khi chuyển bàn</source>
+        <translation>Print kitchen tickets on table moves</translation>
+    </message>
+    <message>
+        <source>In hóa đơn khi chuyển bàn</source>
+        <translation>Print a receipt on table moves</translation>
+    </message>
+    <message>
+        <source>In số đơn trên phiếu bếp</source>
+        <translation>Print order numbers on kitchen tickets</translation>
+    </message>
+    <message>
+        <source>In số đơn trên hóa đơn</source>
+        <translation>Print order numbers on receipts</translation>
+    </message>
+    <message>
+        <source>Dùng màn hình bếp</source>
+        <translation>Use the kitchen screen</translation>
+    </message>
+    <message>
+        <source>Một quyền cho mọi lần hủy</source>
+        <translation>One right for every cancellation</translation>
+    </message>
+    <message>
+        <source>Chốt ngày riêng từng máy</source>
+        <translation>Close the day per till</translation>
+    </message>
+    <message>
+        <source>Nhân viên chỉ thấy thu chi của mình</source>
+        <translation>Staff see only their own cash in/out</translation>
+    </message>
+    <message>
+        <source>Mở ngăn kéo khi xóa đơn</source>
+        <translation>Open the drawer when an order is deleted</translation>
+    </message>
+    <message>
+        <source>Chế độ số chờ</source>
+        <translation>Waiting number mode</translation>
+    </message>
+    <message>
+        <source>Chế độ tiệm tóc</source>
+        <translation>Hair salon mode</translation>
+    </message>
+    <message>
+        <source>Cập nhật hàng hóa ngay</source>
+        <translation>Update products at once</translation>
+    </message>
+    <message>
+        <source>Quét thẻ nhân viên</source>
+        <translation>Scan staff cards</translation>
+    </message>
+    <message>
+        <source>Cho hủy hóa đơn trả bằng thẻ</source>
+        <translation>Allow cancelling card bills</translation>
+    </message>
+    <message>
+        <source>Tự xác nhận giao dịch</source>
+        <translation>Confirm transactions automatically</translation>
+    </message>
+    <message>
+        <source>Cho hủy giao dịch thẻ</source>
+        <translation>Allow cancelling card transactions</translation>
+    </message>
+    <message>
+        <source>Tiền tố thẻ nhân viên</source>
+        <translation>Staff card prefix</translation>
+    </message>
+    <message>
+        <source>Cỡ chữ nút thực đơn</source>
+        <translation>Menu key font size</translation>
+    </message>
+    <message>
+        <source>Cỡ nút bàn</source>
+        <translation>Table key size</translation>
+    </message>
+    <message>
+        <source>Bán hàng</source>
+        <translation>Sales</translation>
+    </message>
+    <message>
+        <source>Kết nối</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Tiêu đề phiếu</source>
+        <translation>Ticket titles</translation>
+    </message>
+    <message>
+        <source>Thiết bị</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>Bàn và ngày bán</source>
+        <translation>Tables and business day</translation>
+    </message>
+    <message>
+        <source>Tiền và thanh toán</source>
+        <translation>Money and payment</translation>
+    </message>
+    <message>
+        <source>Cửa hàng</source>
+        <translation>Shop</translation>
+    </message>
+    <message>
+        <source>Tùy chọn in</source>
+        <translation>Print options</translation>
+    </message>
+    <message>
+        <source>Tùy chọn khác</source>
+        <translation>Other options</translation>
+    </message>
 </context>
 <context>
     <name>SettingDefaults</name>

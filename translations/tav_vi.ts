@@ -2234,6 +2234,1106 @@ món</source>
         <source>1.000 đồng</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Hiện số đơn vừa xong</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gộp các dòng cùng món khi lưu đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cửa sổ thanh toán hiện tổng theo nhóm hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự đặt số khách theo số món chính</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đổi màu bàn chờ lâu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bàn chờ lâu sau (phút)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số màu của bàn chờ lâu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tô màu món đặc biệt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số màu của món đặc biệt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tô màu món bị phàn nàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số màu của món bị phàn nàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Báo ngay khi có món bị phàn nàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhập số khách không cần bấm OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đăng ký hàng mới ngay khi quét mã lạ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không dùng gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mở ngăn kéo tiền trước khi hỏi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mở nhóm thực đơn đầu tiên khi bắt đầu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số đơn đầu tiên trong ngày</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng trang hỗ trợ kỹ thuật</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Địa chỉ trang hỗ trợ kỹ thuật</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm giá theo hàng tồn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không kiểm tra số kiểm của mã vạch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tách phiếu theo khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng món đặc biệt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In tổng tiền trên phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu bếp chỉ in số đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hỏi lại trước khi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giữ nhân viên phục vụ theo bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện giờ khách vào bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện số khách trên bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện món đã gọi trên bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In số khách trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu nút thực đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự mở ngăn kéo tiền khi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện tổng tiền của đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chỉ mở ngăn kéo khi trả tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện số tiền trên bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự áp dụng giảm giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nút giảm giá theo phần trăm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thời gian chờ tối đa (phút)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quay vòng số đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số đơn lớn nhất khi quay vòng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chỉ kết nối qua địa chỉ web</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sao lưu dữ liệu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Địa chỉ dịch vụ gọi món qua web</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không gửi doanh thu khi đăng nhập</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gửi doanh thu khi chốt ngày</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Xác nhận thu chi khi chốt ngày</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự tải dữ liệu hàng hóa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chu kỳ làm mới bàn (giây)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giờ gửi doanh thu tự động</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phút gửi doanh thu tự động</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu gọi thêm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu hủy món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu in lại</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng hóa đơn đơn giản</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên hàng trên hóa đơn đơn giản</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In các món của combo trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện các món của combo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số bản phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách theo nhóm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống đầu hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống cuối hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống đầu phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống cuối phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống đầu phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống cuối phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số ký tự mỗi dòng hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In món giá 0 trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cách in phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phát âm thanh báo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In qua máy in của hệ thống</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không cắt giấy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đẩy giấy trước khi cắt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COM%1 chạy tốc độ SRP-350</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In logo cỡ lớn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In logo trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thời gian báo cuộc gọi đến (giây)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in hóa đơn ở cổng song song</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thiết bị ở cổng COM%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cổng song song in tới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in bếp ở COM%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại máy in hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại máy in bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại màn hình khách (cột)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại đầu đọc thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại máy in phụ %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in phụ %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cổng của máy in phụ %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Món của cổng song song in ở</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Món của COM%1 in ở</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Món của cổng phụ %1 in ở</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cổng song song in mọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COM%1 in mọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cổng phụ %1 in mọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chọn máy in bếp theo món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng mã vạch của cân</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã vạch cân: độ dài mã hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã vạch cân: độ dài giá / trọng lượng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã vạch cân: độ dài phần thứ ba</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã vạch cân: số chữ số lẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã vạch cân: chữ số đầu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màn hình khách hiện chữ Hàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng chào 1 trên màn hình khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng chào 2 trên màn hình khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số chữ số của màn hình khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quét mã vạch khi gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đọc rãnh 3 của thẻ từ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kiểu màn hình bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng cân</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu chữ tên bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiền đầu ca khi đăng nhập</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiền đầu ca cố định (đồng)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ngày bán theo đồng hồ (bán 24 giờ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự chọn ngày bán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giờ bắt đầu ngày bán (GG:PP)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chế độ quầy (số đơn thay cho bàn)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không tính phí phục vụ cho hàng không thuế</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trừ kho khi bán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ghi lý do khi hủy hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phí phục vụ đã gồm trong giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng giá mở (nhập giá khi bán)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giá trên thực đơn nghĩa là "hỏi giá"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hỏi lý do khi hủy món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho gọi món giá 0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dấu của món combo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dấu của món tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cách làm tròn tổng tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Làm tròn tới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thuế GTGT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tính phí phục vụ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tính thuế cho mọi mặt hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phí phục vụ (%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho bán nợ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng phiếu quà tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Xác thực phiếu quà tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhận phiếu quà tặng của nơi khác</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không thối tiền thừa của phiếu quà tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chỉ thối tiền thừa trên mức dưới đây</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mức được thối tiền thừa (%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phải gọi món trước khi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nút đơn mới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nút gọi thêm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nút hủy đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không cho giảm giá cả đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho giảm giá từng món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho giảm giá trên tạm tính</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ghi hàng hỏng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng quầy lễ tân</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thanh toán bằng phiếu quà tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thanh toán chia phần</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thanh toán bằng điểm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhập thẻ bằng tay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thẻ trả trước</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In hóa đơn sau khi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng cuối hóa đơn %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chủ cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã số thuế</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Điện thoại</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Địa chỉ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã công ty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số máy bán hàng (1 đến 9999)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy chủ cơ sở dữ liệu (để trống: ngay trên máy này)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại cơ sở dữ liệu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kiểu dòng hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chữ thay cho "bán nợ" trên báo cáo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chữ thay cho "phiếu quà tặng" trên báo cáo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In tên món trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In cả món đã gọi trên phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In to địa chỉ giao hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In to số điện thoại giao hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In hóa đơn khi chia phần</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In ghi chú trên phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu bếp khi sửa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In số khách trên phiếu chờ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số bản phiếu chờ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách ở máy in bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in bếp in phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu khách không in tên cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu khách không in thông tin thành viên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In hóa đơn giao hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách giao hàng (bản 1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách giao hàng (bản 2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In đơn giá trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cỡ chữ phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên món hai dòng trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu bếp chữ to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên món phiếu bếp chữ to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In ghi chú cuối phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ghi chú phiếu bếp %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hóa đơn: in phần %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu bếp: in phần %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu bếp: in phần 9</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu bếp: chữ to phần %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số bản hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu thưởng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tỉ lệ phiếu thưởng (%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ghi chú phiếu thưởng %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In số tiền trên phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hỏi trước khi in phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng tổng đài báo số gọi đến</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy để bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chế độ bán lẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bàn bị khóa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện nút xóa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự lấy số đơn lớn nhất</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hỏi hóa đơn tiền mặt khi gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hỏi thẻ khi trả tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Xóa danh sách đơn sau khi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cỡ chữ danh sách đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tùy chọn danh sách đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách khi hủy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhóm thực đơn bị khóa (ví dụ ,1,3,)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chia khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giao hàng qua dịch vụ ngoài</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện đơn gọi lại</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màn hình giao hàng mới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gọi khách bằng tên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tích điểm cho khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tích điểm theo đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tích điểm theo số món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tặng điểm cho khách mới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Điểm mỗi đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Điểm mỗi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Điểm cho khách mới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên gọi khách mới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu nút đang chọn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu nút không chọn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu món đặc biệt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu món bị phàn nàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bàn chờ mốc %1 (phút)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu bàn chờ mốc %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ẩn nút đăng ký</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng giao hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng đặt bàn trước</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phải đăng nhập khi xóa món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu hủy món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Khóa thanh toán ở màn hình gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện món đã hủy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu bếp khi chuyển bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In hóa đơn khi chuyển bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In số đơn trên phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In số đơn trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng màn hình bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Một quyền cho mọi lần hủy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chốt ngày riêng từng máy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhân viên chỉ thấy thu chi của mình</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mở ngăn kéo khi xóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chế độ số chờ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chế độ tiệm tóc</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cập nhật hàng hóa ngay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quét thẻ nhân viên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho hủy hóa đơn trả bằng thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự xác nhận giao dịch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho hủy giao dịch thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiền tố thẻ nhân viên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cỡ chữ nút thực đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cỡ nút bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bán hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kết nối</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thiết bị</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bàn và ngày bán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiền và thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tùy chọn in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tùy chọn khác</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>SettingDefaults</name>
