@@ -1,5 +1,7 @@
 #include "ScriptRunner.h"
 
+#include "ui/ShownTexts.h"
+
 #include "core/ActionTable.h"
 
 #include <QAbstractButton>
@@ -575,10 +577,27 @@ ScriptRunner::Attempt ScriptRunner::attempt(const QString &rawLine) const
         return screenshot(argument.trimmed());
     if (command == QLatin1String("run"))
         return runAction(argument.trimmed());
+    if (command == QLatin1String("nohangul"))
+        return noHangul();
 
     Attempt a;
     a.outcome = Outcome::Fail;
     a.reason = QStringLiteral("unknown command \"%1\"").arg(word);
+    return a;
+}
+
+// Fails when any window, shown or not, holds a text with Hangul in it: the
+// till's own texts must all reach the user in the till's language.
+ScriptRunner::Attempt ScriptRunner::noHangul() const
+{
+    Attempt a;
+    for (const QString &text : shownTextsOfAllWindows()) {
+        if (containsHangul(text)) {
+            a.outcome = Outcome::Fail;
+            a.reason = QStringLiteral("a window shows \"%1\"").arg(text);
+            break;
+        }
+    }
     return a;
 }
 

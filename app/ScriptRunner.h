@@ -41,6 +41,8 @@ class QWidget;
 //   run KEY              runs the action-table entry KEY (a screen such as
 //                        "TfmENV_SUB", a function "func:17"), as the button
 //                        bound to it would; waits until KEY is registered
+//   nohangul             no window (shown or hidden) may hold a text with
+//                        Hangul in it
 //   # ...                a comment; blank lines are skipped as well
 // A NAME is an objectName, looked up in the window on top first: the active
 // popup, the active modal dialog, the active window, then the other visible
@@ -124,6 +126,7 @@ private:
     Attempt wait(const QString &ms) const;
     Attempt screenshot(const QString &arguments) const;
     Attempt runAction(const QString &key) const;
+    Attempt noHangul() const;
 
     QStringList m_lines;
     int m_line = 0;

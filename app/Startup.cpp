@@ -41,7 +41,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 
-Startup::Startup(QApplication &app, SystemActions &system) : m_app(app), m_system(&system)
+Startup::Startup(QApplication &app, SystemActions &system) : m_app(app), m_language(app), m_system(&system)
 {
     m_terminal.clock = &m_clock;
     m_terminal.db = &m_db;
@@ -100,6 +100,8 @@ int Startup::run()
 {
     QApplication::setApplicationName(QStringLiteral("TAV_V"));
     Style::apply(m_app);
+    // Vietnamese until the settings say otherwise.
+    m_language.use(TillLanguage::Language::Vietnamese);
 
     Settings &settings = m_terminal.settings;
     settings.PG_PATH = homeFolder();
@@ -135,6 +137,8 @@ int Startup::run()
         PcmsMsg(m_terminal, problem, MsgKind::Ok);
         return endStatus(1);
     }
+    if (const auto wanted = TillLanguage::fromEnglishMode(settings.EnglishMode); wanted != m_language.current())
+        m_language.use(wanted);
     // Two tills with one terminal number would share one open order.
     if (!claimTerminalNumber())
         return endStatus(1);

@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/ReceiptPort.h"
 #include "core/Terminal.h"
+#include "core/TillLanguage.h"
 
 #include <QString>
 
@@ -77,6 +78,7 @@ private:
     QuitOnSignal *m_quit = nullptr;
     bool m_endedBySignal = false;
     SystemClock m_clock;
+    TillLanguage m_language;
     Database m_db;
     Terminal m_terminal{m_clock};
     std::unique_ptr<DayLog> m_log;

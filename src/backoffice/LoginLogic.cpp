@@ -1,5 +1,7 @@
 #include "backoffice/LoginLogic.h"
 
+#include "core/ShownText.h"
+
 #include "backoffice/BackOfficeStore.h"
 #include "backoffice/OpeningFloat.h"
 #include "backoffice/SaleArchive.h"
@@ -18,11 +20,11 @@
 const QString LoginLogic::MasterID = QStringLiteral("9999");
 const QString LoginLogic::MasterPassword = QStringLiteral("2580");
 
-const QString LoginLogic::UnknownUserText = QStringLiteral("Không có người dùng nào như vậy.");
-const QString LoginLogic::WrongPasswordText = QStringLiteral("Mật khẩu không phù hợp.");
-const QString LoginLogic::DeletedUserText = QStringLiteral("người dùng là Xóa.");
-const QString LoginLogic::MasterText = QStringLiteral("Đã đăng nhập như một quản trị..")
-    + QLatin1Char('\r') + QStringLiteral("Người dùng không thể được sử dụng trong việc bán hàng.");
+const QString LoginLogic::UnknownUserText = QString::fromUtf8(QT_TRANSLATE_NOOP("LoginLogic", "Không có người dùng nào như vậy."));
+const QString LoginLogic::WrongPasswordText = QString::fromUtf8(QT_TRANSLATE_NOOP("LoginLogic", "Mật khẩu không phù hợp."));
+const QString LoginLogic::DeletedUserText = QString::fromUtf8(QT_TRANSLATE_NOOP("LoginLogic", "người dùng là Xóa."));
+const QString LoginLogic::MasterText = QString::fromUtf8(QT_TRANSLATE_NOOP("LoginLogic", "Đã đăng nhập như một quản trị.."))
+    + QLatin1Char('\r') + QString::fromUtf8(QT_TRANSLATE_NOOP("LoginLogic", "Người dùng không thể được sử dụng trong việc bán hàng."));
 
 QString programVersion()
 {
@@ -78,7 +80,7 @@ void LoginLogic::FormShow(const std::function<void(const QString &)> &progress)
     setProgress(QStringLiteral("Sale Moveing.."));
     if (!m_terminal.settings.UseSaleSel)
         SaleArchive(m_terminal, *m_system).SaleMove([this](const QString &text) { setProgress(text); });
-    setProgress(QStringLiteral("Sale Move Complete"));
+    setProgress(QCoreApplication::translate("LoginLogic", "Sale Move Complete"));
     day.oSaleOrigin = day.SaleOrigin;
     m_buttonsEnabled = true;
 }
@@ -101,7 +103,7 @@ LoginLogic::Result LoginLogic::sbLoginClick(const QString &id, const QString &pa
         master.UserNO = 9999;
         master.UserID = QStringLiteral("admin");
         master.Privil = 1;
-        master.UserNM = QStringLiteral("Quản trị viên");
+        master.UserNM = QCoreApplication::translate("LoginLogic", "Quản trị viên");
         master.grantedCodes = allFunctionCodes();
         // The master login holds every right and bypasses the staff list, so
         // each use is kept in the day's log, with whether the built-in
@@ -112,7 +114,9 @@ LoginLogic::Result LoginLogic::sbLoginClick(const QString &id, const QString &pa
                      m_tag == 0 ? QStringLiteral("login") : QStringLiteral("supervisor confirmation"),
                      m_terminal.settings.MasterPW.isEmpty() ? QStringLiteral(", built-in password")
                                                             : QString()));
-        PcmsMsg(m_terminal, MasterText, MsgKind::Ok);
+        PcmsMsg(m_terminal,
+                shownText("LoginLogic", MasterText.section(QLatin1Char('\r'), 0, 0)) + QLatin1Char('\r')
+                    + shownText("LoginLogic", MasterText.section(QLatin1Char('\r'), 1)), MsgKind::Ok);
         m_terminal.user = master;
         return Result::LoggedIn;
     }
@@ -125,15 +129,15 @@ LoginLogic::Result LoginLogic::sbLoginClick(const QString &id, const QString &pa
     }
     const std::optional<StaffRow> &row = *found;
     if (!row) {
-        PcmsMsg(m_terminal, UnknownUserText, MsgKind::Ok);
+        PcmsMsg(m_terminal, shownText("LoginLogic", UnknownUserText), MsgKind::Ok);
         return Result::Refused;
     }
     if (row->PWD.trimmed() != password) {
-        PcmsMsg(m_terminal, WrongPasswordText, MsgKind::Ok);
+        PcmsMsg(m_terminal, shownText("LoginLogic", WrongPasswordText), MsgKind::Ok);
         return Result::Refused;
     }
     if (row->CANGB.trimmed() == QLatin1String("1")) {
-        PcmsMsg(m_terminal, DeletedUserText, MsgKind::Ok);
+        PcmsMsg(m_terminal, shownText("LoginLogic", DeletedUserText), MsgKind::Ok);
         return Result::Refused;
     }
 

@@ -9,14 +9,22 @@
 #include "core/Messages.h"
 #include "core/Privileges.h"
 #include "core/ShopWebPages.h"
+#include "core/ShownText.h"
 #include "core/SystemActions.h"
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
 #include "printing/CashDrawer.h"
 
-const QString ManagementMenu::OpenedText = QStringLiteral("Mở cửa đã được đăng ký..");
-const QString ManagementMenu::NoWebPosText = QStringLiteral("웹포스 등록을 먼저하십시요.");
-const QString ManagementMenu::EnterInfoText = QStringLiteral("Nhập các thông tin");
+#include <QCoreApplication>
+
+const QString ManagementMenu::OpenedText = QString::fromUtf8(QT_TRANSLATE_NOOP("ManagementMenu", "Mở cửa đã được đăng ký.."));
+
+QString ManagementMenu::NoWebPosText()
+{
+    return QCoreApplication::translate("ManagementMenu", "웹포스 등록을 먼저하십시요.");
+}
+
+const QString ManagementMenu::EnterInfoText = QString::fromUtf8(QT_TRANSLATE_NOOP("ManagementMenu", "Nhập các thông tin"));
 
 namespace {
 
@@ -49,8 +57,8 @@ QString ManagementMenu::Label1() const
 {
     const QString mask = QStringLiteral("@@@@-@@-@@");
     if (state() == DayState::Closed)
-        return QStringLiteral("Bán hàng Hạn chót : ") + InMask(m_terminal.day.CloseDate, mask);
-    return QStringLiteral("kinh doanh ngày : ") + InMask(m_terminal.day.SaleOrigin, mask);
+        return QCoreApplication::translate("ManagementMenu", "Bán hàng Hạn chót : ") + InMask(m_terminal.day.CloseDate, mask);
+    return QCoreApplication::translate("ManagementMenu", "kinh doanh ngày : ") + InMask(m_terminal.day.SaleOrigin, mask);
 }
 
 // ---- Buttons ---------------------------------------------------------------------------
@@ -114,25 +122,25 @@ QString ManagementMenu::caption(int button) const
     if (const int code = assignedCode(button); code > 0 && !FunctionCatalogue::caption(code).isEmpty())
         return FunctionCatalogue::caption(code);
     switch (button) {
-    case 1: return QStringLiteral("Mở ngày bán hàng");
-    case 2: return QStringLiteral("Chuẩn bị tiền mặt");
-    case 3: return QStringLiteral("Kết thúc ngày");
-    case 4: return QStringLiteral("Bố trí thực đơn");
-    case 5: return QStringLiteral("In lại hóa đơn");
-    case 6: return QStringLiteral("Thu chi tiền mặt");
-    case 7: return QStringLiteral("Thoát chương trình");
-    case 8: return QStringLiteral("Quay lại bán hàng");
-    case 9: return QStringLiteral("Thiết lập");
-    case 10: return QStringLiteral("Sửa / hủy bán hàng");
-    case 11: return QStringLiteral("Quản lý khách hàng");
-    case 12: return QStringLiteral("Nhân viên");
-    case 14: return QStringLiteral("Sản phẩm");
-    case 15: return QStringLiteral("Lịch bán hàng");
+    case 1: return QCoreApplication::translate("ManagementMenu", "Mở ngày bán hàng");
+    case 2: return QCoreApplication::translate("ManagementMenu", "Chuẩn bị tiền mặt");
+    case 3: return QCoreApplication::translate("ManagementMenu", "Kết thúc ngày");
+    case 4: return QCoreApplication::translate("ManagementMenu", "Bố trí thực đơn");
+    case 5: return QCoreApplication::translate("ManagementMenu", "In lại hóa đơn");
+    case 6: return QCoreApplication::translate("ManagementMenu", "Thu chi tiền mặt");
+    case 7: return QCoreApplication::translate("ManagementMenu", "Thoát chương trình");
+    case 8: return QCoreApplication::translate("ManagementMenu", "Quay lại bán hàng");
+    case 9: return QCoreApplication::translate("ManagementMenu", "Thiết lập");
+    case 10: return QCoreApplication::translate("ManagementMenu", "Sửa / hủy bán hàng");
+    case 11: return QCoreApplication::translate("ManagementMenu", "Quản lý khách hàng");
+    case 12: return QCoreApplication::translate("ManagementMenu", "Nhân viên");
+    case 14: return QCoreApplication::translate("ManagementMenu", "Sản phẩm");
+    case 15: return QCoreApplication::translate("ManagementMenu", "Lịch bán hàng");
     case 16:
     case 17:
-    case 18: return QStringLiteral("Chưa gán chức năng");
-    case 19: return QStringLiteral("Hủy kết thúc ngày");
-    case 20: return QStringLiteral("Kiểm tra tiền mặt");
+    case 18: return QCoreApplication::translate("ManagementMenu", "Chưa gán chức năng");
+    case 19: return QCoreApplication::translate("ManagementMenu", "Hủy kết thúc ngày");
+    case 20: return QCoreApplication::translate("ManagementMenu", "Kiểm tra tiền mặt");
     default: return {};
     }
 }
@@ -207,7 +215,7 @@ bool ManagementMenu::SpeedButton1Click()
     day.SaleOrigin = date;
     day.oSaleOrigin = date;
     day.OpenStatus = QStringLiteral("1");
-    PcmsMsg(m_terminal, today.toString(QStringLiteral("yyyy-MM-dd")) + OpenedText, MsgKind::Ok);
+    PcmsMsg(m_terminal, today.toString(QStringLiteral("yyyy-MM-dd")) + shownText("ManagementMenu", OpenedText), MsgKind::Ok);
 
     // The opening float of the new day, as at login.
     if (OpeningFloat(m_terminal).atLogin() == OpeningFloat::AtLogin::AskDialog && m_terminal.actions)
@@ -344,7 +352,7 @@ void ManagementMenu::runFunction(int code)
         return;
     case OrderingProgramCode:
         if (s.GMZ.trimmed().isEmpty()) {
-            PcmsMsg(m_terminal, NoWebPosText, MsgKind::Ok);
+            PcmsMsg(m_terminal, NoWebPosText(), MsgKind::Ok);
             return;
         }
         startProgram(QStringLiteral("Quillord.exe"), {s.GMZ.trimmed()});
@@ -369,7 +377,7 @@ void ManagementMenu::openWebPage(int code)
     const QString address = webAddress(code);
     if (address.isEmpty()) {
         // The shop has not been given the page's address yet.
-        PcmsMsg(m_terminal, EnterInfoText, MsgKind::Ok);
+        PcmsMsg(m_terminal, shownText("ManagementMenu", EnterInfoText), MsgKind::Ok);
         return;
     }
     m_system.openUrl(address);

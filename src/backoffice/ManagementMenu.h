@@ -86,7 +86,7 @@ public:
     static QString webAddressKey(int code);
     static bool isWebFunction(int code);
 
-    static const QString NoWebPosText;  // a function that needs the store code
+    static QString NoWebPosText();      // a function that needs the store code
     static const QString EnterInfoText; // a web page without an address
 
 private:

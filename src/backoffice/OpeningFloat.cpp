@@ -1,5 +1,9 @@
 #include "backoffice/OpeningFloat.h"
 
+#include "core/ShownText.h"
+
+#include <QCoreApplication>
+
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/DayLog.h"
@@ -8,11 +12,11 @@
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
 
-const QString OpeningFloat::PromptText = QStringLiteral("nhập Chuẩn bị tiền mặt ");
-const QString OpeningFloat::SavedText = QStringLiteral("Đã được nhập.");
-const QString OpeningFloat::CancelledText = QStringLiteral("Đã bị hủy.");
+const QString OpeningFloat::PromptText = QString::fromUtf8(QT_TRANSLATE_NOOP("OpeningFloat", "nhập Chuẩn bị tiền mặt "));
+const QString OpeningFloat::SavedText = QString::fromUtf8(QT_TRANSLATE_NOOP("OpeningFloat", "Đã được nhập."));
+const QString OpeningFloat::CancelledText = QString::fromUtf8(QT_TRANSLATE_NOOP("OpeningFloat", "Đã bị hủy."));
 
-OpeningFloat::OpeningFloat(Terminal &terminal) : m_terminal(terminal), m_message(PromptText) {}
+OpeningFloat::OpeningFloat(Terminal &terminal) : m_terminal(terminal), m_message(shownText("OpeningFloat", PromptText)) {}
 
 OpeningFloat::AtLogin OpeningFloat::atLogin()
 {
@@ -66,7 +70,7 @@ void OpeningFloat::FormShow()
         store.floatEntries(m_terminal.day.SaleOrigin, settings.CurPosNo.toInt(), onlyUser);
     m_entries = entries.valueOr({});
     if (!entries)
-        PcmsMsg(m_terminal, QStringLiteral("Có bất kỳ lỗi") + entries.error(), MsgKind::Ok);
+        PcmsMsg(m_terminal, QCoreApplication::translate("OpeningFloat", "Có bất kỳ lỗi") + entries.error(), MsgKind::Ok);
 }
 
 int OpeningFloat::currentStaffIndex() const
@@ -100,7 +104,7 @@ bool OpeningFloat::save(const QDate &date, const QTime &time)
 {
     const qint64 value = amount();
     if (value == 0) {
-        m_message = PromptText;
+        m_message = shownText("OpeningFloat", PromptText);
         return false;
     }
     NewFloat entry;
@@ -114,7 +118,7 @@ bool OpeningFloat::save(const QDate &date, const QTime &time)
     BackOfficeStore store(m_terminal.db->handle());
     const StoreResult<int> iSeq = store.insertFloat(entry);
     if (!iSeq) {
-        m_message = QStringLiteral("Có bất kỳ lỗi : ") + iSeq.error();
+        m_message = QCoreApplication::translate("OpeningFloat", "Có bất kỳ lỗi : ") + iSeq.error();
         return false;
     }
     FloatEntry shown;
@@ -126,7 +130,7 @@ bool OpeningFloat::save(const QDate &date, const QTime &time)
     shown.Amount = value;
     m_entries << shown;
     m_amountText.clear();
-    m_message = SavedText;
+    m_message = shownText("OpeningFloat", SavedText);
     return true;
 }
 
@@ -148,7 +152,7 @@ bool OpeningFloat::cancelEntry(int iSeq, const std::function<bool()> &login)
         m_message = cancelled.error();
         return false;
     }
-    m_message = CancelledText;
+    m_message = shownText("OpeningFloat", CancelledText);
     for (int i = 0; i < m_entries.size(); ++i) {
         if (m_entries[i].iSeq == iSeq) {
             m_entries.removeAt(i);

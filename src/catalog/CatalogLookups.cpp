@@ -1,5 +1,7 @@
 #include "catalog/CatalogLookups.h"
 
+#include <QCoreApplication>
+
 #include "catalog/Catalog.h"
 #include "catalog/CatalogStore.h"
 #include "core/Database.h"
@@ -103,6 +105,6 @@ QString GetTableNm(const QString &code, const std::function<QString(int posNo, i
     for (QChar ch : code)
         digits = digits && ch.isDigit() && ch.unicode() < 0x80;
     if (!digits)
-        return QStringLiteral("좌석외");
+        return QCoreApplication::translate("CatalogLookups", "좌석외");
     return tableName ? tableName(code.left(1).toInt(), code.mid(1).toInt()) : QString();
 }

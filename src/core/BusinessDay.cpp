@@ -1,5 +1,7 @@
 #include "core/BusinessDay.h"
 
+#include <QCoreApplication>
+
 #include "core/Messages.h"
 #include "core/Terminal.h"
 
@@ -18,9 +20,11 @@ QString GetSaleDayByOrigin(Terminal &terminal, const QDateTime &now)
 
     const QString computed = date.toString(QStringLiteral("yyyyMMdd"));
     if (computed != day.oSaleOrigin && day.OriginStatus) {
-        const QString question = date.toString(QStringLiteral("yyyy-MM-dd"))
-            + QStringLiteral("일로 매출일이 변경되었습니다. 변경된 매출일자가 올바르지 않으면 취소버튼을 "
-                             "눌러시고 프로그램 종료후 컴퓨터 시계를 확인하여주십시요.");
+        const QString question =
+            QCoreApplication::translate("BusinessDay",
+                                        "%1일로 매출일이 변경되었습니다. 변경된 매출일자가 올바르지 않으면 취소버튼을 "
+                                        "눌러시고 프로그램 종료후 컴퓨터 시계를 확인하여주십시요.")
+                .arg(date.toString(QStringLiteral("yyyy-MM-dd")));
         if (PcmsMsg(terminal, question, MsgKind::OkCancel) == ModalResult::mrOK) {
             day.oSaleOrigin = computed;
             return computed;

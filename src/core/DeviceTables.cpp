@@ -1,8 +1,12 @@
 #include "core/DeviceTables.h"
 
+#include <QCoreApplication>
+
 QString DeviceTables::List::at(int value) const
 {
-    return contains(value) ? entries.at(value - firstValue) : QString();
+    // The entries are the source captions; what is shown is their translation.
+    return contains(value) ? QCoreApplication::translate("DeviceTables", entries.at(value - firstValue).toUtf8().constData())
+                           : QString();
 }
 
 bool DeviceTables::List::contains(int value) const
@@ -13,117 +17,117 @@ bool DeviceTables::List::contains(int value) const
 const DeviceTables::List &DeviceTables::DevName()
 {
     static const List list{1,
-                           {QStringLiteral("영수증프린터"),
-                            QStringLiteral("고객표시장치"),
-                            QStringLiteral("카드단말기"),
-                            QStringLiteral("CALL-ID"),
-                            QStringLiteral("무선단말기"),
-                            QStringLiteral("라벨프린터"),
-                            QStringLiteral("시리얼리더기"),
-                            QStringLiteral("저울"),
-                            QStringLiteral("호출벨"),
-                            QStringLiteral("동전계수기")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "영수증프린터"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "고객표시장치"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "카드단말기"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "CALL-ID"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "무선단말기"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "라벨프린터"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "시리얼리더기"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "저울"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "호출벨"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "동전계수기")}};
     return list;
 }
 
 const DeviceTables::List &DeviceTables::KitDev()
 {
     static const List list{1,
-                           {QStringLiteral("Prt-1"),
-                            QStringLiteral("Prt-2"),
-                            QStringLiteral("Prt-3"),
-                            QStringLiteral("Prt-4"),
-                            QStringLiteral("Prt-5"),
-                            QStringLiteral("Prt-6"),
-                            QStringLiteral("영수증"),
-                            QStringLiteral("고객표시"),
-                            QStringLiteral("카드단말"),
-                            QStringLiteral("CALLID"),
-                            QStringLiteral("무선단말"),
-                            QStringLiteral("라벨프린터"),
-                            QStringLiteral("시리얼리더기"),
-                            QStringLiteral("저울"),
-                            QStringLiteral("호출벨"),
-                            QStringLiteral("동전계수기")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "Prt-1"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "Prt-2"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "Prt-3"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "Prt-4"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "Prt-5"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "Prt-6"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "영수증"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "고객표시"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "카드단말"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "CALLID"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "무선단말"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "라벨프린터"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "시리얼리더기"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "저울"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "호출벨"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "동전계수기")}};
     return list;
 }
 
 const DeviceTables::List &DeviceTables::KitType()
 {
     static const List list{1,
-                           {QStringLiteral("9600BPS-STP/SRP계열"),
-                            QStringLiteral("115200-EPSON/ELLIX"),
-                            QStringLiteral("9600-WRP(와이즈)"),
-                            QStringLiteral("KCP"),
-                            QStringLiteral("Call-1ch"),
-                            QStringLiteral("Call-2ch"),
-                            QStringLiteral("*SRP350*"),
-                            QStringLiteral("CallStar"),
-                            QStringLiteral("시스콜호출벨"),
-                            QStringLiteral("링크맨호출벨"),
-                            QStringLiteral("LEETEK호출벨")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "9600BPS-STP/SRP계열"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "115200-EPSON/ELLIX"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "9600-WRP(와이즈)"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "KCP"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "Call-1ch"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "Call-2ch"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "*SRP350*"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "CallStar"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "시스콜호출벨"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "링크맨호출벨"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "LEETEK호출벨")}};
     return list;
 }
 
 const DeviceTables::List &DeviceTables::sKitDev()
 {
     static const List list{1,
-                           {QStringLiteral("특별-1"),
-                            QStringLiteral("특별-2"),
-                            QStringLiteral("특별-3"),
-                            QStringLiteral("특별-4"),
-                            QStringLiteral("특별-5")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "특별-1"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "특별-2"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "특별-3"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "특별-4"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "특별-5")}};
     return list;
 }
 
 const DeviceTables::List &DeviceTables::RecPrnType()
 {
     static const List list{0,
-                           {QStringLiteral("9600BPS-STP/SRP계열"),
-                            QStringLiteral("WTP-100 (세우)"),
-                            QStringLiteral("WRP-100 (와이즈)"),
-                            QStringLiteral("POVI"),
-                            QStringLiteral("115200BPS-EPSON/ELLIX"),
-                            QStringLiteral("KM-1000/P-100"),
-                            QStringLiteral("38400BPS-KS(7800i)"),
-                            QStringLiteral("*SRP-350*"),
-                            QStringLiteral("KOCES-T5500"),
-                            QStringLiteral("38400BPS-패드연동")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "9600BPS-STP/SRP계열"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "WTP-100 (세우)"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "WRP-100 (와이즈)"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "POVI"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "115200BPS-EPSON/ELLIX"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "KM-1000/P-100"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "38400BPS-KS(7800i)"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "*SRP-350*"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "KOCES-T5500"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "38400BPS-패드연동")}};
     return list;
 }
 
 const DeviceTables::List &DeviceTables::DspType()
 {
     static const List list{0,
-                           {QStringLiteral("글라디우스"),
-                            QStringLiteral("2라인"),
-                            QStringLiteral("1라인"),
-                            QStringLiteral("NNP"),
-                            QStringLiteral("TOSHIBA"),
-                            QStringLiteral("NNP1500"),
-                            QStringLiteral("VPS-9900"),
-                            QStringLiteral("WISE-200")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "글라디우스"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "2라인"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "1라인"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "NNP"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "TOSHIBA"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "NNP1500"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "VPS-9900"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "WISE-200")}};
     return list;
 }
 
 const DeviceTables::List &DeviceTables::ICReader()
 {
     static const List list{0,
-                           {QStringLiteral("SSR-1200"),
-                            QStringLiteral("도시바ST-71"),
-                            QStringLiteral("도시바ST-A10"),
-                            QStringLiteral("시리얼장치(+CR)")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "SSR-1200"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "도시바ST-71"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "도시바ST-A10"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "시리얼장치(+CR)")}};
     return list;
 }
 
 const DeviceTables::List &DeviceTables::ReceiptPrn()
 {
     static const List list{0,
-                           {QStringLiteral("vô điều kiện"),
-                            QStringLiteral("câu hỏi sau khi in"),
-                            QStringLiteral("không In"),
-                            QStringLiteral("Tiền mặt, ngoại trừ"),
-                            QStringLiteral("Chỉ trả tiền mặt")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "vô điều kiện"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "câu hỏi sau khi in"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "không In"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "Tiền mặt, ngoại trừ"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "Chỉ trả tiền mặt")}};
     return list;
 }
 
@@ -131,44 +135,44 @@ const DeviceTables::List &DeviceTables::ReceiptPrn()
 const DeviceTables::List &DeviceTables::InputReadyAmt()
 {
     static const List list{1,
-                           {QStringLiteral("자동입력"),
-                            QStringLiteral("개점시입력"),
-                            QStringLiteral("수동입력")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "자동입력"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "개점시입력"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "수동입력")}};
     return list;
 }
 
 const DeviceTables::List &DeviceTables::useRound()
 {
     static const List list{0,
-                           {QStringLiteral("반올림"),
-                            QStringLiteral("절사")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "반올림"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "절사")}};
     return list;
 }
 
 const DeviceTables::List &DeviceTables::vatGB()
 {
     static const List list{0,
-                           {QStringLiteral("적용안함"),
-                            QStringLiteral("포함"),
-                            QStringLiteral("별도")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "적용안함"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "포함"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "별도")}};
     return list;
 }
 
 const DeviceTables::List &DeviceTables::MenuColor()
 {
     static const List list{0,
-                           {QStringLiteral("디자인메뉴"),
-                            QStringLiteral("각메뉴별    색상지정"),
-                            QStringLiteral("메뉴구분별색상지정")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "디자인메뉴"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "각메뉴별    색상지정"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "메뉴구분별색상지정")}};
     return list;
 }
 
 const DeviceTables::List &DeviceTables::KitPrtOpt()
 {
     static const List list{0,
-                           {QStringLiteral("주문별 인쇄"),
-                            QStringLiteral("메뉴별 인쇄"),
-                            QStringLiteral("개별메뉴 낱장")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "주문별 인쇄"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "메뉴별 인쇄"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "개별메뉴 낱장")}};
     return list;
 }
 
@@ -176,20 +180,20 @@ const DeviceTables::List &DeviceTables::KitPrtOpt()
 const DeviceTables::List &DeviceTables::TableTitleColor()
 {
     static const List list{0,
-                           {QStringLiteral("흰색"),
-                            QStringLiteral("검정색"),
-                            QStringLiteral("파란색")}};
+                           {QT_TRANSLATE_NOOP("DeviceTables", "흰색"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "검정색"),
+                            QT_TRANSLATE_NOOP("DeviceTables", "파란색")}};
     return list;
 }
 
 QString DeviceTables::notUsedCaption()
 {
-    return QStringLiteral("사용안함");
+    return QCoreApplication::translate("DeviceTables", "사용안함");
 }
 
 QString DeviceTables::notInUseCaption()
 {
-    return QStringLiteral("미사용");
+    return QCoreApplication::translate("DeviceTables", "미사용");
 }
 
 int DeviceTables::TitleColorOf(int tableTitleColor)

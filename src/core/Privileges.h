@@ -15,8 +15,8 @@ struct FunctionRight
 };
 
 // The function codes a privilege level can grant, in the order of the
-// privilege screen, with their names.
-const QList<FunctionRight> &functionRights();
+// privilege screen, with their names as shown.
+QList<FunctionRight> functionRights();
 // Every function code of functionRights(), in the same order.
 QStringList allFunctionCodes();
 // The name of a function code; empty when the code is unknown.

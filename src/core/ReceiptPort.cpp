@@ -1,5 +1,7 @@
 #include "core/ReceiptPort.h"
 
+#include <QCoreApplication>
+
 #include "core/Messages.h"
 #include "core/Terminal.h"
 
@@ -9,8 +11,8 @@ constexpr int ReceiptPrinterKind = 1;
 
 QString ReceiptPort::openErrorText(int comNumber)
 {
-    return QStringLiteral("SERIAL COMPORT[") + QString::number(comNumber)
-        + QStringLiteral("] 를 Open ERROR\n\n\rThiết lập đã được thay đổi.");
+    return QCoreApplication::translate("ReceiptPort", "SERIAL COMPORT[%1] 를 Open ERROR").arg(comNumber)
+        + QStringLiteral("\n\n\r") + QCoreApplication::translate("ReceiptPort", "Thiết lập đã được thay đổi.");
 }
 
 void ReceiptPort::select(Terminal &terminal)

@@ -1,5 +1,7 @@
 #include "core/RunningNumbers.h"
 
+#include <QCoreApplication>
+
 #include "core/Clock.h"
 #include "core/CoreStore.h"
 #include "core/Database.h"
@@ -34,8 +36,8 @@ bool DBConnChk(Terminal &terminal)
     terminal.db->close();
     if (!terminal.db->open(location)) {
         PcmsMsg(terminal,
-                QStringLiteral("서버와 연결되어 있지않습니다(DB).\r"
-                               "카운터 또는 서버를 점검(확인) 후 사용하십시요."),
+                QCoreApplication::translate("RunningNumbers", "서버와 연결되어 있지않습니다(DB).") + QLatin1Char('\r')
+                    + QCoreApplication::translate("RunningNumbers", "카운터 또는 서버를 점검(확인) 후 사용하십시요."),
                 MsgKind::Ok);
     }
     return false;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -132,7 +134,7 @@ struct Settings
                                               QStringLiteral("60"), QStringLiteral("120"),
                                               QStringLiteral("180")};
     std::array<int, 11> DelayColor = {};
-    QString NewGGName = QStringLiteral("신규회원");
+    QString NewGGName = QString::fromUtf8(QT_TRANSLATE_NOOP("SettingDefaults", "신규회원"));
 
     // ---- Prices, discounts, totals -----------------------------------------
     bool useOpenDanga = true;
@@ -224,8 +226,8 @@ struct Settings
     QString PrnTitle4;
     bool useSimpleRec = false;
     QString useSimpleTxt;          // item name of the simple receipt
-    QString RepDivConvWord = QStringLiteral("외상");
-    QString RepGiftConvWord = QStringLiteral("상품권");
+    QString RepDivConvWord = QString::fromUtf8(QT_TRANSLATE_NOOP("SettingDefaults", "외상"));
+    QString RepGiftConvWord = QString::fromUtf8(QT_TRANSLATE_NOOP("SettingDefaults", "상품권"));
     int CashSlipCnt = 2;
     // Receipt section switches.
     bool useRecprn1 = true;

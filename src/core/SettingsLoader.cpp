@@ -1,5 +1,7 @@
 #include "core/SettingsLoader.h"
 
+#include <QCoreApplication>
+
 #include "core/DayLog.h"
 #include "core/IniFile.h"
 #include "core/Settings.h"
@@ -518,7 +520,7 @@ QString GetiniInfo(Settings &s, const IniFile &ini, const DayLog &log)
     const QString posNo = readNonBlank(ini, sec, QStringLiteral("PosNo"), QStringLiteral("1"));
     int terminalNumber = 0;
     if (!isTerminalNumber(posNo, &terminalNumber))
-        return QStringLiteral("PosNo=%1 trong ORBANA.ini không phải số máy từ 1 đến 9999.").arg(posNo);
+        return QCoreApplication::translate("SettingsLoader", "PosNo=%1 trong ORBANA.ini không phải số máy từ 1 đến 9999.").arg(posNo);
     s.CurPosNo = QString::number(terminalNumber);
 
     // A key present with a blank value keeps the default, as a missing key does.

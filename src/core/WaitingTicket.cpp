@@ -1,5 +1,7 @@
 #include "core/WaitingTicket.h"
 
+#include <QCoreApplication>
+
 #include "core/Clock.h"
 #include "core/CountAsker.h"
 #include "core/IniFile.h"
@@ -44,16 +46,16 @@ QStringList WaitingTicket::compose(int number, const QString &people) const
 {
     const Settings &s = m_terminal.settings;
     QStringList lines;
-    lines << GetCenterTitle(QStringLiteral("<<대기표>>"), QStringLiteral("ftNormal"), s.RecColCnt);
+    lines << GetCenterTitle(QCoreApplication::translate("WaitingTicket", "<<대기표>>"), QStringLiteral("ftNormal"), s.RecColCnt);
     if (!people.isEmpty())
-        lines << GetCenterTitle(QStringLiteral("대기인원 : ") + people, QStringLiteral("ftNormal"),
+        lines << GetCenterTitle(QCoreApplication::translate("WaitingTicket", "대기인원 : ") + people, QStringLiteral("ftNormal"),
                                 s.RecColCnt);
     lines << QString();
     lines << QStringLiteral("\x1b!0");
-    lines << GetCenterTitle(QStringLiteral("대기번호 : ") + QString::number(number),
+    lines << GetCenterTitle(QCoreApplication::translate("WaitingTicket", "대기번호 : ") + QString::number(number),
                             QStringLiteral("ftBold"), s.RecColCnt);
     lines << QStringLiteral("\x1b!\x08");
-    lines << GetCenterTitle(QStringLiteral("출력시간:")
+    lines << GetCenterTitle(QCoreApplication::translate("WaitingTicket", "출력시간:")
                                 + m_terminal.clock->now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                             QStringLiteral("ftNormal"), s.RecColCnt);
     if (s.NoCut) {

@@ -2,6 +2,8 @@
 
 #include "order/AttendanceStore.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QString>
 
@@ -42,11 +44,11 @@ public:
     // as a whole one.
     static void workedTime(const QDateTime &start, const QDateTime &end, int *hours, int *minutes);
 
-    static QString msgUnknownCard() { return QStringLiteral("Không được đăng ký người dùng"); }
-    static QString msgNoStaff() { return QStringLiteral("Không được đăng ký người dùng."); }
-    static QString msgClockIn() { return QStringLiteral("làm việc Ghi Danh Được."); }
-    static QString msgClockOut() { return QStringLiteral("đăng ký Lam viec xong"); }
-    static QString msgErrorLead() { return QStringLiteral("Không được đăng ký - "); }
+    static QString msgUnknownCard() { return QCoreApplication::translate("Attendance", "Không được đăng ký người dùng"); }
+    static QString msgNoStaff() { return QCoreApplication::translate("Attendance", "Không được đăng ký người dùng."); }
+    static QString msgClockIn() { return QCoreApplication::translate("Attendance", "làm việc Ghi Danh Được."); }
+    static QString msgClockOut() { return QCoreApplication::translate("Attendance", "đăng ký Lam viec xong"); }
+    static QString msgErrorLead() { return QCoreApplication::translate("Attendance", "Không được đăng ký - "); }
 
     // Kinds of a work record.
     static constexpr int Normal = 1;

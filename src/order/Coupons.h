@@ -1,6 +1,8 @@
 #pragma once
 
 #include "order/OrderLineCodes.h"
+
+#include <QCoreApplication>
 #include "order/OrderLineHooks.h"
 #include "order/WholeOrderDiscount.h"
 
@@ -43,13 +45,15 @@ public:
     void couponClick(int n);
 
     // The coupon-product VAT word, kept as the product table spells it.
-    static QString couponVatWord() { return QStringLiteral("면세"); }
+    // Stored as it is (the line's VAT kind): marked only so that where it is
+    // shown it can be translated.
+    static QString couponVatWord() { return QString::fromUtf8(QT_TRANSLATE_NOOP("Coupons", "면세")); }
     // Caption prefix of coupon products.
     static QString couponPrefix() { return QStringLiteral("(C)"); }
 
-    static QString msgRegistered() { return QStringLiteral("  được đăng ký"); }
-    static QString msgBadRate() { return QStringLiteral("Không được đăng ký."); }
-    static QString msgErrorLead() { return QStringLiteral("Không được đăng ký : "); }
+    static QString msgRegistered() { return QCoreApplication::translate("Coupons", "  được đăng ký"); }
+    static QString msgBadRate() { return QCoreApplication::translate("Coupons", "Không được đăng ký."); }
+    static QString msgErrorLead() { return QCoreApplication::translate("Coupons", "Không được đăng ký : "); }
 
 private:
     bool addCouponProducts(int n);

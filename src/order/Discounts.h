@@ -2,6 +2,8 @@
 
 #include "order/OrderLineHooks.h"
 
+#include <QCoreApplication>
+
 #include <QString>
 #include <QtGlobal>
 
@@ -51,16 +53,16 @@ public:
     void VatAllTogle();
 
     // Messages, as the cashier sees them.
-    static QString msgNoRight() { return QStringLiteral("không có quyền."); }
-    static QString msgNoSelection() { return QStringLiteral("Không có sản phẩm được lựa chọn."); }
-    static QString msgNotAllowed() { return QStringLiteral("Không  được sản phẩm"); }
-    static QString msgEnterRate() { return QStringLiteral("DC %Xin vui lòng nhập"); }
-    static QString msgRateTooHigh() { return QStringLiteral("100 dưới cùngXin vui lòng nhập"); }
-    static QString msgEnter() { return QStringLiteral("Xin vui lòng nhập"); }
-    static QString msgEnterAllRate() { return QStringLiteral("Vui lòng nhập giảm giá%"); }
-    static QString msgDone() { return QStringLiteral("Đã được xử lý."); }
-    static QString msgWeighedItem() { return QStringLiteral("중량메뉴는 단가변경되지않습니다."); }
-    static QString msgAllVat() { return QStringLiteral("Tất cả("); }
+    static QString msgNoRight() { return QCoreApplication::translate("Discounts", "không có quyền."); }
+    static QString msgNoSelection() { return QCoreApplication::translate("Discounts", "Không có sản phẩm được lựa chọn."); }
+    static QString msgNotAllowed() { return QCoreApplication::translate("Discounts", "Không  được sản phẩm"); }
+    static QString msgEnterRate() { return QCoreApplication::translate("Discounts", "DC %Xin vui lòng nhập"); }
+    static QString msgRateTooHigh() { return QCoreApplication::translate("Discounts", "100 dưới cùngXin vui lòng nhập"); }
+    static QString msgEnter() { return QCoreApplication::translate("Discounts", "Xin vui lòng nhập"); }
+    static QString msgEnterAllRate() { return QCoreApplication::translate("Discounts", "Vui lòng nhập giảm giá%"); }
+    static QString msgDone() { return QCoreApplication::translate("Discounts", "Đã được xử lý."); }
+    static QString msgWeighedItem() { return QCoreApplication::translate("Discounts", "중량메뉴는 단가변경되지않습니다."); }
+    static QString msgAllVat() { return QCoreApplication::translate("Discounts", "Tất cả("); }
     // Lead of the log line when the product price could not be stored.
     static QString priceErrorLead() { return QStringLiteral("HSTOCK DANGA CHANGE ERROR: "); }
 

@@ -2,6 +2,8 @@
 
 #include "order/OrderLineHooks.h"
 
+#include <QCoreApplication>
+
 #include <QList>
 #include <QString>
 
@@ -50,8 +52,8 @@ public:
     // The companion ordering program in the program folder.
     static QString orderingProgram() { return QStringLiteral("Quillord.exe"); }
 
-    static QString msgEnterInfo() { return QStringLiteral("Nhập các thông tin"); }
-    static QString msgSettingChanged() { return QStringLiteral("Thiết lập đã được thay đổi."); }
+    static QString msgEnterInfo() { return QCoreApplication::translate("OrderFunctions", "Nhập các thông tin"); }
+    static QString msgSettingChanged() { return QCoreApplication::translate("OrderFunctions", "Thiết lập đã được thay đổi."); }
 
 private:
     void stopSelectedProduct();

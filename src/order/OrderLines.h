@@ -1,6 +1,8 @@
 #pragma once
 
 #include "order/CalcPad.h"
+
+#include <QCoreApplication>
 #include "order/OrderLine.h"
 #include "order/OrderTotals.h"
 
@@ -150,22 +152,22 @@ public:
     qint64 RCount() const { return OrderTotals::RCount(m_lines); }
 
     // Messages of the order lines, as the cashier sees them.
-    static QString msgDayNotOpen() { return QStringLiteral("xin vui lòng.mởBán đăng ký "); }
-    static QString msgStoppedAsk() { return QStringLiteral("Sản phẩm được ngưng"); }
-    static QString msgStoppedCodeAsk() { return QStringLiteral("Sản phẩm được ngưng."); }
+    static QString msgDayNotOpen() { return QCoreApplication::translate("OrderLines", "xin vui lòng.mởBán đăng ký "); }
+    static QString msgStoppedAsk() { return QCoreApplication::translate("OrderLines", "Sản phẩm được ngưng"); }
+    static QString msgStoppedCodeAsk() { return QCoreApplication::translate("OrderLines", "Sản phẩm được ngưng."); }
     static QString msgStopLiftExplained()
     {
-        return QStringLiteral("Chọn Đồng ý để bán lại sản phẩm này trên mọi máy.");
+        return QCoreApplication::translate("OrderLines", "Chọn Đồng ý để bán lại sản phẩm này trên mọi máy.");
     }
-    static QString msgNoOptionLine() { return QStringLiteral("không co Sản phẩm Lựa chọn"); }
-    static QString msgNoSelection() { return QStringLiteral("Không có sản phẩm được lựa chọn."); }
-    static QString msgNotAllowed() { return QStringLiteral("Không  được sản phẩm"); }
-    static QString msgNoRight() { return QStringLiteral("không có quyền."); }
-    static QString msgNoRightKorean() { return QStringLiteral("권한이 없습니다."); }
-    static QString msgCancelAsk() { return QStringLiteral("bạn muốn hủy bỏ?"); }
-    static QString msgNoBarcode() { return QStringLiteral("Không có sản phẩm mã vạch tương ứng.."); }
-    static QString msgTooManyFound() { return QStringLiteral("100Nhiều hơn Được tìm thấy."); }
-    static QString msgNotRegistered() { return QStringLiteral("Không được đăng ký"); }
+    static QString msgNoOptionLine() { return QCoreApplication::translate("OrderLines", "không co Sản phẩm Lựa chọn"); }
+    static QString msgNoSelection() { return QCoreApplication::translate("OrderLines", "Không có sản phẩm được lựa chọn."); }
+    static QString msgNotAllowed() { return QCoreApplication::translate("OrderLines", "Không  được sản phẩm"); }
+    static QString msgNoRight() { return QCoreApplication::translate("OrderLines", "không có quyền."); }
+    static QString msgNoRightKorean() { return QCoreApplication::translate("OrderLines", "권한이 없습니다."); }
+    static QString msgCancelAsk() { return QCoreApplication::translate("OrderLines", "bạn muốn hủy bỏ?"); }
+    static QString msgNoBarcode() { return QCoreApplication::translate("OrderLines", "Không có sản phẩm mã vạch tương ứng.."); }
+    static QString msgTooManyFound() { return QCoreApplication::translate("OrderLines", "100Nhiều hơn Được tìm thấy."); }
+    static QString msgNotRegistered() { return QCoreApplication::translate("OrderLines", "Không được đăng ký"); }
 
     static constexpr int MaxSearchResults = 100;
 

@@ -1,5 +1,7 @@
 #include "order/OrderTakerChoice.h"
 
+#include <QCoreApplication>
+
 #include "catalog/Catalog.h"
 
 OrderTakerChoice::OrderTakerChoice(const Catalog &catalog, const OrderTakerRequest &request, bool realLogin)
@@ -76,11 +78,11 @@ QString OrderTakerChoice::messageFor(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::NoSelection:
-        return QStringLiteral("주문자를 선택하십시요.");
+        return QCoreApplication::translate("OrderTakerChoice", "주문자를 선택하십시요.");
     case Outcome::UnknownId:
-        return QStringLiteral("해당 아이디가 없습니다.");
+        return QCoreApplication::translate("OrderTakerChoice", "해당 아이디가 없습니다.");
     case Outcome::WrongPassword:
-        return QStringLiteral("해당 아이디의 패스워드가 맞지않습니다.");
+        return QCoreApplication::translate("OrderTakerChoice", "해당 아이디의 패스워드가 맞지않습니다.");
     case Outcome::Confirmed:
         break;
     }

@@ -1,5 +1,7 @@
 #include "orderscreen/CouponKeys.h"
 
+#include <QCoreApplication>
+
 #include "catalog/Catalog.h"
 #include "core/Terminal.h"
 #include "order/OrderFunctionTable.h"
@@ -29,7 +31,7 @@ void CouponKeys::show(QPushButton &key, int tag, const Terminal &terminal)
     const Catalog *catalog = terminal.catalog;
     key.setProperty("Tag", tag);
     key.setIcon(QIcon());
-    key.setText(QStringLiteral("Phiếu %1").arg(tag));
+    key.setText(QCoreApplication::translate("CouponKeys", "Phiếu %1").arg(tag));
     key.setEnabled(true);
     if (functionMode(s)) {
         const QString name = OrderFunctionTable::ordProgramNM(tag);

@@ -1,5 +1,7 @@
 #include "orderscreen/FunctionPanel.h"
 
+#include <QCoreApplication>
+
 #include "core/Terminal.h"
 #include "order/Coupons.h"
 #include "order/OrderFunctionTable.h"
@@ -40,7 +42,7 @@ FunctionPanel::FunctionPanel(Terminal &terminal, OrderSession &session, QWidget 
 
 void FunctionPanel::buildKeys()
 {
-    auto *title = new QLabel(QStringLiteral("Chức năng"), this);
+    auto *title = new QLabel(QCoreApplication::translate("FunctionPanel", "Chức năng"), this);
     auto *grid = new QGridLayout;
     grid->setSpacing(Gap);
     for (int n = 2; n <= 10; ++n) {
@@ -64,16 +66,16 @@ void FunctionPanel::buildKeys()
     }
     for (int n = 1; n <= 4; ++n) {
         QPushButton *coupon = actionButton(m_terminal, QStringLiteral("sbE%1").arg(n),
-                                           QStringLiteral("Phiếu E%1").arg(n), "panel", this);
+                                           QCoreApplication::translate("FunctionPanel", "Phiếu E%1").arg(n), "panel", this);
         coupon->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         grid->addWidget(coupon, 3, n - 1);
     }
     QPushButton *coupons =
-        actionButton(m_terminal, QStringLiteral("SpeedButton37"), QStringLiteral("Phiếu giảm giá"), "panel", this);
+        actionButton(m_terminal, QStringLiteral("SpeedButton37"), QCoreApplication::translate("FunctionPanel", "Phiếu giảm giá"), "panel", this);
     coupons->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(coupons, 2, 1, 1, 2);
     QPushButton *close =
-        actionButton(m_terminal, QStringLiteral("SpeedButton23"), QStringLiteral("Đóng"), "bar", this);
+        actionButton(m_terminal, QStringLiteral("SpeedButton23"), QCoreApplication::translate("FunctionPanel", "Đóng"), "bar", this);
     close->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(close, 2, 3);
     connect(close, &QPushButton::clicked, this, &QWidget::hide);

@@ -1,5 +1,7 @@
 #include "orderscreen/HiddenTotalsPanel.h"
 
+#include <QCoreApplication>
+
 #include "core/TextFormat.h"
 #include "order/OrderLines.h"
 #include "session/OrderSession.h"
@@ -37,9 +39,9 @@ HiddenTotalsPanel::HiddenTotalsPanel(OrderSession &session, QWidget *parent)
     layout->setContentsMargins(10, 2, 10, 2);
     layout->setVerticalSpacing(0);
     layout->setHorizontalSpacing(16);
-    m_saleTotal = totalLabel(this, "lSaleTotal", layout, 0, QStringLiteral("Tổng"));
-    m_cash = totalLabel(this, "lCash", layout, 1, QStringLiteral("Tiền mặt"));
-    m_credit = totalLabel(this, "lCredit", layout, 2, QStringLiteral("Thẻ"));
+    m_saleTotal = totalLabel(this, "lSaleTotal", layout, 0, QCoreApplication::translate("HiddenTotalsPanel", "Tổng"));
+    m_cash = totalLabel(this, "lCash", layout, 1, QCoreApplication::translate("HiddenTotalsPanel", "Tiền mặt"));
+    m_credit = totalLabel(this, "lCredit", layout, 2, QCoreApplication::translate("HiddenTotalsPanel", "Thẻ"));
     hide();
 
     connect(&session.order(), &OrderLines::totalsChanged, this, &HiddenTotalsPanel::showTotals);

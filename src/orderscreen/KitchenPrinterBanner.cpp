@@ -1,5 +1,7 @@
 #include "orderscreen/KitchenPrinterBanner.h"
 
+#include <QCoreApplication>
+
 #include "core/KitchenDispatch.h"
 
 #include <QHBoxLayout>
@@ -20,7 +22,7 @@ KitchenPrinterBanner::KitchenPrinterBanner(KitchenDispatch *kitchen, QWidget *pa
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("lKitchen"));
     m_text->setWordWrap(true);
-    m_retry = new QPushButton(QStringLiteral("In lại"), this);
+    m_retry = new QPushButton(QCoreApplication::translate("KitchenPrinterBanner", "In lại"), this);
     m_retry->setObjectName(QStringLiteral("sbKitchenRetry"));
     m_retry->setFixedHeight(ButtonHeight);
     m_move = new QPushButton(this);
@@ -65,8 +67,8 @@ void KitchenPrinterBanner::refresh()
             break;
         }
     }
-    m_text->setText(QStringLiteral("Máy in bếp %1 không in: %2").arg(m_printer).arg(m_kitchen->problem(m_printer)));
-    m_move->setText(QStringLiteral("In ở máy bếp %1").arg(m_target));
+    m_text->setText(QCoreApplication::translate("KitchenPrinterBanner", "Máy in bếp %1 không in: %2").arg(m_printer).arg(m_kitchen->problem(m_printer)));
+    m_move->setText(QCoreApplication::translate("KitchenPrinterBanner", "In ở máy bếp %1").arg(m_target));
     m_move->setVisible(m_target > 0);
     show();
     raise();

@@ -1,5 +1,7 @@
 #include "orderscreen/MenuPadButton.h"
 
+#include <QCoreApplication>
+
 #include "core/TextFormat.h"
 #include "order/MenuPad.h"
 #include "order/PadColours.h"
@@ -133,7 +135,7 @@ void MenuPadButton::paintEvent(QPaintEvent *)
         tagFont.setPointSize(8);
         tagFont.setBold(true);
         painter.setFont(tagFont);
-        const QString tag = QStringLiteral("NGƯNG");
+        const QString tag = QCoreApplication::translate("MenuPadButton", "NGƯNG");
         const int w = QFontMetrics(tagFont).horizontalAdvance(tag) + 10;
         const QRectF badge(box.right() - w - 3, box.top() + 3, w, 17);
         QPainterPath badgePath;

@@ -1,5 +1,7 @@
 #include "orderscreen/OrderListView.h"
 
+#include <QCoreApplication>
+
 #include "core/TextFormat.h"
 #include "order/OrderLines.h"
 #include "orderscreen/OrderNameDelegate.h"
@@ -57,12 +59,12 @@ void OrderListView::setUpColumns()
     QStringList headers;
     for (int c = 0; c < ColumnCount; ++c)
         headers << QString();
-    headers[0] = QStringLiteral("Tên món");
-    headers[1] = QStringLiteral("SL");
-    headers[2] = QStringLiteral("Thành tiền");
-    headers[3] = QStringLiteral("Giảm");
-    headers[4] = QStringLiteral("Giờ");
-    headers[8] = QStringLiteral("Đơn giá");
+    headers[0] = QCoreApplication::translate("OrderListView", "Tên món");
+    headers[1] = QCoreApplication::translate("OrderListView", "SL");
+    headers[2] = QCoreApplication::translate("OrderListView", "Thành tiền");
+    headers[3] = QCoreApplication::translate("OrderListView", "Giảm");
+    headers[4] = QCoreApplication::translate("OrderListView", "Giờ");
+    headers[8] = QCoreApplication::translate("OrderListView", "Đơn giá");
     setHeaderLabels(headers);
     for (int c = 0; c < ColumnCount; ++c) {
         if (c > 4 && c != 8)

@@ -1,5 +1,7 @@
 #include "orderscreen/PriceChangePanel.h"
 
+#include <QCoreApplication>
+
 #include "core/Terminal.h"
 #include "order/Coupons.h"
 #include "order/Discounts.h"
@@ -36,7 +38,7 @@ constexpr CouponKey CouponKeyTags[] = {{"sbC3", 2}, {"sbC4", 3}, {"sbC5", 4}, {"
 constexpr const char *FunctionKeys[] = {"sbC2", "sbC3", "sbC4", "sbC5"};
 
 // The caption sbC2 was designed with, shown when it is not a function key.
-const char WholeOrderCaption[] = "tất cả %DC";
+const char WholeOrderCaption[] = QT_TRANSLATE_NOOP("PriceChangePanel", "tất cả %DC");
 
 bool isFunctionKey(const QString &name)
 {
@@ -58,7 +60,7 @@ PriceChangePanel::PriceChangePanel(Terminal &terminal, OrderSession &session, QW
 
 void PriceChangePanel::buildKeys()
 {
-    auto *title = new QLabel(QStringLiteral("Giảm giá và đổi giá"), this);
+    auto *title = new QLabel(QCoreApplication::translate("PriceChangePanel", "Giảm giá và đổi giá"), this);
     QPushButton *close =
         actionButton(m_terminal, QStringLiteral("SpeedButton22"), QStringLiteral("✕"), "panel", this);
     close->setFixedSize(56, 48);
@@ -70,15 +72,16 @@ void PriceChangePanel::buildKeys()
         const char *caption;
         int row, column;
     } keys[] = {
-        {"SpeedButton21", "Giảm %\nmón", 0, 0},      {"SpeedButton20", "Giảm tiền\nmón", 0, 1},
-        {"SpeedButton18", "Miễn phí\nmón", 0, 2},    {"SpeedButton25", "Đổi\nđơn giá", 0, 3},
-        {"sbC2", WholeOrderCaption, 2, 0},           {"sbC3", "Phiếu 3", 2, 1},
-        {"sbC4", "Phiếu 4", 2, 2},                   {"sbC5", "Phiếu 5", 2, 3},
-        {"sbC6", "Phiếu 6", 3, 0},                   {"SpeedButton27", "In tạm tính", 3, 1},
-        {"SpeedButton34", "Mang đi", 3, 2},
+        {"SpeedButton21", QT_TRANSLATE_NOOP("PriceChangePanel", "Giảm %\nmón"), 0, 0},      {"SpeedButton20", QT_TRANSLATE_NOOP("PriceChangePanel", "Giảm tiền\nmón"), 0, 1},
+        {"SpeedButton18", QT_TRANSLATE_NOOP("PriceChangePanel", "Miễn phí\nmón"), 0, 2},    {"SpeedButton25", QT_TRANSLATE_NOOP("PriceChangePanel", "Đổi\nđơn giá"), 0, 3},
+        {"sbC2", WholeOrderCaption, 2, 0},           {"sbC3", QT_TRANSLATE_NOOP("PriceChangePanel", "Phiếu 3"), 2, 1},
+        {"sbC4", QT_TRANSLATE_NOOP("PriceChangePanel", "Phiếu 4"), 2, 2},                   {"sbC5", QT_TRANSLATE_NOOP("PriceChangePanel", "Phiếu 5"), 2, 3},
+        {"sbC6", QT_TRANSLATE_NOOP("PriceChangePanel", "Phiếu 6"), 3, 0},                   {"SpeedButton27", QT_TRANSLATE_NOOP("PriceChangePanel", "In tạm tính"), 3, 1},
+        {"SpeedButton34", QT_TRANSLATE_NOOP("PriceChangePanel", "Mang đi"), 3, 2},
     };
     for (const auto &k : keys) {
-        QPushButton *key = actionButton(m_terminal, QLatin1String(k.name), QString::fromUtf8(k.caption), "panel", this);
+        QPushButton *key = actionButton(m_terminal, QLatin1String(k.name), QCoreApplication::translate("PriceChangePanel", k.caption),
+                                        "panel", this);
         key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         grid->addWidget(key, k.row, k.column);
         // The printed bill closes the panel.
@@ -91,7 +94,7 @@ void PriceChangePanel::buildKeys()
     m_storePrice = new QCheckBox(m_storePriceFrame);
     m_storePrice->setObjectName(QStringLiteral("CheckBox1"));
     m_storePrice->setFocusPolicy(Qt::NoFocus);
-    m_storePriceLabel = new QLabel(QStringLiteral("Lưu đơn giá mới vào sản phẩm"), m_storePriceFrame);
+    m_storePriceLabel = new QLabel(QCoreApplication::translate("PriceChangePanel", "Lưu đơn giá mới vào sản phẩm"), m_storePriceFrame);
     m_storePriceLabel->setObjectName(QStringLiteral("Label2"));
     auto *switchLayout = new QHBoxLayout(m_storePriceFrame);
     switchLayout->setContentsMargins(12, 4, 12, 4);
@@ -101,7 +104,7 @@ void PriceChangePanel::buildKeys()
     m_storePriceFrame->installEventFilter(this);
     grid->addWidget(m_storePriceFrame, 1, 0, 1, 4);
     QPushButton *closeBottom =
-        actionButton(m_terminal, QStringLiteral("SpeedButton29"), QStringLiteral("Đóng"), "bar", this);
+        actionButton(m_terminal, QStringLiteral("SpeedButton29"), QCoreApplication::translate("PriceChangePanel", "Đóng"), "bar", this);
     closeBottom->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(closeBottom, 3, 3);
     for (int r = 0; r < 4; ++r)
@@ -184,7 +187,7 @@ void PriceChangePanel::setupButtons()
         if (s.ordFuncType != 1) {
             if (i == 0) {
                 key->setProperty("Tag", 0);
-                key->setText(QString::fromUtf8(WholeOrderCaption));
+                key->setText(QCoreApplication::translate("PriceChangePanel", WholeOrderCaption));
                 key->setEnabled(true);
             }
             continue;

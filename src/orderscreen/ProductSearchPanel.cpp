@@ -1,5 +1,7 @@
 #include "orderscreen/ProductSearchPanel.h"
 
+#include <QCoreApplication>
+
 #include "catalog/Catalog.h"
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
@@ -19,20 +21,20 @@ ProductSearchPanel::ProductSearchPanel(Terminal &terminal, OrderSession &session
     : QFrame(parent), m_terminal(terminal), m_order(session.order())
 {
     setObjectName(QStringLiteral("Panel4"));
-    auto *title = new QLabel(QStringLiteral("Kết quả tìm kiếm"), this);
+    auto *title = new QLabel(QCoreApplication::translate("ProductSearchPanel", "Kết quả tìm kiếm"), this);
     m_results = new QTreeWidget(this);
     m_results->setObjectName(QStringLiteral("LV6"));
     m_results->setColumnCount(3);
-    m_results->setHeaderLabels({QStringLiteral("Mã"), QStringLiteral("Tên món"), QStringLiteral("Giá")});
+    m_results->setHeaderLabels({QCoreApplication::translate("ProductSearchPanel", "Mã"), QCoreApplication::translate("ProductSearchPanel", "Tên món"), QCoreApplication::translate("ProductSearchPanel", "Giá")});
     m_results->setRootIsDecorated(false);
     m_results->setFocusPolicy(Qt::NoFocus);
     m_results->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_results->setColumnWidth(0, 110);
     m_results->setColumnWidth(2, 100);
     QPushButton *choose =
-        actionButton(terminal, QStringLiteral("SpeedButton36"), QStringLiteral("chọn"), "pay", this);
+        actionButton(terminal, QStringLiteral("SpeedButton36"), QCoreApplication::translate("ProductSearchPanel", "chọn"), "pay", this);
     QPushButton *cancel =
-        actionButton(terminal, QStringLiteral("SpeedButton38"), QStringLiteral("hủy bỏ"), "bar", this);
+        actionButton(terminal, QStringLiteral("SpeedButton38"), QCoreApplication::translate("ProductSearchPanel", "hủy bỏ"), "bar", this);
     for (QPushButton *b : {choose, cancel})
         b->setFixedSize(150, 52);
     auto *buttons = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #include "orderscreen/TfmMain.h"
 
+#include <QCoreApplication>
+
 #include "core/Clock.h"
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
@@ -222,15 +224,15 @@ void TfmMain::buildTopRow()
     };
     // Position 2 holds the +1 / -1 pair, one above the other.
     const Slot topSlots[] = {
-        {"sbCalc", "Tính tiền", "pay"},
-        {"SpeedButton26", "Giữ đơn", "hold"},
+        {"sbCalc", QT_TR_NOOP("Tính tiền"), "pay"},
+        {"SpeedButton26", QT_TR_NOOP("Giữ đơn"), "hold"},
         {nullptr, nullptr, nullptr},
-        {"SpeedButton19", "Xóa món", "danger"},
-        {"SpeedButton13", "Sửa số\nlượng", "qty"},
-        {"SpeedButton30", "Tiền mặt", "cash"},
-        {"SpeedButton31", "Thẻ", "card"},
-        {"SpeedButton14", "Giảm giá", "discount"},
-        {"sbKitPrnEx", "Quản lý", "manage"},
+        {"SpeedButton19", QT_TR_NOOP("Xóa món"), "danger"},
+        {"SpeedButton13", QT_TR_NOOP("Sửa số\nlượng"), "qty"},
+        {"SpeedButton30", QT_TR_NOOP("Tiền mặt"), "cash"},
+        {"SpeedButton31", QT_TR_NOOP("Thẻ"), "card"},
+        {"SpeedButton14", QT_TR_NOOP("Giảm giá"), "discount"},
+        {"sbKitPrnEx", QT_TR_NOOP("Quản lý"), "manage"},
     };
     const int count = int(std::size(topSlots));
     for (int i = 0; i < count; ++i) {
@@ -243,7 +245,7 @@ void TfmMain::buildTopRow()
                 ->setGeometry(r.x(), r.y() + half + Gap, r.width(), TopRowHeight - half - Gap);
             continue;
         }
-        actionButton(m_terminal, QLatin1String(topSlots[i].name), QString::fromUtf8(topSlots[i].caption),
+        actionButton(m_terminal, QLatin1String(topSlots[i].name), tr(topSlots[i].caption),
                      topSlots[i].role, this)
             ->setGeometry(r);
     }
@@ -432,9 +434,9 @@ void TfmMain::buildBottomRow()
     bar->setObjectName(QStringLiteral("pBottom"));
     bar->setGeometry(Margin, BottomRowY, ScreenWidth - 2 * Margin, BottomRowHeight);
 
-    auto *minimise = new QPushButton(QStringLiteral("Thu nhỏ"), bar);
+    auto *minimise = new QPushButton(QCoreApplication::translate("TfmMain", "Thu nhỏ"), bar);
     minimise->setObjectName(QStringLiteral("SpeedButton24"));
-    auto *exitButton = new QPushButton(QStringLiteral("Thoát"), bar);
+    auto *exitButton = new QPushButton(QCoreApplication::translate("TfmMain", "Thoát"), bar);
     exitButton->setObjectName(QStringLiteral("SpeedButton28"));
     for (QPushButton *b : {minimise, exitButton}) {
         b->setProperty("role", QStringLiteral("bar"));
@@ -451,7 +453,7 @@ void TfmMain::buildBottomRow()
     });
 
     // The hidden twin of the exit button, kept for callers that use its name.
-    auto *hiddenClose = new QPushButton(QStringLiteral("Thoát"), this);
+    auto *hiddenClose = new QPushButton(QCoreApplication::translate("TfmMain", "Thoát"), this);
     hiddenClose->setObjectName(QStringLiteral("sbClose"));
     hiddenClose->hide();
     connect(hiddenClose, &QPushButton::clicked, this, &TfmMain::exitRequested);
@@ -459,7 +461,7 @@ void TfmMain::buildBottomRow()
     // The product search field; the search panel answers Enter in it.
     m_searchField = new QLineEdit(bar);
     m_searchField->setObjectName(QStringLiteral("Edit1"));
-    m_searchField->setPlaceholderText(QStringLiteral("Tìm món: tên hoặc mã…"));
+    m_searchField->setPlaceholderText(QCoreApplication::translate("TfmMain", "Tìm món: tên hoặc mã…"));
     m_searchField->setFixedSize(250, BottomRowHeight - 14);
     connect(m_searchField, &QLineEdit::returnPressed, this, [this] { runAction(QStringLiteral("Edit1")); });
 
@@ -512,7 +514,7 @@ void TfmMain::buildPanels()
 
     // The hold recovery button, shown when the current order could not be loaded.
     m_recovery =
-        actionButton(m_terminal, QStringLiteral("SpeedButton15"), QStringLiteral("Khôi phục"), "hold", this);
+        actionButton(m_terminal, QStringLiteral("SpeedButton15"), QCoreApplication::translate("TfmMain", "Khôi phục"), "hold", this);
     m_recovery->setGeometry(cell(Margin, ScreenWidth - 2 * Margin, 9, 1, TopRowY, TopRowHeight, Margin));
     m_recovery->hide();
 }
@@ -580,7 +582,7 @@ void TfmMain::refreshHeader()
 {
     m_saleDate->setText(InMask(m_terminal.day.SaleOrigin, QStringLiteral("@@@@-@@-@@")));
     const int bill = m_session.nextBillNumber();
-    m_billNo->setText(bill > 0 ? QStringLiteral("Hóa đơn %1").arg(bill, 4, 10, QLatin1Char('0')) : QString());
+    m_billNo->setText(bill > 0 ? QCoreApplication::translate("TfmMain", "Hóa đơn %1").arg(bill, 4, 10, QLatin1Char('0')) : QString());
     m_userName->setText(m_terminal.user.UserNM);
 }
 
@@ -593,7 +595,7 @@ void TfmMain::Timer2Timer()
 void TfmMain::showTable()
 {
     const TableSession &s = m_session.tableState();
-    m_ordNo->setText(QStringLiteral("Số đơn %1").arg(s.TableInfo.OrdNO));
+    m_ordNo->setText(QCoreApplication::translate("TfmMain", "Số đơn %1").arg(s.TableInfo.OrdNO));
     m_recovery->setVisible(s.recoveryVisible);
     if (s.recoveryVisible)
         m_recovery->raise();

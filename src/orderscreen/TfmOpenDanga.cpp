@@ -1,5 +1,7 @@
 #include "orderscreen/TfmOpenDanga.h"
 
+#include <QCoreApplication>
+
 #include "core/Messages.h"
 #include "core/Terminal.h"
 #include "orderscreen/EntryDialogLook.h"
@@ -20,7 +22,7 @@ TfmOpenDanga::TfmOpenDanga(Terminal &terminal, const Catalog &catalog, QWidget *
     setStyleSheet(EntryDialogLook::styleSheet());
     setFixedSize(720, 600);
 
-    auto *title = new QLabel(QStringLiteral("Nhập giá bán"), this);
+    auto *title = new QLabel(QCoreApplication::translate("TfmOpenDanga", "Nhập giá bán"), this);
     title->setObjectName(QStringLiteral("lTitle"));
 
     edDanga = new QLineEdit(this);
@@ -63,15 +65,15 @@ TfmOpenDanga::TfmOpenDanga(Terminal &terminal, const Catalog &catalog, QWidget *
         connect(button, &QPushButton::clicked, this, [this, key] { keyClick(key); });
         pad->addWidget(button, i / 3, i % 3);
     }
-    QPushButton *back = touchButton(QStringLiteral("sbBack"), QStringLiteral("⌫ Xóa"));
+    QPushButton *back = touchButton(QStringLiteral("sbBack"), QCoreApplication::translate("TfmOpenDanga", "⌫ Xóa"));
     EntryDialogLook::setRole(back, "nav");
     back->setMinimumSize(88, 60);
     connect(back, &QPushButton::clicked, this, [this] { keyClick(QStringLiteral("BACK")); });
     pad->addWidget(back, 4, 0, 1, 3);
 
-    sbCancel = touchButton(QStringLiteral("sbCancel"), QStringLiteral("Hủy bỏ"));
+    sbCancel = touchButton(QStringLiteral("sbCancel"), QCoreApplication::translate("TfmOpenDanga", "Hủy bỏ"));
     EntryDialogLook::setRole(sbCancel, "cancel");
-    sbOK = touchButton(QStringLiteral("sbOK"), QStringLiteral("Đồng ý"));
+    sbOK = touchButton(QStringLiteral("sbOK"), QCoreApplication::translate("TfmOpenDanga", "Đồng ý"));
     EntryDialogLook::setRole(sbOK, "ok");
     connect(sbCancel, &QPushButton::clicked, this, &TfmOpenDanga::sbCancelClick);
     connect(sbOK, &QPushButton::clicked, this, &TfmOpenDanga::sbOKClick);

@@ -1,5 +1,7 @@
 #include "orderscreen/TfmOrdUser.h"
 
+#include <QCoreApplication>
+
 #include "catalog/Catalog.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
@@ -25,7 +27,7 @@ TfmOrdUser::TfmOrdUser(Terminal &terminal, const Catalog &catalog, const OrderTa
     setStyleSheet(EntryDialogLook::styleSheet());
     setFixedSize(900, 620);
 
-    auto *title = new QLabel(QStringLiteral("Chọn nhân viên gọi món"), this);
+    auto *title = new QLabel(QCoreApplication::translate("TfmOrdUser", "Chọn nhân viên gọi món"), this);
     title->setObjectName(QStringLiteral("lTitle"));
 
     auto *grid = new QGridLayout;
@@ -53,7 +55,7 @@ TfmOrdUser::TfmOrdUser(Terminal &terminal, const Catalog &catalog, const OrderTa
     connect(sbPrev, &QPushButton::clicked, this, &TfmOrdUser::sbPrevClick);
     connect(sbNext, &QPushButton::clicked, this, &TfmOrdUser::sbNextClick);
 
-    auto *idLabel = new QLabel(QStringLiteral("Mã NV"), this);
+    auto *idLabel = new QLabel(QCoreApplication::translate("TfmOrdUser", "Mã NV"), this);
     edUserID = new QLineEdit(this);
     edUserID->setObjectName(QStringLiteral("edUserID"));
     edUserID->setMaxLength(20);
@@ -62,7 +64,7 @@ TfmOrdUser::TfmOrdUser(Terminal &terminal, const Catalog &catalog, const OrderTa
         m_choice.setSelectedId(text);
         showPage();
     });
-    auto *passLabel = new QLabel(QStringLiteral("Mật khẩu"), this);
+    auto *passLabel = new QLabel(QCoreApplication::translate("TfmOrdUser", "Mật khẩu"), this);
     edPass = new QLineEdit(this);
     edPass->setObjectName(QStringLiteral("edPass"));
     edPass->setEchoMode(QLineEdit::Password);
@@ -72,16 +74,16 @@ TfmOrdUser::TfmOrdUser(Terminal &terminal, const Catalog &catalog, const OrderTa
     passLabel->setVisible(m_choice.passwordRequired());
     edPass->setVisible(m_choice.passwordRequired());
 
-    cbUserNoOKbtn = new QCheckBox(QStringLiteral("Chạm tên là chọn ngay"), this);
+    cbUserNoOKbtn = new QCheckBox(QCoreApplication::translate("TfmOrdUser", "Chạm tên là chọn ngay"), this);
     cbUserNoOKbtn->setObjectName(QStringLiteral("cbUserNoOKbtn"));
     cbUserNoOKbtn->setFocusPolicy(Qt::NoFocus);
     if (!terminal.settings.PG_PATH.isEmpty())
         cbUserNoOKbtn->setChecked(IniFile(settingsFile())
                                       .readBool(terminal.settings.DB_Name, QStringLiteral("UserNoOKbtn"), false));
 
-    sbCancel = touchButton(QStringLiteral("sbCancel"), QStringLiteral("Hủy bỏ"));
+    sbCancel = touchButton(QStringLiteral("sbCancel"), QCoreApplication::translate("TfmOrdUser", "Hủy bỏ"));
     EntryDialogLook::setRole(sbCancel, "cancel");
-    sbOK = touchButton(QStringLiteral("sbOK"), QStringLiteral("Đồng ý"));
+    sbOK = touchButton(QStringLiteral("sbOK"), QCoreApplication::translate("TfmOrdUser", "Đồng ý"));
     EntryDialogLook::setRole(sbOK, "ok");
     connect(sbCancel, &QPushButton::clicked, this, &TfmOrdUser::sbCancelClick);
     connect(sbOK, &QPushButton::clicked, this, &TfmOrdUser::sbOKClick);

@@ -1,5 +1,7 @@
 #include "orderscreen/TfmSetMenu.h"
 
+#include <QCoreApplication>
+
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
 #include "orderscreen/EntryDialogLook.h"
@@ -35,7 +37,7 @@ TfmSetMenu::TfmSetMenu(Terminal &terminal, const Catalog &catalog, const SetMenu
 
     lTitle = new QLabel(this);
     lTitle->setObjectName(QStringLiteral("lTitle"));
-    lTitle->setText(m_steps.setName().isEmpty() ? QStringLiteral("Chọn món trong combo")
+    lTitle->setText(m_steps.setName().isEmpty() ? QCoreApplication::translate("TfmSetMenu", "Chọn món trong combo")
                                                 : m_steps.setName());
     lStep = new QLabel(this);
     lStep->setObjectName(QStringLiteral("lStep"));
@@ -52,16 +54,16 @@ TfmSetMenu::TfmSetMenu(Terminal &terminal, const Catalog &catalog, const SetMenu
         choiceButtons << button;
     }
 
-    auto *picksTitle = new QLabel(QStringLiteral("Đã chọn"), this);
+    auto *picksTitle = new QLabel(QCoreApplication::translate("TfmSetMenu", "Đã chọn"), this);
     picksTitle->setObjectName(QStringLiteral("lCount"));
     lbPicks = new QListWidget(this);
     lbPicks->setObjectName(QStringLiteral("lbPicks"));
     lbPicks->setFocusPolicy(Qt::NoFocus);
 
-    sbUndo = touchButton(QStringLiteral("sbUndo"), QStringLiteral("Bỏ món chọn"));
-    sbBack = touchButton(QStringLiteral("sbBack"), QStringLiteral("◀ Quay lại"));
-    sbPrev = touchButton(QStringLiteral("sbPrev"), QStringLiteral("◀ Nhóm trước"));
-    sbNext = touchButton(QStringLiteral("sbNext"), QStringLiteral("Nhóm sau ▶"));
+    sbUndo = touchButton(QStringLiteral("sbUndo"), QCoreApplication::translate("TfmSetMenu", "Bỏ món chọn"));
+    sbBack = touchButton(QStringLiteral("sbBack"), QCoreApplication::translate("TfmSetMenu", "◀ Quay lại"));
+    sbPrev = touchButton(QStringLiteral("sbPrev"), QCoreApplication::translate("TfmSetMenu", "◀ Nhóm trước"));
+    sbNext = touchButton(QStringLiteral("sbNext"), QCoreApplication::translate("TfmSetMenu", "Nhóm sau ▶"));
     sbOK = touchButton(QStringLiteral("sbOK"), QStringLiteral("Xong"));
     for (QPushButton *b : {sbUndo, sbBack, sbPrev, sbNext}) {
         EntryDialogLook::setRole(b, "nav");
@@ -133,10 +135,10 @@ void TfmSetMenu::showStep()
     const SetMenuRequest &request = m_steps.request();
     if (m_steps.picksFromRows()) {
         lStep->setText(request.MaxCnt > 0
-                           ? QStringLiteral("Đã chọn %1 / %2").arg(m_steps.cMaxCnt()).arg(request.MaxCnt)
-                           : QStringLiteral("Đã chọn %1").arg(m_steps.cMaxCnt()));
+                           ? QCoreApplication::translate("TfmSetMenu", "Đã chọn %1 / %2").arg(m_steps.cMaxCnt()).arg(request.MaxCnt)
+                           : QCoreApplication::translate("TfmSetMenu", "Đã chọn %1").arg(m_steps.cMaxCnt()));
     } else {
-        lStep->setText(QStringLiteral("Bước %1").arg(m_steps.iCnt()));
+        lStep->setText(QCoreApplication::translate("TfmSetMenu", "Bước %1").arg(m_steps.iCnt()));
     }
 
     lbPicks->clear();

@@ -1,5 +1,7 @@
 #include "orderscreen/TfrmBarKey.h"
 
+#include <QCoreApplication>
+
 #include <QColor>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +42,7 @@ TfrmBarKey::TfrmBarKey(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 3, 3, 3);
     layout->setSpacing(4);
-    layout->addWidget(new QLabel(QStringLiteral("Mã vạch:"), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("TfrmBarKey", "Mã vạch:"), this));
     layout->addWidget(m_code, 1);
     layout->addWidget(clear);
     layout->addWidget(enter);

@@ -1,5 +1,7 @@
 #include "orderscreen/TotalsPanel.h"
 
+#include <QCoreApplication>
+
 #include "core/TextFormat.h"
 #include "order/OrderLines.h"
 #include "session/OrderSession.h"
@@ -10,10 +12,10 @@
 TotalsPanel::TotalsPanel(OrderSession &session, QWidget *parent) : QFrame(parent), m_order(session.order())
 {
     setObjectName(QStringLiteral("pTotal"));
-    auto *countCaption = new QLabel(QStringLiteral("SỐ MÓN"), this);
+    auto *countCaption = new QLabel(QCoreApplication::translate("TotalsPanel", "SỐ MÓN"), this);
     m_count = new QLabel(QStringLiteral("0"), this);
     m_count->setObjectName(QStringLiteral("lCount"));
-    auto *acceptCaption = new QLabel(QStringLiteral("CẦN THU"), this);
+    auto *acceptCaption = new QLabel(QCoreApplication::translate("TotalsPanel", "CẦN THU"), this);
     m_accept = new QLabel(QStringLiteral("0"), this);
     m_accept->setObjectName(QStringLiteral("lAccept"));
     m_accept->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

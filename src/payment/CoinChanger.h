@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <memory>
 
@@ -34,13 +36,13 @@ public:
 
     static QString msgMissing()
     {
-        return QStringLiteral("동전반환기(VctCoinStdJo) 모듈이 없습니다. 사용할 수 없습니다");
+        return QCoreApplication::translate("CoinChanger", "동전반환기(VctCoinStdJo) 모듈이 없습니다. 사용할 수 없습니다");
     }
     static QString msgCannotOpen()
     {
-        return QStringLiteral("동전반환기를 오픈하지 못하여 사용하지 못할 수 있습니다.");
+        return QCoreApplication::translate("CoinChanger", "동전반환기를 오픈하지 못하여 사용하지 못할 수 있습니다.");
     }
-    static QString msgShort(int amount) { return QString::number(amount) + QStringLiteral(" 원 부족"); }
+    static QString msgShort(int amount) { return QString::number(amount) + QCoreApplication::translate("CoinChanger", " 원 부족"); }
 
 private:
     using CoinOutFunction = int32_t (*)(int32_t);

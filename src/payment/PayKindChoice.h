@@ -2,6 +2,8 @@
 
 #include "payment/PaymentHooks.h"
 
+#include <QCoreApplication>
+
 #include <QList>
 #include <QString>
 
@@ -32,7 +34,7 @@ public:
     // OK: the chosen kind, or nothing (and the dialog stays) when none is chosen.
     std::optional<PayKind> confirm() const;
 
-    static QString msgNothingChosen() { return QStringLiteral("처리사유를 선택하십시요."); }
+    static QString msgNothingChosen() { return QCoreApplication::translate("PayKindChoice", "처리사유를 선택하십시요."); }
 
 private:
     QList<PayKind> m_kinds; // CanCode = iseq, CanName = PCode

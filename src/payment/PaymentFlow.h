@@ -1,6 +1,8 @@
 #pragma once
 
 #include "payment/PaymentPanel.h"
+
+#include <QCoreApplication>
 #include "payment/SaleStore.h"
 
 #include <QString>
@@ -77,17 +79,19 @@ public:
     // Lets a test stop the process inside the sale transaction.
     void setProbe(SaleStore::Probe probe) { m_probe = std::move(probe); }
 
-    static QString msgApprovalsExist() { return QStringLiteral("Phê duyệt thông tin tồn tại.\rHủy bỏ sau khi chế biến"); }
-    static QString msgNoRight() { return QStringLiteral("không có quyền."); }
-    static QString msgEmptyOrder() { return QStringLiteral("Không có sản phẩm để thanh toán."); }
-    static QString msgAskReceipt() { return QStringLiteral("muốn in biên nhận?"); }
-    static QString msgReceiptError() { return QStringLiteral("Lỗi nhận In."); }
-    static QString msgDrawerError() { return QStringLiteral("Không mở được ngăn kéo tiền. "); }
-    static QString logSaveError() { return QStringLiteral("Lưu trữ dữ liệu lỗi(bTableSave"); }
+    static QString msgApprovalsExist() { return QCoreApplication::translate("PaymentFlow", "Phê duyệt thông tin tồn tại.") + QLatin1Char('\r')
+            + QCoreApplication::translate("PaymentFlow", "Hủy bỏ sau khi chế biến");
+    }
+    static QString msgNoRight() { return QCoreApplication::translate("PaymentFlow", "không có quyền."); }
+    static QString msgEmptyOrder() { return QCoreApplication::translate("PaymentFlow", "Không có sản phẩm để thanh toán."); }
+    static QString msgAskReceipt() { return QCoreApplication::translate("PaymentFlow", "muốn in biên nhận?"); }
+    static QString msgReceiptError() { return QCoreApplication::translate("PaymentFlow", "Lỗi nhận In."); }
+    static QString msgDrawerError() { return QCoreApplication::translate("PaymentFlow", "Không mở được ngăn kéo tiền. "); }
+    static QString logSaveError() { return QCoreApplication::translate("PaymentFlow", "Lưu trữ dữ liệu lỗi(bTableSave"); }
     // The question before settling: amount, tender word and "Thanh toán?".
     static QString askSettle(qint64 accept, const QString &tenderWord)
     {
-        return PaymentPanel::text(accept) + tenderWord + QStringLiteral("Thanh toán?");
+        return PaymentPanel::text(accept) + tenderWord + QCoreApplication::translate("PaymentFlow", "Thanh toán?");
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "payment/SaleRecorder.h"
 
+#include <QCoreApplication>
+
 #include "core/Database.h"
 #include "core/DayLog.h"
 #include "core/Messages.h"
@@ -13,15 +15,15 @@ QString SaleRecorder::msgStoreError(SaleStep step)
 {
     switch (step) {
     case SaleStep::Bill:
-        return QStringLiteral("Lưu trữ dữ liệu lỗi ( HSALETOTAL ) ");
+        return QCoreApplication::translate("SaleRecorder", "Lưu trữ dữ liệu lỗi ( HSALETOTAL ) ");
     case SaleStep::Lines:
-        return QStringLiteral("Lưu trữ dữ liệu lỗi ( HSALE )");
+        return QCoreApplication::translate("SaleRecorder", "Lưu trữ dữ liệu lỗi ( HSALE )");
     case SaleStep::OrderLines:
-        return QStringLiteral("Lưu trữ dữ liệu lỗi HTable )");
+        return QCoreApplication::translate("SaleRecorder", "Lưu trữ dữ liệu lỗi HTable )");
     case SaleStep::OrderHeader:
-        return QStringLiteral("Lưu trữ dữ liệu lỗi ( Table_sub )");
+        return QCoreApplication::translate("SaleRecorder", "Lưu trữ dữ liệu lỗi ( Table_sub )");
     default:
-        return QStringLiteral("Lưu trữ dữ liệu lỗi ");
+        return QCoreApplication::translate("SaleRecorder", "Lưu trữ dữ liệu lỗi ");
     }
 }
 

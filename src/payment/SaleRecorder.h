@@ -2,6 +2,8 @@
 
 #include "payment/SaleStore.h"
 
+#include <QCoreApplication>
+
 struct Terminal;
 
 // Turns the open order of a table into a sale for the settlement: writes it
@@ -20,7 +22,9 @@ public:
     SaleOutcome WriteSale(const SaleRecord &sale);
 
     // Messages and log lines of the failures.
-    static QString msgTotalMismatch() { return QStringLiteral("Khác với số tiền tính toán..\rkiểm tra lai"); }
+    static QString msgTotalMismatch() { return QCoreApplication::translate("SaleRecorder", "Khác với số tiền tính toán..") + QLatin1Char('\r')
+            + QCoreApplication::translate("SaleRecorder", "kiểm tra lai");
+    }
     static QString msgStoreError(SaleStep step);
     static QString logLine(SaleStep step, int billNo, const QString &ordNo);
 

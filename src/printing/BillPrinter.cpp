@@ -1,5 +1,9 @@
 #include "printing/BillPrinter.h"
 
+#include <QCoreApplication>
+
+#include "core/ShownSetting.h"
+
 #include "core/Clock.h"
 #include "core/DayLog.h"
 #include "core/Messages.h"
@@ -113,7 +117,7 @@ QStringList BillPrinter::compose(int BillGubun, const BillOrder &order) const
     job << PrinterCommand::ModeNormal;
     if (s.UseLogoPrn)
         job << logoLine(s);
-    job << GetCenterTitle(BillGubun == 0 ? preBillTitle() : s.PrnTitle2, QStringLiteral("ftNormal"), s.RecColCnt);
+    job << GetCenterTitle(BillGubun == 0 ? preBillTitle() : shownSetting(s.PrnTitle2), QStringLiteral("ftNormal"), s.RecColCnt);
 
     if (s.ggprnnogmz) {
         if (!s.GmzName.isEmpty())
@@ -130,11 +134,11 @@ QStringList BillPrinter::compose(int BillGubun, const BillOrder &order) const
 
     if (s.RecMenuPrn) {
         job << dashes(s);
-        const QString columns = s.RecDangaPrn ? QStringLiteral("Số    Giá     Số tiền")
-                                              : QStringLiteral("Số            Số tiền");
+        const QString columns = s.RecDangaPrn ? QCoreApplication::translate("BillPrinter", "Số    Giá     Số tiền")
+                                              : QCoreApplication::translate("BillPrinter", "Số            Số tiền");
         // On narrow paper the name column is shorter than its heading.
-        const QString heading = QStringLiteral("Tên sản phẩm");
-        job << padRight(heading.size() < iStockLen(s) ? heading : QStringLiteral("Tên"), iStockLen(s)) + columns;
+        const QString heading = QCoreApplication::translate("BillPrinter", "Tên sản phẩm");
+        job << padRight(heading.size() < iStockLen(s) ? heading : QCoreApplication::translate("BillPrinter", "Tên"), iStockLen(s)) + columns;
         job << dashes(s);
     }
     job << itemLines(BillGubun, order);
@@ -143,17 +147,17 @@ QStringList BillPrinter::compose(int BillGubun, const BillOrder &order) const
     const QString guide2 = s.sGuide2;
     for (const BillDiscount &discount : order.discounts)
         job << padLeft(discount.name, 8 + int(guide2.size())) + QStringLiteral(" : ") + padLeft(discount.amount, 11);
-    job << guide2 + QStringLiteral("Giảm giá : ") + amountField(double(order.lSaleAmt), 11);
+    job << guide2 + QCoreApplication::translate("BillPrinter", "Giảm giá : ") + amountField(double(order.lSaleAmt), 11);
     job << PrinterCommand::ModeDoubleHeight;
-    job << guide2 + QStringLiteral("Sub Total: ") + amountField(double(order.lAccept), 11);
+    job << guide2 + QCoreApplication::translate("BillPrinter", "Sub Total: ") + amountField(double(order.lAccept), 11);
     job << PrinterCommand::ModeNormal;
     if (BillGubun == 0 || (BillGubun == 1 && s.vatGB == 2)) {
         job << dashes(s);
         job << PrinterCommand::ModeDoubleHeight;
-        job << guide2 + QStringLiteral("tổng tiền : ") + amountField(double(order.lAccept), 11);
+        job << guide2 + QCoreApplication::translate("BillPrinter", "tổng tiền : ") + amountField(double(order.lAccept), 11);
         job << PrinterCommand::ModeNormal;
     }
-    job << QStringLiteral("thời điểm bán : ") + m_terminal.clock->now().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    job << QCoreApplication::translate("BillPrinter", "thời điểm bán : ") + m_terminal.clock->now().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     job << bottomFeedAndCut(s, BillGubun == 1 ? s.hggBotCnt : s.RecBotCnt);
     return job;
 }
@@ -201,7 +205,7 @@ QStringList BillPrinter::itemLines(int BillGubun, const BillOrder &order) const
         } else {
             row.name = line.caption;
             if (line.isTakeaway() && !s.FoodCourt)
-                row.name.prepend(QStringLiteral("Mang về "));
+                row.name.prepend(QCoreApplication::translate("BillPrinter", "Mang về "));
             if (changed)
                 row.name.prepend(line.stateIndex == OrderLine::Changed ? QStringLiteral("-") : QStringLiteral("*"));
         }
@@ -260,7 +264,7 @@ bool BillPrinter::PrintReceipt(int BillGubun, const BillOrder &order)
         QString error;
         if (!m_printer.print(job, &error)) {
             m_terminal.log->SetErrorLog(QStringLiteral("Receipt Print Error.") + error);
-            PcmsMsg(m_terminal, QStringLiteral("Lỗi nhận In.") + error, MsgKind::Ok);
+            PcmsMsg(m_terminal, QCoreApplication::translate("BillPrinter", "Lỗi nhận In.") + error, MsgKind::Ok);
             m_printing = false;
             return false;
         }

@@ -2,6 +2,8 @@
 
 #include "printing/PrintLine.h"
 
+#include <QCoreApplication>
+
 #include <QList>
 #include <QStringList>
 
@@ -49,7 +51,7 @@ public:
     // shorter than RecColCnt so that the renderer ends its row.
     static int iStockLen(const Settings &settings);
 
-    static QString preBillTitle() { return QStringLiteral("< hóa đơn >"); }
+    static QString preBillTitle() { return QCoreApplication::translate("BillPrinter", "< hóa đơn >"); }
 
 private:
     QStringList itemLines(int BillGubun, const BillOrder &order) const;

@@ -1,5 +1,7 @@
 #include "printing/CashDrawer.h"
 
+#include "core/ShownText.h"
+
 #include "core/Messages.h"
 #include "core/PrintJobSink.h"
 #include "core/Terminal.h"
@@ -9,7 +11,7 @@ bool openCashDrawer(Terminal &terminal, PrintJobSink &printer,
                     const std::function<bool(const QString &code)> &PrivilProc)
 {
     if (PrivilProc && !PrivilProc(OpenDrawerRight)) {
-        PcmsMsg(terminal, NoRightText, MsgKind::Ok);
+        PcmsMsg(terminal, shownText("CashDrawer", NoRightText), MsgKind::Ok);
         return false;
     }
     QString ignored;

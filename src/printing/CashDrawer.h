@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <QCoreApplication>
+
 #include <functional>
 
 class PrintJobSink;
@@ -16,4 +18,4 @@ bool openCashDrawer(Terminal &terminal, PrintJobSink &printer,
 
 // The privilege code of the drawer kick and the refusal message.
 inline const QString OpenDrawerRight = QStringLiteral("40010");
-inline const QString NoRightText = QStringLiteral("không có quyền.");
+inline const QString NoRightText = QString::fromUtf8(QT_TRANSLATE_NOOP("CashDrawer", "không có quyền."));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/KitchenDispatch.h"
+
+#include <QCoreApplication>
 #include "tables/KitchenQueueStore.h"
 
 #include <QDateTime>
@@ -64,7 +66,7 @@ public:
 
     static QString msgNotPrinting(int n, const QString &reason)
     {
-        return QStringLiteral("Máy in bếp %1 không in: %2").arg(n).arg(reason);
+        return QCoreApplication::translate("KitchenDelivery", "Máy in bếp %1 không in: %2").arg(n).arg(reason);
     }
 
 private:

@@ -1,5 +1,11 @@
 #include "printing/KitchenTicket.h"
 
+#include "core/ShownText.h"
+
+#include <QCoreApplication>
+
+#include "core/ShownSetting.h"
+
 #include "core/PrintJobSink.h"
 #include "core/Settings.h"
 #include "core/TextFormat.h"
@@ -11,9 +17,9 @@
 namespace {
 
 const QString Lf = QStringLiteral("\n");
-const QString Reprint = QStringLiteral("<in lại>");
+const QString Reprint = QString::fromUtf8(QT_TRANSLATE_NOOP("KitchenTicket", "<in lại>"));
 // The title of a cancel ticket when the settings give none.
-const QString CancelTitle = QStringLiteral("*** HỦY MÓN ***");
+const QString CancelTitle = QString::fromUtf8(QT_TRANSLATE_NOOP("KitchenTicket", "*** HỦY MÓN ***"));
 constexpr int LastPrinter = 12;
 constexpr int QtyWidth = 3;
 constexpr int AmountWidth = 9;
@@ -46,8 +52,8 @@ QString KitchenTicket::rule() const
 QString KitchenTicket::title() const
 {
     if (m_kind == Kind::Cancel)
-        return m_settings.ordTitle3.trimmed().isEmpty() ? CancelTitle : m_settings.ordTitle3;
-    return m_settings.PrnTitle3;
+        return m_settings.ordTitle3.trimmed().isEmpty() ? shownText("KitchenTicket", CancelTitle) : shownSetting(m_settings.ordTitle3);
+    return shownSetting(m_settings.PrnTitle3);
 }
 
 QString KitchenTicket::fontSelector(bool useFont) const
@@ -71,14 +77,14 @@ QString KitchenTicket::composeHead(const QString &OrdNO, const QString &CurPosNo
         const QString style = s.useOrdFnt1 ? QStringLiteral("ftBold") : QStringLiteral("ftNormal");
         head += GetCenterTitle(title(), style, s.RecColCnt) + Lf;
         if (!s.useAdvance || m_reprint)
-            head += GetCenterTitle(Reprint, style, s.RecColCnt) + Lf;
+            head += GetCenterTitle(shownText("KitchenTicket", Reprint), style, s.RecColCnt) + Lf;
     } else if (m_kind != Kind::Order || m_reprint) {
         // Without titles a cancel or a reprint must still say what it is.
         head += PrinterCommand::ModeDoubleHeight;
         if (m_kind != Kind::Order)
             head += GetCenterTitle(title(), QStringLiteral("ftNormal"), s.RecColCnt) + Lf;
         if (m_reprint)
-            head += GetCenterTitle(Reprint, QStringLiteral("ftNormal"), s.RecColCnt) + Lf;
+            head += GetCenterTitle(shownText("KitchenTicket", Reprint), QStringLiteral("ftNormal"), s.RecColCnt) + Lf;
     }
     if (s.KitOrdNoPrn)
         head += fontSelector(s.useOrdFnt8) + QStringLiteral("ORDER NO: ") + OrdNO + Lf;
@@ -96,7 +102,7 @@ QString KitchenTicket::composeFoot(const QString &oUserNM, const QDateTime &now)
         foot += fontSelector(s.useOrdFnt4) + QStringLiteral("ngay in") + QStringLiteral(" : ")
                 + now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + Lf;
     if (s.useOrdPrn6)
-        foot += fontSelector(s.useOrdFnt6) + QStringLiteral("người") + QStringLiteral(" : ") + oUserNM + Lf;
+        foot += fontSelector(s.useOrdFnt6) + QCoreApplication::translate("KitchenTicket", "người") + QStringLiteral(" : ") + oUserNM + Lf;
     foot += PrinterCommand::ModeDoubleWidth + rule() + Lf;
     const QStringList remarks {s.kit_Bigo1, s.kit_Bigo2, s.kit_Bigo3, s.kit_Bigo4};
     const bool anyRemark = std::any_of(remarks.begin(), remarks.end(), [](const QString &r) { return !r.isEmpty(); });
@@ -130,7 +136,7 @@ KitchenTickets KitchenTicket::reKitPrn(const QList<PrintLine> &LV, const QString
             continue;
         // Text is measured and cut in composed form: a name stored with
         // combining marks takes as many columns as it prints.
-        const QString name = (s.ordTitle4 + QLatin1Char(' ')
+        const QString name = (shownSetting(s.ordTitle4) + QLatin1Char(' ')
                               + (line.stateIndex == OrderLine::Takeaway ? takeawayTag() : QString()) + line.caption)
                                  .normalized(QString::NormalizationForm_C);
         const QString qtyText = line.isWeighed() ? line.ScaleMark : line.Qty;
@@ -215,7 +221,7 @@ QStringList KitchenTicket::print(const KitchenTickets &tickets,
             continue;
         QString error;
         if (!printer->print(jobFromStream(ticket), &error))
-            errors << QStringLiteral("Máy in bếp %1: %2").arg(n).arg(error);
+            errors << QCoreApplication::translate("KitchenTicket", "Máy in bếp %1: %2").arg(n).arg(error);
     }
     return errors;
 }

@@ -2,6 +2,8 @@
 
 #include "printing/PrintLine.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -44,7 +46,7 @@ public:
     void setReprint(bool reprint) { m_reprint = reprint; }
 
     // The takeaway tag in front of a takeaway line's name.
-    static QString takeawayTag() { return QStringLiteral("Mang về "); }
+    static QString takeawayTag() { return QCoreApplication::translate("KitchenTicket", "Mang về "); }
 
     // The ticket text of the order list. Only stored lines (SavedMark "*")
     // are printed; a line goes to its kitchen printer number (1 when the

@@ -1,5 +1,7 @@
 #include "printing/RawPrinterDevice.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -173,43 +175,43 @@ namespace PrinterMessage {
 
 QString cannotOpen(const QString &device, const QString &reason)
 {
-    return QStringLiteral("Không mở được máy in %1: %2").arg(device, reason);
+    return QCoreApplication::translate("RawPrinterDevice", "Không mở được máy in %1: %2").arg(device, reason);
 }
 
 QString notAccepting(const QString &device)
 {
-    return QStringLiteral("Máy in %1 không nhận dữ liệu.").arg(device);
+    return QCoreApplication::translate("RawPrinterDevice", "Máy in %1 không nhận dữ liệu.").arg(device);
 }
 
 QString cannotConnect(const QString &device)
 {
-    return QStringLiteral("Không kết nối được máy in %1.").arg(device);
+    return QCoreApplication::translate("RawPrinterDevice", "Không kết nối được máy in %1.").arg(device);
 }
 
 QString noPrinter(const QString &name)
 {
-    return name.isEmpty() ? QStringLiteral("Không tìm thấy máy in.")
-                          : QStringLiteral("Không tìm thấy máy in %1.").arg(name);
+    return name.isEmpty() ? QCoreApplication::translate("RawPrinterDevice", "Không tìm thấy máy in.")
+                          : QCoreApplication::translate("RawPrinterDevice", "Không tìm thấy máy in %1.").arg(name);
 }
 
 QString cannotWriteFile(const QString &path)
 {
-    return QStringLiteral("Không ghi được tệp %1.").arg(path);
+    return QCoreApplication::translate("RawPrinterDevice", "Không ghi được tệp %1.").arg(path);
 }
 
 QString paperOut(const QString &device)
 {
-    return QStringLiteral("Máy in %1 hết giấy.").arg(device);
+    return QCoreApplication::translate("RawPrinterDevice", "Máy in %1 hết giấy.").arg(device);
 }
 
 QString coverOpen(const QString &device)
 {
-    return QStringLiteral("Máy in %1 đang mở nắp.").arg(device);
+    return QCoreApplication::translate("RawPrinterDevice", "Máy in %1 đang mở nắp.").arg(device);
 }
 
 QString offline(const QString &device)
 {
-    return QStringLiteral("Máy in %1 không sẵn sàng (offline).").arg(device);
+    return QCoreApplication::translate("RawPrinterDevice", "Máy in %1 không sẵn sàng (offline).").arg(device);
 }
 
 } // namespace PrinterMessage
@@ -328,7 +330,7 @@ bool RawPrinterDevice::writeQueue(const QString &queue, const QByteArray &bytes,
 bool RawPrinterDevice::writePort(const QByteArray &bytes, QString *error) const
 {
     if (!m_receiptPort->isOpen()) {
-        setError(error, PrinterMessage::cannotOpen(m_address, QStringLiteral("cổng chưa mở")));
+        setError(error, PrinterMessage::cannotOpen(m_address, QCoreApplication::translate("RawPrinterDevice", "cổng chưa mở")));
         return false;
     }
     if (m_statusCheck) {
@@ -360,7 +362,7 @@ bool RawPrinterDevice::writePath(const QString &path, const QByteArray &bytes, Q
     struct stat info {};
     const bool exists = ::stat(native.constData(), &info) == 0;
     if (!exists && path.startsWith(QLatin1String("/dev/"))) {
-        setError(error, PrinterMessage::cannotOpen(path, QStringLiteral("không có thiết bị")));
+        setError(error, PrinterMessage::cannotOpen(path, QCoreApplication::translate("RawPrinterDevice", "không có thiết bị")));
         return false;
     }
     // A device (serial line, USB printer) is opened both ways, so it can be

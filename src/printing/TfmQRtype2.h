@@ -2,6 +2,8 @@
 
 #include "printing/ListReportForm.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 // The four-column list report: a name and three values, the last one headed
@@ -10,7 +12,7 @@
 class TfmQRtype2 : public ListReportForm
 {
 public:
-    QString T4 = QStringLiteral("Giảm");
+    QString T4 = QCoreApplication::translate("TfmQRtype2", "Giảm");
     // Text field shown in columns 1..4 (index 0 unused); -1 in column 1 leaves it empty.
     std::array<int, 5> ShowCols = {0, 0, 1, 2, 3};
 

@@ -1,5 +1,7 @@
 #include "printing/TfmReceipt.h"
 
+#include <QCoreApplication>
+
 #include "core/Clock.h"
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
@@ -96,23 +98,23 @@ ReportDocument TfmReceipt::document() const
     // Title band.
     doc.addText(QStringLiteral("qlGmzName"), l, top + 7, BandWidth, m_GmzName, ShopName, Qt::AlignHCenter);
     doc.addText(QStringLiteral("qlAddr"), l + 8, top + 30, BandWidth - 16, m_gAddr, Body);
-    doc.addText(QStringLiteral("qlTel"), l + 8, top + 48, 120, QStringLiteral("ĐT : ") + m_TelNo, Body);
+    doc.addText(QStringLiteral("qlTel"), l + 8, top + 48, 120, QCoreApplication::translate("TfmReceipt", "ĐT : ") + m_TelNo, Body);
     doc.addText(QStringLiteral("qlName"), r - 128, top + 47, 120, m_gBoss, Body, Qt::AlignRight);
     doc.addText(QStringLiteral("qlRegNO"), r - 124, top + 63, 116, m_gsNo, Body, Qt::AlignRight);
     doc.addText(QStringLiteral("qlDate"), l + 8, top + 69, 125, sDate, Body);
     doc.addText(QStringLiteral("QRLabel1"), l, top + 88, BandWidth, titleCaption(), LargeBold, Qt::AlignHCenter);
-    doc.addText(QStringLiteral("qlBill"), l, top + 109, BandWidth, QStringLiteral("(HBL : ") + BillNO + QLatin1Char(')'),
+    doc.addText(QStringLiteral("qlBill"), l, top + 109, BandWidth, QCoreApplication::translate("TfmReceipt", "(HBL : ") + BillNO + QLatin1Char(')'),
                 Body, Qt::AlignHCenter);
-    doc.addText(QStringLiteral("QRLabel10"), l + 8, top + 125, 72, QStringLiteral("người bán :"), Body);
+    doc.addText(QStringLiteral("QRLabel10"), l + 8, top + 125, 72, QCoreApplication::translate("TfmReceipt", "người bán :"), Body);
     doc.addText(QStringLiteral("qlNguoi"), l + 82, top + 126, BandWidth - 90, qUserNM, Body);
     top += TitleHeight;
 
     // Column headings.
     doc.addFrame(QRectF(l, top, BandWidth, HeadingHeight));
-    doc.addText(QStringLiteral("QRLabel2"), l + 8, top + 4, 100, QStringLiteral("Tên / mã"), Body);
-    doc.addText(QStringLiteral("QRLabel3"), l + 111, top + 4, 50, QStringLiteral("S.l"), Body);
-    doc.addText(QStringLiteral("QRLabel4"), l + 167, top + 4, 40, QStringLiteral("Đ.G"), Body);
-    doc.addText(QStringLiteral("QRLabel5"), l + 208, top + 4, 48, QStringLiteral("T. tiền"), Body);
+    doc.addText(QStringLiteral("QRLabel2"), l + 8, top + 4, 100, QCoreApplication::translate("TfmReceipt", "Tên / mã"), Body);
+    doc.addText(QStringLiteral("QRLabel3"), l + 111, top + 4, 50, QCoreApplication::translate("TfmReceipt", "S.l"), Body);
+    doc.addText(QStringLiteral("QRLabel4"), l + 167, top + 4, 40, QCoreApplication::translate("TfmReceipt", "Đ.G"), Body);
+    doc.addText(QStringLiteral("QRLabel5"), l + 208, top + 4, 48, QCoreApplication::translate("TfmReceipt", "T. tiền"), Body);
     top += HeadingHeight;
 
     // One detail band per order line, in list order: the line at its full
@@ -156,12 +158,12 @@ ReportDocument TfmReceipt::document() const
                     Body, Qt::AlignRight);
         y += 20;
     }
-    doc.addText(QStringLiteral("QRLabel6"), l + 8, y + 4, 100, QStringLiteral("tổng tiền"), LargeBold);
+    doc.addText(QStringLiteral("QRLabel6"), l + 8, y + 4, 100, QCoreApplication::translate("TfmReceipt", "tổng tiền"), LargeBold);
     doc.addText(QStringLiteral("qlTotal"), l + 110, y + 4, BandWidth - 118, TotalAmt, Large, Qt::AlignRight);
-    doc.addText(QStringLiteral("QRLabel7"), l + 8, y + 28, 72, QStringLiteral("thanh toán"), Body);
+    doc.addText(QStringLiteral("QRLabel7"), l + 8, y + 28, 72, QCoreApplication::translate("TfmReceipt", "thanh toán"), Body);
     doc.addText(QStringLiteral("qlPay"), l + 82, y + 28, 80, QLatin1Char('(') + sPay + QLatin1Char(')'), Body);
     doc.addText(QStringLiteral("qlRecv"), l + 164, y + 28, BandWidth - 172, recv, Body, Qt::AlignRight);
-    doc.addText(QStringLiteral("QRLabel8"), l + 8, y + 46, 72, QStringLiteral("còn lại"), Body);
+    doc.addText(QStringLiteral("QRLabel8"), l + 8, y + 46, 72, QCoreApplication::translate("TfmReceipt", "còn lại"), Body);
     doc.addText(QStringLiteral("qlSend"), l + 164, y + 46, BandWidth - 172, send, Body, Qt::AlignRight);
     for (int k = 1; k <= m_footers.size(); ++k)
         doc.addText(QStringLiteral("qlBigo") + QString::number(k), l + 8, y + 70 + 15 * (k - 1), BandWidth - 16,
@@ -188,7 +190,7 @@ TfmReceipt QRreceiptForm(const Terminal &terminal, const QList<PrintLine> &lines
     if (payment.lCash > 0)
         form.sPay = TfmReceipt::cashCaption();
     else if (payment.lCredit > 0)
-        form.sPay = QStringLiteral("thẻ");
+        form.sPay = QCoreApplication::translate("TfmReceipt", "thẻ");
     form.SaleAmt = QString::number(payment.lSaleAmt);
     const bool discountTotal = payment.lSaleAmt != 0;
     form.reportHeight = TfmReceipt::heightFor(int(lines.size()), int(form.footerLines().size()),

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "printing/PrintLine.h"
+
+#include <QCoreApplication>
 #include "printing/ReportDocument.h"
 
 #include <QList>
@@ -51,10 +53,10 @@ public:
     static QString billNumber(const QString &saleOrigin, const QString &posNo, int billNo);
 
     // Fixed texts of the form.
-    static QString titleCaption() { return QStringLiteral("< hóa đơn BÁN LẺ >"); }
-    static QString cashCaption() { return QStringLiteral("tiền mặt"); }
-    static QString discountCaption() { return QStringLiteral("Giảm giá"); }
-    static QString freeCaption() { return QStringLiteral("Miễn phí"); }
+    static QString titleCaption() { return QCoreApplication::translate("TfmReceipt", "< hóa đơn BÁN LẺ >"); }
+    static QString cashCaption() { return QCoreApplication::translate("TfmReceipt", "tiền mặt"); }
+    static QString discountCaption() { return QCoreApplication::translate("TfmReceipt", "Giảm giá"); }
+    static QString freeCaption() { return QCoreApplication::translate("TfmReceipt", "Miễn phí"); }
 
 private:
     QString m_GmzName;

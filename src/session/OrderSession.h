@@ -2,6 +2,8 @@
 
 #include "order/OrderLineHooks.h"
 
+#include <QCoreApplication>
+
 #include <QObject>
 
 #include <memory>
@@ -70,7 +72,7 @@ public:
     void discardUnsavedOrder();
     static QString restoredText()
     {
-        return QStringLiteral("Đơn hàng chưa lưu khi chương trình bị tắt đột ngột đã được khôi phục.");
+        return QCoreApplication::translate("OrderSession", "Đơn hàng chưa lưu khi chương trình bị tắt đột ngột đã được khôi phục.");
     }
 
 signals:

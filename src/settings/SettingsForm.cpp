@@ -1,5 +1,7 @@
 #include "settings/SettingsForm.h"
 
+#include <QCoreApplication>
+
 #include "core/DayLog.h"
 #include "core/DeviceTables.h"
 #include "core/IniFile.h"
@@ -39,18 +41,24 @@ struct Refusal
 };
 
 const Refusal refusals[] = {
-    {"useAllVAT", "vatGB", "0", "부가세 적용안함 모드에서는 사용할 수 없습니다."},
-    {"useAllVAT", "DspCalcGubun", "1", "계산창 대분류 표시 가능모드에서는 사용할 수 없습니다."},
-    {"DspCalcGubun", "vatGB", "0", "부가세 적용안함 모드에서는 사용할 수 없습니다."},
-    {"DspCalcGubun", "useAllVAT", "1", "소계할인 가능모드에서는 사용할 수 없습니다."},
-    {"UseSaleSel", "UseSale24", "0", "24시간 영업모드를 먼저 선택하십시요."},
+    {"useAllVAT", "vatGB", "0", QT_TRANSLATE_NOOP("SettingsForm", "부가세 적용안함 모드에서는 사용할 수 없습니다.")},
+    {"useAllVAT", "DspCalcGubun", "1",
+     QT_TRANSLATE_NOOP("SettingsForm", "계산창 대분류 표시 가능모드에서는 사용할 수 없습니다.")},
+    {"DspCalcGubun", "vatGB", "0", QT_TRANSLATE_NOOP("SettingsForm", "부가세 적용안함 모드에서는 사용할 수 없습니다.")},
+    {"DspCalcGubun", "useAllVAT", "1", QT_TRANSLATE_NOOP("SettingsForm", "소계할인 가능모드에서는 사용할 수 없습니다.")},
+    {"UseSaleSel", "UseSale24", "0", QT_TRANSLATE_NOOP("SettingsForm", "24시간 영업모드를 먼저 선택하십시요.")},
 };
 
 // Values the reset button gives in place of the built-in ones.
 const std::pair<const char *, const char *> resetValues[] = {
-    {"PrnTitle1", "<영수증>"},  {"PrnTitle2", "<고객주문서>"}, {"PrnTitle3", "<주방주문서>"},
-    {"ordTitle2", "추가"},      {"ordTitle3", "취소"},         {"ordTitle4", "재발행"},
-    {"r_Bigo1", "찾아주셔서 감사합니다."},
+    // Stored as they are; printed through shownSetting() in the till's language.
+    {"PrnTitle1", QT_TRANSLATE_NOOP("SettingDefaults", "<영수증>")},
+    {"PrnTitle2", QT_TRANSLATE_NOOP("SettingDefaults", "<고객주문서>")},
+    {"PrnTitle3", QT_TRANSLATE_NOOP("SettingDefaults", "<주방주문서>")},
+    {"ordTitle2", QT_TRANSLATE_NOOP("SettingDefaults", "추가")},
+    {"ordTitle3", QT_TRANSLATE_NOOP("SettingDefaults", "취소")},
+    {"ordTitle4", QT_TRANSLATE_NOOP("SettingDefaults", "재발행")},
+    {"r_Bigo1", QT_TRANSLATE_NOOP("SettingDefaults", "찾아주셔서 감사합니다.")},
     {"RecColCnt", "42"},        {"TimeOrigin", "00:00"},       {"RateSvcPay", "10"},
 };
 
@@ -110,19 +118,19 @@ QString problemOf(const SettingInfo &info, const QString &value)
     switch (info.type) {
     case SettingType::Bool:
         return value == Ticked || value == Unticked ? QString()
-                                                    : QStringLiteral("%1 phải là bật hoặc tắt.").arg(quoted(info));
+                                                    : QCoreApplication::translate("SettingsForm", "%1 phải là bật hoặc tắt.").arg(quoted(info));
     case SettingType::Choice:
-        return isChoice(info, value) ? QString() : QStringLiteral("Hãy chọn %1 trong danh sách.").arg(quoted(info));
+        return isChoice(info, value) ? QString() : QCoreApplication::translate("SettingsForm", "Hãy chọn %1 trong danh sách.").arg(quoted(info));
     case SettingType::Number:
     case SettingType::Colour:
         if (!inRange(info, value))
-            return QStringLiteral("%1 phải là số nguyên từ %2 đến %3.").arg(quoted(info)).arg(info.min).arg(info.max);
+            return QCoreApplication::translate("SettingsForm", "%1 phải là số nguyên từ %2 đến %3.").arg(quoted(info)).arg(info.min).arg(info.max);
         return {};
     case SettingType::Decimal: {
         bool ok = false;
         const double d = decimalText(value).toDouble(&ok);
         if (!ok || d < info.min || d > info.max)
-            return QStringLiteral("%1 phải là số từ %2 đến %3.")
+            return QCoreApplication::translate("SettingsForm", "%1 phải là số từ %2 đến %3.")
                 .arg(quoted(info))
                 .arg(info.min)
                 .arg(info.max);
@@ -136,17 +144,17 @@ QString problemOf(const SettingInfo &info, const QString &value)
         return {};
     case SettingCheck::ClockTime:
         return isClockTime(value) ? QString()
-                                  : QStringLiteral("%1 phải là giờ dạng GG:PP, ví dụ 06:00.").arg(quoted(info));
+                                  : QCoreApplication::translate("SettingsForm", "%1 phải là giờ dạng GG:PP, ví dụ 06:00.").arg(quoted(info));
     case SettingCheck::TerminalNumber: {
         static const QRegularExpression terminal(QStringLiteral("^[0-9]{1,4}$"));
         if (terminal.match(value).hasMatch() && value.toInt() >= 1)
             return {};
-        return QStringLiteral("%1 phải là số nguyên từ 1 đến 9999.").arg(quoted(info));
+        return QCoreApplication::translate("SettingsForm", "%1 phải là số nguyên từ 1 đến 9999.").arg(quoted(info));
     }
     case SettingCheck::NumberOrEmpty:
         if (value.trimmed().isEmpty() || inRange(info, value))
             return {};
-        return QStringLiteral("%1 phải để trống hoặc là số nguyên từ %2 đến %3.")
+        return QCoreApplication::translate("SettingsForm", "%1 phải để trống hoặc là số nguyên từ %2 đến %3.")
             .arg(quoted(info))
             .arg(info.min)
             .arg(info.max);
@@ -302,7 +310,7 @@ QStringList SettingsForm::change(const QString &key, const QString &newValue)
         for (const Refusal &r : refusals) {
             if (info->key == QLatin1String(r.box) && value(QLatin1String(r.otherBox)) == QLatin1String(r.otherValue)) {
                 changed << info->key;
-                tell(QString::fromUtf8(r.message), MsgKind::Ok);
+                tell(QCoreApplication::translate("SettingsForm", r.message), MsgKind::Ok);
                 return changed;
             }
         }
@@ -320,11 +328,11 @@ void SettingsForm::applyFollowUps(const QString &key, QStringList *changed)
     if (key == QLatin1String("vatGB") && value(key) == QLatin1String("0")) {
         if (isChecked(QStringLiteral("useAllVAT"))) {
             set(QStringLiteral("useAllVAT"), Unticked, changed);
-            tell(QStringLiteral("부가세 적용안함 모드에서는 모든상품과세적용 기능을 사용할 수 없습니다."), MsgKind::Ok);
+            tell(QCoreApplication::translate("SettingsForm", "부가세 적용안함 모드에서는 모든상품과세적용 기능을 사용할 수 없습니다."), MsgKind::Ok);
         }
         if (isChecked(QStringLiteral("DspCalcGubun"))) {
             set(QStringLiteral("DspCalcGubun"), Unticked, changed);
-            tell(QStringLiteral("부가세 적용안함 모드에서는 계산창 대분류 표시 가능을 사용할 수 없습니다."), MsgKind::Ok);
+            tell(QCoreApplication::translate("SettingsForm", "부가세 적용안함 모드에서는 계산창 대분류 표시 가능을 사용할 수 없습니다."), MsgKind::Ok);
         }
     } else if (key == KeyUseSaleSel) {
         // Ticked: the day starts at midnight and the box is locked; unticked:
@@ -354,14 +362,14 @@ void SettingsForm::applyFollowUps(const QString &key, QStringList *changed)
 
 QStringList SettingsForm::MenuGaksuPictureClick()
 {
-    m_message = QStringLiteral("객수 입력창 없이 주메뉴로 설정된 메뉴들의 갯수로 인원수 자동세팅");
+    m_message = QCoreApplication::translate("SettingsForm", "객수 입력창 없이 주메뉴로 설정된 메뉴들의 갯수로 인원수 자동세팅");
     return change(QStringLiteral("MenuGaksu"), isChecked(QStringLiteral("MenuGaksu")) ? Unticked : Ticked);
 }
 
 bool SettingsForm::SpeedButton9Click()
 {
-    const QString question = QStringLiteral("기본설정으로 변경하시겠습니까?") + QLatin1Char('\r')
-        + QStringLiteral("(주의)설정하셨던 옵션들이 모두 해제됩니다.");
+    const QString question = QCoreApplication::translate("SettingsForm", "기본설정으로 변경하시겠습니까?") + QLatin1Char('\r')
+        + QCoreApplication::translate("SettingsForm", "(주의)설정하셨던 옵션들이 모두 해제됩니다.");
     if (PcmsMsg(m_terminal, question, MsgKind::OkCancel) != ModalResult::mrOK)
         return false;
     for (const SettingInfo &info : SettingCatalogue::all()) {
@@ -410,7 +418,7 @@ QString SettingsForm::fileText(const SettingInfo &info, const QString &value)
 
 QString SettingsForm::restartText()
 {
-    return QStringLiteral("Một số thiết lập sẽ có hiệu lực sau khi khởi động lại chương trình.");
+    return QCoreApplication::translate("SettingsForm", "Một số thiết lập sẽ có hiệu lực sau khi khởi động lại chương trình.");
 }
 
 bool SettingsForm::SpeedButton1Click()
@@ -432,12 +440,12 @@ bool SettingsForm::SpeedButton1Click()
 
     IniFile settings = settingsFile();
     if (!settings.writeStrings(m_terminal.settings.DB_Name, settingsValues)) {
-        tell(QStringLiteral("Không ghi được tệp %1. Thiết lập chưa được lưu.").arg(settings.path()), MsgKind::Ok);
+        tell(QCoreApplication::translate("SettingsForm", "Không ghi được tệp %1. Thiết lập chưa được lưu.").arg(settings.path()), MsgKind::Ok);
         return false;
     }
     IniFile servers = serversFile();
     if (!servers.writeStrings(QString::fromLatin1(ServersSection), serversValues)) {
-        tell(QStringLiteral("Không ghi được tệp %1. Vị trí cơ sở dữ liệu chưa được lưu.").arg(servers.path()),
+        tell(QCoreApplication::translate("SettingsForm", "Không ghi được tệp %1. Vị trí cơ sở dữ liệu chưa được lưu.").arg(servers.path()),
              MsgKind::Ok);
         return false;
     }
@@ -471,12 +479,12 @@ QStringList SettingsForm::BitBtnClick(bool resetWebOrderAddress)
     QStringList changed;
     IniFile settings = settingsFile();
     if (!settings.writeString(m_terminal.settings.DB_Name, QStringLiteral("GMZNO"), value(QStringLiteral("gmzno"))))
-        tell(QStringLiteral("Không ghi được tệp %1.").arg(settings.path()), MsgKind::Ok);
+        tell(QCoreApplication::translate("SettingsForm", "Không ghi được tệp %1.").arg(settings.path()), MsgKind::Ok);
     if (resetWebOrderAddress)
         set(QStringLiteral("RazUraIP"), SettingCatalogue::find(QStringLiteral("RazUraIP"))->defaultValue, &changed);
     const QString program = m_terminal.settings.PG_PATH + QStringLiteral("/DEZoz.exe");
     if (!m_system.startProgram(program))
-        tell(QStringLiteral("Không chạy được chương trình %1.").arg(program), MsgKind::Ok);
+        tell(QCoreApplication::translate("SettingsForm", "Không chạy được chương trình %1.").arg(program), MsgKind::Ok);
     return changed;
 }
 
@@ -484,7 +492,7 @@ void SettingsForm::SpeedButton6Click()
 {
     const QString program = m_terminal.settings.PG_PATH + QStringLiteral("/VozOvar.exe");
     if (!m_system.startProgram(program))
-        tell(QStringLiteral("Không chạy được chương trình %1.").arg(program), MsgKind::Ok);
+        tell(QCoreApplication::translate("SettingsForm", "Không chạy được chương trình %1.").arg(program), MsgKind::Ok);
 }
 
 bool SettingsForm::giftVoucherCodesAllowed()
@@ -502,7 +510,7 @@ bool SettingsForm::SpeedButton36Click(int set)
 {
     const QStringList sets = tablePictureSets();
     if (set < 0 || set >= sets.size()) {
-        tell(QStringLiteral("Hãy chọn một bộ ảnh bàn trước."), MsgKind::Ok);
+        tell(QCoreApplication::translate("SettingsForm", "Hãy chọn một bộ ảnh bàn trước."), MsgKind::Ok);
         return false;
     }
     const QString source = sets.at(set);
@@ -521,7 +529,7 @@ bool SettingsForm::SpeedButton36Click(int set)
             missing << from;
     }
     if (!missing.isEmpty()) {
-        tell(QStringLiteral("Không tìm thấy ảnh bàn:") + QLatin1Char('\r') + missing.join(QLatin1Char('\r')),
+        tell(QCoreApplication::translate("SettingsForm", "Không tìm thấy ảnh bàn:") + QLatin1Char('\r') + missing.join(QLatin1Char('\r')),
              MsgKind::Ok);
         return false;
     }
@@ -530,11 +538,11 @@ bool SettingsForm::SpeedButton36Click(int set)
         const QString to = image + QStringLiteral("%1-%2.jpg").arg(name).arg(n);
         QFile::remove(to);
         if (!QFile::copy(from, to)) {
-            tell(QStringLiteral("Không chép được ảnh %1.").arg(to), MsgKind::Ok);
+            tell(QCoreApplication::translate("SettingsForm", "Không chép được ảnh %1.").arg(to), MsgKind::Ok);
             return false;
         }
     }
-    tell(QStringLiteral("적용되었습니다."), MsgKind::Ok);
+    tell(QCoreApplication::translate("SettingsForm", "적용되었습니다."), MsgKind::Ok);
     return true;
 }
 
@@ -542,27 +550,27 @@ QString SettingsForm::masterPasswordWarning() const
 {
     if (!m_terminal.settings.MasterPW.isEmpty())
         return {};
-    return QStringLiteral("Chưa đặt mật khẩu quản trị: mã đăng nhập 9999 với mật khẩu mặc định vẫn vào được.");
+    return QCoreApplication::translate("SettingsForm", "Chưa đặt mật khẩu quản trị: mã đăng nhập 9999 với mật khẩu mặc định vẫn vào được.");
 }
 
 bool SettingsForm::setMasterPassword(const QString &first, const QString &second)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{4,8}$"));
     if (!digits.match(first).hasMatch()) {
-        tell(QStringLiteral("Mật khẩu quản trị phải gồm 4 đến 8 chữ số. Mật khẩu chưa được đặt."), MsgKind::Ok);
+        tell(QCoreApplication::translate("SettingsForm", "Mật khẩu quản trị phải gồm 4 đến 8 chữ số. Mật khẩu chưa được đặt."), MsgKind::Ok);
         return false;
     }
     if (first != second) {
-        tell(QStringLiteral("Hai lần nhập không giống nhau. Mật khẩu chưa được đặt."), MsgKind::Ok);
+        tell(QCoreApplication::translate("SettingsForm", "Hai lần nhập không giống nhau. Mật khẩu chưa được đặt."), MsgKind::Ok);
         return false;
     }
     const std::optional<QString> code = GetPW(first);
     IniFile settings = settingsFile();
     if (!code || !settings.writeString(m_terminal.settings.DB_Name, QStringLiteral("MasterPW"), *code)) {
-        tell(QStringLiteral("Không ghi được tệp %1. Mật khẩu chưa được đặt.").arg(settings.path()), MsgKind::Ok);
+        tell(QCoreApplication::translate("SettingsForm", "Không ghi được tệp %1. Mật khẩu chưa được đặt.").arg(settings.path()), MsgKind::Ok);
         return false;
     }
     m_terminal.settings.MasterPW = *code;
-    tell(QStringLiteral("Đã đặt mật khẩu quản trị. Mật khẩu mặc định của mã 9999 không còn dùng được."), MsgKind::Ok);
+    tell(QCoreApplication::translate("SettingsForm", "Đã đặt mật khẩu quản trị. Mật khẩu mặc định của mã 9999 không còn dùng được."), MsgKind::Ok);
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "catalog/Catalog.h"
+
+#include <QCoreApplication>
 #include "core/StoreResult.h"
 
 #include <QString>
@@ -58,11 +60,11 @@ public:
     // bottom of the form, toggling.
     static int SpeedButton35Top(int currentTop, int formHeight, int panelHeight);
 
-    static QString msgNothingSelected() { return QStringLiteral("Không có sản phẩm được lựa chọn."); }
-    static QString msgNotRegistered() { return QStringLiteral("Không được đăng ký"); }
+    static QString msgNothingSelected() { return QCoreApplication::translate("HeldOrders", "Không có sản phẩm được lựa chọn."); }
+    static QString msgNotRegistered() { return QCoreApplication::translate("HeldOrders", "Không được đăng ký"); }
     static QString msgAllSlotsTaken()
     {
-        return QStringLiteral("Đã giữ đủ 10 đơn. Hãy gọi lại một đơn đang giữ trước khi giữ đơn mới.");
+        return QCoreApplication::translate("HeldOrders", "Đã giữ đủ 10 đơn. Hãy gọi lại một đơn đang giữ trước khi giữ đơn mới.");
     }
     // What a slot button shows: the held amount, then the slot and the time.
     static QString slotCaption(const TiDelay &slot);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "tables/TableSession.h"
+
+#include <QCoreApplication>
 #include "tables/TableStore.h"
 
 #include <QDateTime>
@@ -53,14 +55,14 @@ public:
     // The key of the shown table.
     TableStore::Key key() const;
 
-    static QString msgLinesFailed() { return QStringLiteral("HTABLE Table Loading Error - Hãy khởi động lại"); }
+    static QString msgLinesFailed() { return QCoreApplication::translate("TableLoader", "HTABLE Table Loading Error - Hãy khởi động lại"); }
     static QString msgHeaderFailed()
     {
-        return QStringLiteral("HTABLE_SUB Table Loading Error - Hãy khởi động lại");
+        return QCoreApplication::translate("TableLoader", "HTABLE_SUB Table Loading Error - Hãy khởi động lại");
     }
     static QString msgPaymentsFailed()
     {
-        return QStringLiteral("HTABLE Table Loading Error 2 - Hãy khởi động lại");
+        return QCoreApplication::translate("TableLoader", "HTABLE Table Loading Error 2 - Hãy khởi động lại");
     }
 
 private:

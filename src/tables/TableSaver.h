@@ -1,6 +1,8 @@
 #pragma once
 
 #include "tables/KitchenQueueStore.h"
+
+#include <QCoreApplication>
 #include "tables/TableSession.h"
 #include "tables/TableStore.h"
 
@@ -40,7 +42,7 @@ public:
     // table was removed from the store.
     bool lastSaveEmptied() const { return m_emptied; }
 
-    static QString msgAmountMismatch() { return QStringLiteral("Số tiền khác nhau.."); }
+    static QString msgAmountMismatch() { return QCoreApplication::translate("TableSaver", "Số tiền khác nhau.."); }
     static QString msgSeqError() { return QStringLiteral("hTable Seq reading Error"); }
 
     // Whether a line's amount agrees with its quantity and price: exactly for

@@ -1,5 +1,7 @@
 #include "ui/TfmMessage.h"
 
+#include <QCoreApplication>
+
 #include "ui/Cursor.h"
 
 #include <QHBoxLayout>
@@ -41,10 +43,10 @@ TfmMessage::TfmMessage(QWidget *parent, const QString &pgPath)
     big.setBold(true);
     lMsg->setFont(big);
 
-    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), QStringLiteral("Đồng ý"));
-    SpeedButton2 = touchButton(QStringLiteral("SpeedButton2"), QStringLiteral("Hủy bỏ"));
-    SpeedButton3 = touchButton(QStringLiteral("SpeedButton3"), QStringLiteral("Đồng ý"));
-    SpeedButton4 = touchButton(QStringLiteral("SpeedButton4"), QStringLiteral("Không"));
+    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), QCoreApplication::translate("TfmMessage", "Đồng ý"));
+    SpeedButton2 = touchButton(QStringLiteral("SpeedButton2"), QCoreApplication::translate("TfmMessage", "Hủy bỏ"));
+    SpeedButton3 = touchButton(QStringLiteral("SpeedButton3"), QCoreApplication::translate("TfmMessage", "Đồng ý"));
+    SpeedButton4 = touchButton(QStringLiteral("SpeedButton4"), QCoreApplication::translate("TfmMessage", "Không"));
     connect(SpeedButton1, &QPushButton::clicked, this, &TfmMessage::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TfmMessage::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TfmMessage::SpeedButton3Click);
@@ -92,7 +94,7 @@ void TfmMessage::setTag(int kind)
     const bool okCancel = shown == MsgKind::OkCancel;
     const bool yesNo = shown == MsgKind::YesCancelNo;
 
-    SpeedButton1->setText(yesNo ? QStringLiteral("Có") : QStringLiteral("Đồng ý"));
+    SpeedButton1->setText(yesNo ? QCoreApplication::translate("TfmMessage", "Có") : QCoreApplication::translate("TfmMessage", "Đồng ý"));
     const struct {
         QPushButton *button;
         bool on;

@@ -1,5 +1,7 @@
 #include "ui/TfmNumbering.h"
 
+#include <QCoreApplication>
+
 #include "ui/Cursor.h"
 
 #include <QGridLayout>
@@ -29,7 +31,7 @@ TfmNumbering::TfmNumbering(QWidget *parent, const QString &pgPath)
         connect(key, &QPushButton::clicked, this, [this, digit] { digitClick(digit); });
         digitButtons << key;
     }
-    btnBack = touchButton(QStringLiteral("btnBack"), QStringLiteral("Xóa"));
+    btnBack = touchButton(QStringLiteral("btnBack"), QCoreApplication::translate("TfmNumbering", "Xóa"));
     btnBack->setMinimumSize(96, TouchButtonHeight);
     btnEnter = touchButton(QStringLiteral("btnEnter"), QStringLiteral("ENTER"));
     connect(btnBack, &QPushButton::clicked, this, &TfmNumbering::btnBackClick);

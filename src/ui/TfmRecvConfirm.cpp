@@ -1,5 +1,7 @@
 #include "ui/TfmRecvConfirm.h"
 
+#include <QCoreApplication>
+
 #include "core/IniFile.h"
 #include "ui/Cursor.h"
 
@@ -32,7 +34,7 @@ TfmRecvConfirm::TfmRecvConfirm(IniFile &ini, QWidget *parent, const QString &pgP
 
     // The picture area: a flat touch area with the title, so the screen reads
     // the same with or without the picture.
-    Image1 = new QPushButton(QStringLiteral("Tiền thừa trả khách"), this);
+    Image1 = new QPushButton(QCoreApplication::translate("TfmRecvConfirm", "Tiền thừa trả khách"), this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFlat(true);
     Image1->setFocusPolicy(Qt::NoFocus);
@@ -56,13 +58,13 @@ TfmRecvConfirm::TfmRecvConfirm(IniFile &ini, QWidget *parent, const QString &pgP
     // The box shows the delay in force, brought into its range, so that a
     // close without touching it does not silently change the delay.
     Edit1->setValue(isNumber ? std::clamp(read, MinDelay, MaxDelay) : DefaultDelay);
-    Edit1->setSuffix(QStringLiteral(" giây"));
+    Edit1->setSuffix(QCoreApplication::translate("TfmRecvConfirm", " giây"));
     Edit1->setMinimumSize(TouchButtonWidth + 40, TouchButtonHeight);
     Edit1->setStyleSheet(QStringLiteral("QSpinBox#Edit1 { font-size: 20px; padding-right: 48px; }"
                                         " QSpinBox#Edit1::up-button, QSpinBox#Edit1::down-button { width: 48px; }"));
     Edit1->setVisible(false);
 
-    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), QStringLiteral("Đóng"));
+    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), QCoreApplication::translate("TfmRecvConfirm", "Đóng"));
     connect(SpeedButton1, &QPushButton::clicked, this, &TfmRecvConfirm::SpeedButton1Click);
 
     Timer1 = new QTimer(this);

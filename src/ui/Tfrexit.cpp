@@ -1,5 +1,7 @@
 #include "ui/Tfrexit.h"
 
+#include "core/ShownText.h"
+
 #include "core/Prompter.h"
 #include "core/SystemActions.h"
 #include "ui/Cursor.h"
@@ -9,8 +11,8 @@
 #include <QVBoxLayout>
 #include <QtDebug>
 
-const QString Tfrexit::SureText = QStringLiteral("Bạn có chắc chắn?");
-const QString Tfrexit::RebootText = QStringLiteral("Do You Want ReBoot??");
+const QString Tfrexit::SureText = QString::fromUtf8(QT_TRANSLATE_NOOP("Tfrexit", "Bạn có chắc chắn?"));
+const QString Tfrexit::RebootText = QString::fromUtf8(QT_TRANSLATE_NOOP("Tfrexit", "Do You Want ReBoot??"));
 
 Tfrexit::Tfrexit(Prompter &prompter, SystemActions &system, QWidget *parent, const QString &pgPath)
     : TouchDialog(parent), m_prompter(prompter), m_system(system),
@@ -20,11 +22,11 @@ Tfrexit::Tfrexit(Prompter &prompter, SystemActions &system, QWidget *parent, con
     if (!pgPath.isEmpty())
         setPicture(pgPath + QStringLiteral("/image/PG00B.jpg"));
 
-    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), QStringLiteral("Đăng xuất"));
-    SpeedButton2 = touchButton(QStringLiteral("SpeedButton2"), QStringLiteral("Tắt máy"));
-    SpeedButton3 = touchButton(QStringLiteral("SpeedButton3"), QStringLiteral("Khởi động lại"));
-    SpeedButton4 = touchButton(QStringLiteral("SpeedButton4"), QStringLiteral("Thoát chương trình"));
-    SpeedButton5 = touchButton(QStringLiteral("SpeedButton5"), QStringLiteral("Quay lại"));
+    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), QCoreApplication::translate("Tfrexit", "Đăng xuất"));
+    SpeedButton2 = touchButton(QStringLiteral("SpeedButton2"), QCoreApplication::translate("Tfrexit", "Tắt máy"));
+    SpeedButton3 = touchButton(QStringLiteral("SpeedButton3"), QCoreApplication::translate("Tfrexit", "Khởi động lại"));
+    SpeedButton4 = touchButton(QStringLiteral("SpeedButton4"), QCoreApplication::translate("Tfrexit", "Thoát chương trình"));
+    SpeedButton5 = touchButton(QStringLiteral("SpeedButton5"), QCoreApplication::translate("Tfrexit", "Quay lại"));
     connect(SpeedButton1, &QPushButton::clicked, this, &Tfrexit::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &Tfrexit::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &Tfrexit::SpeedButton3Click);
@@ -48,7 +50,7 @@ bool Tfrexit::confirmed(const QString &question)
 void Tfrexit::SpeedButton1Click()
 {
     SetCurpos();
-    if (!confirmed(SureText))
+    if (!confirmed(shownText("Tfrexit", SureText)))
         return;
     if (m_logout)
         m_logout();
@@ -59,7 +61,7 @@ void Tfrexit::SpeedButton1Click()
 void Tfrexit::SpeedButton2Click()
 {
     SetCurpos();
-    if (!confirmed(SureText))
+    if (!confirmed(shownText("Tfrexit", SureText)))
         return;
     if (!m_system.powerOff())
         qWarning("Error adjusting process privileges.");
@@ -68,7 +70,7 @@ void Tfrexit::SpeedButton2Click()
 void Tfrexit::SpeedButton3Click()
 {
     SetCurpos();
-    if (!confirmed(RebootText))
+    if (!confirmed(shownText("Tfrexit", RebootText)))
         return;
     if (!m_system.restart())
         qWarning("Error adjusting process privileges.");

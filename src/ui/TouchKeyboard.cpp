@@ -1,5 +1,7 @@
 #include "ui/TouchKeyboard.h"
 
+#include <QCoreApplication>
+
 #include "ui/Cursor.h"
 
 #include <QEvent>
@@ -86,7 +88,7 @@ TouchKeyboard::TouchKeyboard(const QString &caption, const QString &text, QWidge
     btnShift->setCheckable(true);
     connect(btnShift, &QPushButton::clicked, this, &TouchKeyboard::btnShiftClick);
     bottomLetters->insertWidget(0, btnShift);
-    QPushButton *back = touchButton(QStringLiteral("btnBack"), QStringLiteral("Xóa"));
+    QPushButton *back = touchButton(QStringLiteral("btnBack"), QCoreApplication::translate("TouchKeyboard", "Xóa"));
     connect(back, &QPushButton::clicked, this, &TouchKeyboard::btnBackClick);
     bottomLetters->insertWidget(bottomLetters->count() - 1, back);
 
@@ -111,10 +113,10 @@ TouchKeyboard::TouchKeyboard(const QString &caption, const QString &text, QWidge
         connect(key, &QPushButton::clicked, this, [this, sign] { typeKey(sign); });
         last->addWidget(key);
     }
-    QPushButton *space = touchButton(QStringLiteral("btnSpace"), QStringLiteral("Khoảng trắng"));
+    QPushButton *space = touchButton(QStringLiteral("btnSpace"), QCoreApplication::translate("TouchKeyboard", "Khoảng trắng"));
     connect(space, &QPushButton::clicked, this, [this] { typeKey(QStringLiteral(" ")); });
     last->addWidget(space, 1);
-    btnCancel = touchButton(QStringLiteral("btnCancel"), QStringLiteral("Hủy"));
+    btnCancel = touchButton(QStringLiteral("btnCancel"), QCoreApplication::translate("TouchKeyboard", "Hủy"));
     btnOK = touchButton(QStringLiteral("btnOK"), QStringLiteral("Xong"));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

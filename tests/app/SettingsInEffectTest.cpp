@@ -77,10 +77,10 @@ TEST_F(SettingsInEffectTest, RightsOfTheLevelDecideWhatAUserMayDo)
     const QString waiter = QStringLiteral("click edID\ntype 2001\nkey Enter\ntype 2222\nkey Enter\n");
     run(waiter + QStringLiteral("click sbM01\n"
                                 "click SpeedButton30\n"
-                                "expect lMsg không có quyền.\n"
+                                "expect lMsg Không có quyền.\n"
                                 "click SpeedButton3\n"
                                 "click sbM21\n"
-                                "expect lMsg không có quyền.\n"
+                                "expect lMsg Không có quyền.\n"
                                 "click SpeedButton3\n"
                                 "expect lAccept 25.000\n")
         + TillProcess::leave);

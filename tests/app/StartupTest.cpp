@@ -368,17 +368,17 @@ TEST(StartupTest, ManagementMenuOpensTheClosedDayAndRefusesAWaiter)
     const int status = runTill(
         home.path(),
         QStringLiteral("click sbKitPrnEx\n"
-                       "expect TfmManage/Label1 Bán hàng Hạn chót : 2026-03-01\n"
+                       "expect TfmManage/Label1 Hạn chót bán hàng : 2026-03-01\n"
                        "click TfmManage/SpeedButton1\n"
-                       "expect TfmMessage/lMsg %1Mở cửa đã được đăng ký..\n"
+                       "expect TfmMessage/lMsg %1 đã được mở ngày bán hàng.\n"
                        "press Đồng ý\n"
-                       "expect TfmManage/Label1 kinh doanh ngày : %1\n"
+                       "expect TfmManage/Label1 Ngày kinh doanh : %1\n"
                        "click TfmManage/SpeedButton7\n"
                        "click Tfrexit/SpeedButton1\n"
                        "press Đồng ý\n"
                        "click edID\ntype 2001\nkey Enter\ntype 2222\nkey Enter\n"
                        "click sbKitPrnEx\n"
-                       "expect TfmMessage/lMsg không có quyền.\n"
+                       "expect TfmMessage/lMsg Không có quyền.\n"
                        "press Đồng ý\n")
                 .arg(today.toString(QStringLiteral("yyyy-MM-dd")))
             + TillProcess::leave,

@@ -405,7 +405,7 @@ TEST_F(ManagementMenuTest, AssignedButtonsThatCannotRunAreDisabledOrTold)
     menu.click(16);
     terminal.settings.LetsGoID2 = 44;
     menu.click(16);
-    EXPECT_EQ(prompter.texts, (QStringList {ManagementMenu::EnterInfoText, ManagementMenu::NoWebPosText}));
+    EXPECT_EQ(prompter.texts, (QStringList {ManagementMenu::EnterInfoText, ManagementMenu::NoWebPosText()}));
     EXPECT_TRUE(web.urls.isEmpty());
     EXPECT_TRUE(web.started.isEmpty());
 

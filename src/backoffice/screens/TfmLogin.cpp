@@ -29,7 +29,7 @@ TfmLogin::TfmLogin(Terminal &terminal, SystemActions &system, int tag, QWidget *
     if (QFileInfo::exists(logoPath))
         logo->setPixmap(QPixmap(logoPath));
 
-    auto *title = new QLabel(QStringLiteral("Đăng nhập"), this);
+    auto *title = new QLabel(QCoreApplication::translate("TfmLogin", "Đăng nhập"), this);
     QFont big = title->font();
     big.setPointSize(24);
     big.setBold(true);
@@ -65,8 +65,8 @@ TfmLogin::TfmLogin(Terminal &terminal, SystemActions &system, int tag, QWidget *
     connect(edID, &QLineEdit::returnPressed, edPWD, [this] { edPWD->setFocus(); });
     connect(edPWD, &QLineEdit::returnPressed, this, &TfmLogin::sbLoginClick);
 
-    sbLogin = touchButton(QStringLiteral("sbLogin"), QStringLiteral("Đăng nhập"));
-    sbClose = touchButton(QStringLiteral("sbClose"), QStringLiteral("Đóng"));
+    sbLogin = touchButton(QStringLiteral("sbLogin"), QCoreApplication::translate("TfmLogin", "Đăng nhập"));
+    sbClose = touchButton(QStringLiteral("sbClose"), QCoreApplication::translate("TfmLogin", "Đóng"));
     connect(sbLogin, &QPushButton::clicked, this, &TfmLogin::sbLoginClick);
     connect(sbClose, &QPushButton::clicked, this, &TfmLogin::sbCloseClick);
 
@@ -86,11 +86,11 @@ TfmLogin::TfmLogin(Terminal &terminal, SystemActions &system, int tag, QWidget *
     // Left: logo, date, the two boxes and the buttons; right: the keypad.
     auto *form = new QGridLayout;
     form->setVerticalSpacing(14);
-    form->addWidget(new QLabel(QStringLiteral("Ngày bán hàng"), this), 0, 0);
+    form->addWidget(new QLabel(QCoreApplication::translate("TfmLogin", "Ngày bán hàng"), this), 0, 0);
     form->addWidget(Label1, 0, 1);
     form->addWidget(new QLabel(QStringLiteral("ID"), this), 1, 0);
     form->addWidget(edID, 1, 1);
-    form->addWidget(new QLabel(QStringLiteral("Mật khẩu"), this), 2, 0);
+    form->addWidget(new QLabel(QCoreApplication::translate("TfmLogin", "Mật khẩu"), this), 2, 0);
     form->addWidget(edPWD, 2, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(sbLogin);

@@ -1,5 +1,7 @@
 #include "backoffice/screens/TfmManage.h"
 
+#include <QCoreApplication>
+
 #include "core/Privileges.h"
 #include "core/Terminal.h"
 #include "ui/Cursor.h"
@@ -27,7 +29,7 @@ TfmManage::TfmManage(Terminal &terminal, SystemActions &system, QWidget *parent)
     : TouchDialog(parent), m_terminal(terminal), m_logic(terminal, system)
 {
     setObjectName(QStringLiteral("TfmManage"));
-    setWindowTitle(QStringLiteral("Quản lý"));
+    setWindowTitle(QCoreApplication::translate("TfmManage", "Quản lý"));
     setFixedSize(ScreenWidth, ScreenHeight);
     setPicture(terminal.settings.PG_PATH + QStringLiteral("/image/") + terminal.settings.EnglishMode
                + QStringLiteral("MN10B-1.JPG"));
@@ -40,7 +42,7 @@ TfmManage::TfmManage(Terminal &terminal, SystemActions &system, QWidget *parent)
         "QLabel#Caption { font-size: 28px; font-weight: 700; }"
         "QLabel#Label1 { font-size: 20px; padding: 6px; border: 1px solid #8896a4; border-radius: 6px; }"));
 
-    auto *title = new QLabel(QStringLiteral("Quản lý"), this);
+    auto *title = new QLabel(QCoreApplication::translate("TfmManage", "Quản lý"), this);
     title->setObjectName(QStringLiteral("Caption"));
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));

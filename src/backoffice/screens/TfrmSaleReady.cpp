@@ -1,5 +1,9 @@
 #include "backoffice/screens/TfrmSaleReady.h"
 
+#include "core/ShownText.h"
+
+#include <QCoreApplication>
+
 #include "backoffice/screens/TfmLogin.h"
 #include "core/Clock.h"
 #include "core/Rounding.h"
@@ -40,7 +44,7 @@ TfrmSaleReady::TfrmSaleReady(Terminal &terminal, SystemActions &system, QWidget 
     shFrame->setMinimumHeight(36);
     shFrame->setCursor(Qt::SizeAllCursor);
     shFrame->installEventFilter(this);
-    auto *caption = new QLabel(QStringLiteral("Chuẩn bị tiền mặt"), shFrame);
+    auto *caption = new QLabel(QCoreApplication::translate("TfrmSaleReady", "Chuẩn bị tiền mặt"), shFrame);
     QFont bold = caption->font();
     bold.setPointSize(16);
     bold.setBold(true);
@@ -76,15 +80,15 @@ TfrmSaleReady::TfrmSaleReady(Terminal &terminal, SystemActions &system, QWidget 
     LV->setObjectName(QStringLiteral("LV"));
     LV->setRootIsDecorated(false);
     LV->setColumnCount(4);
-    LV->setHeaderLabels({QStringLiteral("Ngày giờ"), QStringLiteral("Nhân viên"),
-                         QStringLiteral("Số tiền"), QStringLiteral("iSeq")});
+    LV->setHeaderLabels({QCoreApplication::translate("TfrmSaleReady", "Ngày giờ"), QCoreApplication::translate("TfrmSaleReady", "Nhân viên"),
+                         QCoreApplication::translate("TfrmSaleReady", "Số tiền"), QStringLiteral("iSeq")});
     LV->setColumnHidden(3, true);
     LV->header()->setStretchLastSection(false);
     LV->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     LV->setColumnWidth(0, 150);
     LV->setColumnWidth(2, 120);
 
-    lMsg = new QLabel(OpeningFloat::PromptText, this);
+    lMsg = new QLabel(shownText("OpeningFloat", OpeningFloat::PromptText), this);
     lMsg->setObjectName(QStringLiteral("lMsg"));
     lMsg->setMinimumHeight(30);
 
@@ -108,21 +112,21 @@ TfrmSaleReady::TfrmSaleReady(Terminal &terminal, SystemActions &system, QWidget 
     keys->addWidget(btn00, 3, 1);
     keys->addWidget(btnClear, 3, 2);
 
-    SpeedButton2 = touchButton(QStringLiteral("SpeedButton2"), QStringLiteral("Lưu"));
-    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), QStringLiteral("Hủy mục"));
-    SpeedButton3 = touchButton(QStringLiteral("SpeedButton3"), QStringLiteral("Đóng"));
+    SpeedButton2 = touchButton(QStringLiteral("SpeedButton2"), QCoreApplication::translate("TfrmSaleReady", "Lưu"));
+    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), QCoreApplication::translate("TfrmSaleReady", "Hủy mục"));
+    SpeedButton3 = touchButton(QStringLiteral("SpeedButton3"), QCoreApplication::translate("TfrmSaleReady", "Đóng"));
     connect(SpeedButton1, &QPushButton::clicked, this, &TfrmSaleReady::SpeedButton1Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TfrmSaleReady::SpeedButton2Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TfrmSaleReady::SpeedButton3Click);
 
     auto *fields = new QGridLayout;
-    fields->addWidget(new QLabel(QStringLiteral("Ngày"), this), 0, 0);
+    fields->addWidget(new QLabel(QCoreApplication::translate("TfrmSaleReady", "Ngày"), this), 0, 0);
     fields->addWidget(DT1, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Giờ"), this), 1, 0);
+    fields->addWidget(new QLabel(QCoreApplication::translate("TfrmSaleReady", "Giờ"), this), 1, 0);
     fields->addWidget(DT2, 1, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Nhân viên"), this), 2, 0);
+    fields->addWidget(new QLabel(QCoreApplication::translate("TfrmSaleReady", "Nhân viên"), this), 2, 0);
     fields->addWidget(ComboBox1, 2, 1);
-    fields->addWidget(new QLabel(QStringLiteral("Số tiền"), this), 3, 0);
+    fields->addWidget(new QLabel(QCoreApplication::translate("TfrmSaleReady", "Số tiền"), this), 3, 0);
     fields->addWidget(edCash, 3, 1);
 
     auto *left = new QVBoxLayout;

@@ -1,5 +1,7 @@
 #include "payment/screens/TfmCalcView.h"
 
+#include <QCoreApplication>
+
 #include "core/TextFormat.h"
 #include "orderscreen/EntryDialogLook.h"
 
@@ -19,7 +21,7 @@ TfmCalcView::TfmCalcView(const PaymentSummary &summary, bool vatIncluded, QWidge
                                    "QTreeWidget { font-size: 12pt; }"));
     setFixedSize(760, 600);
 
-    auto *title = new QLabel(QStringLiteral("Thanh toán"), this);
+    auto *title = new QLabel(QCoreApplication::translate("TfmCalcView", "Thanh toán"), this);
     title->setObjectName(QStringLiteral("lTitle"));
 
     auto *list = new QTreeWidget(this);
@@ -27,8 +29,8 @@ TfmCalcView::TfmCalcView(const PaymentSummary &summary, bool vatIncluded, QWidge
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
-    list->setHeaderLabels({QStringLiteral("Tên món"), QStringLiteral("SL"), QStringLiteral("Đơn giá"),
-                           QStringLiteral("Giảm"), QStringLiteral("Thành tiền")});
+    list->setHeaderLabels({QCoreApplication::translate("TfmCalcView", "Tên món"), QCoreApplication::translate("TfmCalcView", "SL"), QCoreApplication::translate("TfmCalcView", "Đơn giá"),
+                           QCoreApplication::translate("TfmCalcView", "Giảm"), QCoreApplication::translate("TfmCalcView", "Thành tiền")});
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < 5; ++column)
@@ -55,18 +57,18 @@ TfmCalcView::TfmCalcView(const PaymentSummary &summary, bool vatIncluded, QWidge
         figures->addWidget(value, row, 1);
         ++row;
     };
-    figure("lSaleTotal", QStringLiteral("Tổng tiền hàng"), t.SaleTotal, true);
-    figure("lSaleAmt", QStringLiteral("Giảm giá"), t.SaleAmt, t.SaleAmt != 0);
-    figure("lSvc", QStringLiteral("Phí dịch vụ"), t.Svc, t.Svc != 0);
-    figure("lVat", vatIncluded ? QStringLiteral("Trong đó thuế VAT") : QStringLiteral("Thuế VAT"), t.Vat, t.Vat != 0);
-    figure("lCut", QStringLiteral("Làm tròn"), -t.Cut, t.Cut != 0);
-    figure("lAccept", QStringLiteral("Cần thu"), t.Accept, true);
+    figure("lSaleTotal", QCoreApplication::translate("TfmCalcView", "Tổng tiền hàng"), t.SaleTotal, true);
+    figure("lSaleAmt", QCoreApplication::translate("TfmCalcView", "Giảm giá"), t.SaleAmt, t.SaleAmt != 0);
+    figure("lSvc", QCoreApplication::translate("TfmCalcView", "Phí dịch vụ"), t.Svc, t.Svc != 0);
+    figure("lVat", vatIncluded ? QCoreApplication::translate("TfmCalcView", "Trong đó thuế VAT") : QCoreApplication::translate("TfmCalcView", "Thuế VAT"), t.Vat, t.Vat != 0);
+    figure("lCut", QCoreApplication::translate("TfmCalcView", "Làm tròn"), -t.Cut, t.Cut != 0);
+    figure("lAccept", QCoreApplication::translate("TfmCalcView", "Cần thu"), t.Accept, true);
 
-    QPushButton *back = touchButton(QStringLiteral("sbBack"), QStringLiteral("Quay lại"));
+    QPushButton *back = touchButton(QStringLiteral("sbBack"), QCoreApplication::translate("TfmCalcView", "Quay lại"));
     EntryDialogLook::setRole(back, "cancel");
-    QPushButton *card = touchButton(QStringLiteral("sbCard"), QStringLiteral("Thẻ"));
+    QPushButton *card = touchButton(QStringLiteral("sbCard"), QCoreApplication::translate("TfmCalcView", "Thẻ"));
     EntryDialogLook::setRole(card, "ok");
-    QPushButton *cash = touchButton(QStringLiteral("sbCash"), QStringLiteral("Tiền mặt"));
+    QPushButton *cash = touchButton(QStringLiteral("sbCash"), QCoreApplication::translate("TfmCalcView", "Tiền mặt"));
     EntryDialogLook::setRole(cash, "ok");
     connect(back, &QPushButton::clicked, this, &QDialog::reject);
     connect(card, &QPushButton::clicked, this, [this] { choose(Tender::Card); });

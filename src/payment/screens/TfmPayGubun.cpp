@@ -1,5 +1,7 @@
 #include "payment/screens/TfmPayGubun.h"
 
+#include <QCoreApplication>
+
 #include "core/Messages.h"
 #include "core/Terminal.h"
 #include "orderscreen/EntryDialogLook.h"
@@ -21,7 +23,7 @@ TfmPayGubun::TfmPayGubun(Terminal &terminal, const Catalog &catalog, QWidget *pa
     if (!terminal.settings.PG_PATH.isEmpty())
         setPicture(terminal.settings.PG_PATH + QStringLiteral("/image/PS67M.jpg"));
 
-    auto *title = new QLabel(QStringLiteral("Chọn hình thức thanh toán"), this);
+    auto *title = new QLabel(QCoreApplication::translate("TfmPayGubun", "Chọn hình thức thanh toán"), this);
     title->setObjectName(QStringLiteral("lTitle"));
 
     auto *grid = new QGridLayout;
@@ -42,9 +44,9 @@ TfmPayGubun::TfmPayGubun(Terminal &terminal, const Catalog &catalog, QWidget *pa
     Edit1->setReadOnly(true);
     Edit1->setMinimumHeight(TouchButtonHeight - 10);
 
-    SpeedButton19 = touchButton(QStringLiteral("SpeedButton19"), QStringLiteral("Hủy bỏ"));
+    SpeedButton19 = touchButton(QStringLiteral("SpeedButton19"), QCoreApplication::translate("TfmPayGubun", "Hủy bỏ"));
     EntryDialogLook::setRole(SpeedButton19, "cancel");
-    SpeedButton18 = touchButton(QStringLiteral("SpeedButton18"), QStringLiteral("Đồng ý"));
+    SpeedButton18 = touchButton(QStringLiteral("SpeedButton18"), QCoreApplication::translate("TfmPayGubun", "Đồng ý"));
     EntryDialogLook::setRole(SpeedButton18, "ok");
     connect(SpeedButton18, &QPushButton::clicked, this, &TfmPayGubun::SpeedButton18Click);
     connect(SpeedButton19, &QPushButton::clicked, this, &TfmPayGubun::SpeedButton19Click);

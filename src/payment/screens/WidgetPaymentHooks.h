@@ -1,6 +1,8 @@
 #pragma once
 
 #include "orderscreen/WidgetEntryDialogs.h"
+
+#include <QCoreApplication>
 #include "payment/CoinChanger.h"
 #include "payment/PaymentHooks.h"
 
@@ -23,7 +25,7 @@ public:
     int CoinExec(int amount) override;
     void showChange(const QString &change) override;
 
-    static QString msgNoPrinter() { return QStringLiteral("Không có máy in biên nhận."); }
+    static QString msgNoPrinter() { return QCoreApplication::translate("WidgetPaymentHooks", "Không có máy in biên nhận."); }
 
 private:
     Terminal &m_terminal;

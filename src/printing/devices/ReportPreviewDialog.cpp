@@ -1,5 +1,7 @@
 #include "printing/devices/ReportPreviewDialog.h"
 
+#include <QCoreApplication>
+
 #include "printing/devices/PrinterOutput.h"
 
 #include <QHBoxLayout>
@@ -23,7 +25,7 @@ ReportPreviewDialog::ReportPreviewDialog(ReportDocument page, PrinterOutput *pri
       m_previewPrinter(std::make_unique<QPrinter>(QPrinter::ScreenResolution))
 {
     setObjectName(QStringLiteral("TfmPreview"));
-    setWindowTitle(QStringLiteral("Xem trước"));
+    setWindowTitle(QCoreApplication::translate("ReportPreviewDialog", "Xem trước"));
     // The preview renders into a PDF-format printer, so it needs no printer
     // installed.
     m_previewPrinter->setOutputFormat(QPrinter::PdfFormat);
@@ -43,7 +45,7 @@ ReportPreviewDialog::ReportPreviewDialog(ReportDocument page, PrinterOutput *pri
     print->setObjectName(QStringLiteral("sbPrint"));
     print->setEnabled(m_printer != nullptr);
     print->setMinimumSize(120, 60);
-    auto *close = new QPushButton(QStringLiteral("Đóng"), this);
+    auto *close = new QPushButton(QCoreApplication::translate("ReportPreviewDialog", "Đóng"), this);
     close->setObjectName(QStringLiteral("sbClose"));
     close->setMinimumSize(120, 60);
     connect(print, &QPushButton::clicked, this, [this] { printPage(); });

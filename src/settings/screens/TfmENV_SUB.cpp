@@ -1,5 +1,7 @@
 #include "settings/screens/TfmENV_SUB.h"
 
+#include <QCoreApplication>
+
 #include "core/ActionTable.h"
 #include "core/Terminal.h"
 #include "ui/Cursor.h"
@@ -49,7 +51,7 @@ int windowsColourOf(const QColor &colour)
 QString captionOf(const SettingInfo &info)
 {
     if (info.forced)
-        return info.caption + QStringLiteral(" (luôn bật)");
+        return info.caption + QCoreApplication::translate("TfmENV_SUB", " (luôn bật)");
     if (info.effect == SettingEffect::Restart)
         return info.caption + QStringLiteral(" *");
     return info.caption;
@@ -86,7 +88,7 @@ TfmENV_SUB::TfmENV_SUB(Terminal &terminal, SystemActions &system, QWidget *paren
         " QPushButton#sbPage9 { text-align: left; }"
         "QPushButton:checked { background: #f2a33a; color: black; border-color: #c98420; }"));
 
-    auto *title = new QLabel(QStringLiteral("Thiết lập máy bán hàng"), this);
+    auto *title = new QLabel(QCoreApplication::translate("TfmENV_SUB", "Thiết lập máy bán hàng"), this);
     title->setObjectName(QStringLiteral("lTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSize(18);
@@ -108,33 +110,33 @@ TfmENV_SUB::TfmENV_SUB(Terminal &terminal, SystemActions &system, QWidget *paren
     pages->addStretch();
 
     // The extra buttons, built before the pages that hold them.
-    SpeedButton16 = actionButton(QStringLiteral("SpeedButton16"), QStringLiteral("Mã giá mở"), OpenPriceCodesAction, false);
-    SpeedButton17 = actionButton(QStringLiteral("SpeedButton17"), QStringLiteral("Lý do hủy món"), CancelReasonsAction, false);
-    SpeedButton26 = actionButton(QStringLiteral("SpeedButton26"), QStringLiteral("Lý do hủy món"), CancelReasonsAction, false);
-    SpeedButton23 = actionButton(QStringLiteral("SpeedButton23"), QStringLiteral("Loại phiếu quà tặng"), GiftCodesAction, true);
-    SpeedButton27 = actionButton(QStringLiteral("SpeedButton27"), QStringLiteral("Loại phiếu quà tặng"), GiftCodesAction, true);
-    Button1 = actionButton(QStringLiteral("Button1"), QStringLiteral("Dual Monitor"), DualMonitorAction, false);
-    SpeedButton25 = touchButton(QStringLiteral("SpeedButton25"), QStringLiteral("CSDL trên máy này"));
+    SpeedButton16 = actionButton(QStringLiteral("SpeedButton16"), QCoreApplication::translate("TfmENV_SUB", "Mã giá mở"), OpenPriceCodesAction, false);
+    SpeedButton17 = actionButton(QStringLiteral("SpeedButton17"), QCoreApplication::translate("TfmENV_SUB", "Lý do hủy món"), CancelReasonsAction, false);
+    SpeedButton26 = actionButton(QStringLiteral("SpeedButton26"), QCoreApplication::translate("TfmENV_SUB", "Lý do hủy món"), CancelReasonsAction, false);
+    SpeedButton23 = actionButton(QStringLiteral("SpeedButton23"), QCoreApplication::translate("TfmENV_SUB", "Loại phiếu quà tặng"), GiftCodesAction, true);
+    SpeedButton27 = actionButton(QStringLiteral("SpeedButton27"), QCoreApplication::translate("TfmENV_SUB", "Loại phiếu quà tặng"), GiftCodesAction, true);
+    Button1 = actionButton(QStringLiteral("Button1"), QCoreApplication::translate("TfmENV_SUB", "Dual Monitor"), DualMonitorAction, false);
+    SpeedButton25 = touchButton(QStringLiteral("SpeedButton25"), QCoreApplication::translate("TfmENV_SUB", "CSDL trên máy này"));
     connect(SpeedButton25, &QPushButton::clicked, this, [this] {
         SetCurpos();
         changed(m_form.SpeedButton25Click());
     });
-    BitBtn = touchButton(QStringLiteral("BitBtn"), QStringLiteral("Gửi mã cửa hàng, đặt lại địa chỉ web"));
+    BitBtn = touchButton(QStringLiteral("BitBtn"), QCoreApplication::translate("TfmENV_SUB", "Gửi mã cửa hàng, đặt lại địa chỉ web"));
     connect(BitBtn, &QPushButton::clicked, this, [this] {
         SetCurpos();
         changed(m_form.BitBtnClick(true));
     });
-    BitBtn1 = touchButton(QStringLiteral("BitBtn1"), QStringLiteral("Gửi mã cửa hàng"));
+    BitBtn1 = touchButton(QStringLiteral("BitBtn1"), QCoreApplication::translate("TfmENV_SUB", "Gửi mã cửa hàng"));
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         SetCurpos();
         changed(m_form.BitBtnClick(false));
     });
-    SpeedButton6 = touchButton(QStringLiteral("SpeedButton6"), QStringLiteral("Logo hóa đơn"));
+    SpeedButton6 = touchButton(QStringLiteral("SpeedButton6"), QCoreApplication::translate("TfmENV_SUB", "Logo hóa đơn"));
     connect(SpeedButton6, &QPushButton::clicked, this, [this] {
         SetCurpos();
         m_form.SpeedButton6Click();
     });
-    SpeedButton36 = touchButton(QStringLiteral("SpeedButton36"), QStringLiteral("Áp dụng ảnh bàn"));
+    SpeedButton36 = touchButton(QStringLiteral("SpeedButton36"), QCoreApplication::translate("TfmENV_SUB", "Áp dụng ảnh bàn"));
     connect(SpeedButton36, &QPushButton::clicked, this, &TfmENV_SUB::SpeedButton36Click);
 
     PG = new QStackedWidget(this);
@@ -150,10 +152,10 @@ TfmENV_SUB::TfmENV_SUB(Terminal &terminal, SystemActions &system, QWidget *paren
     lMasterPW->setWordWrap(true);
     lMasterPW->setStyleSheet(QStringLiteral("color: #b00020; font-weight: 600;"));
 
-    sbMasterPW = touchButton(QStringLiteral("sbMasterPW"), QStringLiteral("Mật khẩu quản trị"));
-    SpeedButton9 = touchButton(QStringLiteral("SpeedButton9"), QStringLiteral("Về mặc định"));
-    sbClose = touchButton(QStringLiteral("sbClose"), QStringLiteral("Đóng, không lưu"));
-    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), QStringLiteral("Lưu và đóng"));
+    sbMasterPW = touchButton(QStringLiteral("sbMasterPW"), QCoreApplication::translate("TfmENV_SUB", "Mật khẩu quản trị"));
+    SpeedButton9 = touchButton(QStringLiteral("SpeedButton9"), QCoreApplication::translate("TfmENV_SUB", "Về mặc định"));
+    sbClose = touchButton(QStringLiteral("sbClose"), QCoreApplication::translate("TfmENV_SUB", "Đóng, không lưu"));
+    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), QCoreApplication::translate("TfmENV_SUB", "Lưu và đóng"));
     connect(sbMasterPW, &QPushButton::clicked, this, &TfmENV_SUB::sbMasterPWClick);
     connect(SpeedButton9, &QPushButton::clicked, this, &TfmENV_SUB::SpeedButton9Click);
     connect(sbClose, &QPushButton::clicked, this, [this] {
@@ -162,7 +164,7 @@ TfmENV_SUB::TfmENV_SUB(Terminal &terminal, SystemActions &system, QWidget *paren
     });
     connect(SpeedButton1, &QPushButton::clicked, this, &TfmENV_SUB::SpeedButton1Click);
 
-    auto *legend = new QLabel(QStringLiteral("* có hiệu lực sau khi khởi động lại.   Chữ xám: chỉ lưu lại, máy này chưa dùng."),
+    auto *legend = new QLabel(QCoreApplication::translate("TfmENV_SUB", "* có hiệu lực sau khi khởi động lại.   Chữ xám: chỉ lưu lại, máy này chưa dùng."),
                               this);
     legend->setObjectName(QStringLiteral("lLegend"));
 
@@ -217,7 +219,7 @@ void TfmENV_SUB::refreshActionButtons()
     for (auto it = m_actionButtons.cbegin(); it != m_actionButtons.cend(); ++it) {
         const bool available = m_terminal.actions && m_terminal.actions->has(it.value());
         it.key()->setEnabled(available);
-        it.key()->setToolTip(available ? QString() : QStringLiteral("Màn hình này chưa có trên máy."));
+        it.key()->setToolTip(available ? QString() : QCoreApplication::translate("TfmENV_SUB", "Màn hình này chưa có trên máy."));
     }
 }
 
@@ -265,7 +267,7 @@ QWidget *TfmENV_SUB::buildPage(int number)
         layout->addLayout(row);
     }
     if (number == 5) {
-        auto *box = new QGroupBox(QStringLiteral("Ảnh bàn"), content);
+        auto *box = new QGroupBox(QCoreApplication::translate("TfmENV_SUB", "Ảnh bàn"), content);
         box->setObjectName(QStringLiteral("GroupBoxTable"));
         auto *grid = new QGridLayout(box);
         const QStringList sets = SettingsForm::tablePictureSets();
@@ -514,8 +516,8 @@ void TfmENV_SUB::sbMasterPWClick()
 {
     SetCurpos();
     QString typed[2];
-    const QString prompts[2] = {QStringLiteral("Mật khẩu quản trị mới (4 đến 8 chữ số)"),
-                                QStringLiteral("Nhập lại mật khẩu quản trị mới")};
+    const QString prompts[2] = {QCoreApplication::translate("TfmENV_SUB", "Mật khẩu quản trị mới (4 đến 8 chữ số)"),
+                                QCoreApplication::translate("TfmENV_SUB", "Nhập lại mật khẩu quản trị mới")};
     for (int i = 0; i < 2; ++i) {
         TfmNumbering pad(this, m_terminal.settings.PG_PATH);
         pad.Edit1->setEchoMode(QLineEdit::Password);

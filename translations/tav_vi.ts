@@ -1,0 +1,4109 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi">
+<context>
+    <name>Attendance</name>
+    <message>
+        <source>Không được đăng ký người dùng</source>
+        <translation>Chưa đăng ký nhân viên</translation>
+    </message>
+    <message>
+        <source>Không được đăng ký người dùng.</source>
+        <translation>Chưa đăng ký nhân viên.</translation>
+    </message>
+    <message>
+        <source>làm việc Ghi Danh Được.</source>
+        <translation>Đã chấm công vào ca.</translation>
+    </message>
+    <message>
+        <source>đăng ký Lam viec xong</source>
+        <translation>Đã chấm công tan ca</translation>
+    </message>
+    <message>
+        <source>Không được đăng ký - </source>
+        <translation>Chưa được đăng ký - </translation>
+    </message>
+</context>
+<context>
+    <name>BillPrinter</name>
+    <message>
+        <source>Số    Giá     Số tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số            Số tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên sản phẩm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm giá : </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sub Total: </source>
+        <translation>Tạm tính: </translation>
+    </message>
+    <message>
+        <source>tổng tiền : </source>
+        <translation>Tổng tiền : </translation>
+    </message>
+    <message>
+        <source>thời điểm bán : </source>
+        <translation>Thời điểm bán : </translation>
+    </message>
+    <message>
+        <source>Mang về </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lỗi nhận In.</source>
+        <translation>Lỗi in hóa đơn.</translation>
+    </message>
+    <message>
+        <source>&lt; hóa đơn &gt;</source>
+        <translation>&lt; Hóa đơn &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>BusinessDay</name>
+    <message>
+        <source>%1일로 매출일이 변경되었습니다. 변경된 매출일자가 올바르지 않으면 취소버튼을 눌러시고 프로그램 종료후 컴퓨터 시계를 확인하여주십시요.</source>
+        <translation>Ngày bán hàng đã đổi sang ngày %1. Nếu ngày này không đúng, hãy bấm nút Hủy, thoát chương trình rồi kiểm tra lại đồng hồ máy tính.</translation>
+    </message>
+</context>
+<context>
+    <name>CashDrawer</name>
+    <message>
+        <source>không có quyền.</source>
+        <translation>Không có quyền.</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogLookups</name>
+    <message>
+        <source>좌석외</source>
+        <translation>Không theo bàn</translation>
+    </message>
+</context>
+<context>
+    <name>CoinChanger</name>
+    <message>
+        <source>동전반환기(VctCoinStdJo) 모듈이 없습니다. 사용할 수 없습니다</source>
+        <translation>Không có mô-đun máy trả tiền xu (VctCoinStdJo). Không thể sử dụng</translation>
+    </message>
+    <message>
+        <source>동전반환기를 오픈하지 못하여 사용하지 못할 수 있습니다.</source>
+        <translation>Không mở được máy trả tiền xu, có thể không dùng được.</translation>
+    </message>
+    <message>
+        <source> 원 부족</source>
+        <translation> đồng còn thiếu</translation>
+    </message>
+</context>
+<context>
+    <name>CouponKeys</name>
+    <message>
+        <source>Phiếu %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Coupons</name>
+    <message>
+        <source>면세</source>
+        <translation>Miễn thuế</translation>
+    </message>
+    <message>
+        <source>  được đăng ký</source>
+        <translation>  đã được đăng ký</translation>
+    </message>
+    <message>
+        <source>Không được đăng ký.</source>
+        <translation>Chưa được đăng ký.</translation>
+    </message>
+    <message>
+        <source>Không được đăng ký : </source>
+        <translation>Chưa được đăng ký : </translation>
+    </message>
+</context>
+<context>
+    <name>DeviceTables</name>
+    <message>
+        <source>영수증프린터</source>
+        <translation>Máy in hóa đơn</translation>
+    </message>
+    <message>
+        <source>고객표시장치</source>
+        <translation>Màn hình khách</translation>
+    </message>
+    <message>
+        <source>카드단말기</source>
+        <translation>Máy quẹt thẻ</translation>
+    </message>
+    <message>
+        <source>CALL-ID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>무선단말기</source>
+        <translation>Máy gọi món cầm tay</translation>
+    </message>
+    <message>
+        <source>라벨프린터</source>
+        <translation>Máy in nhãn</translation>
+    </message>
+    <message>
+        <source>시리얼리더기</source>
+        <translation>Đầu đọc cổng COM</translation>
+    </message>
+    <message>
+        <source>저울</source>
+        <translation>Cân</translation>
+    </message>
+    <message>
+        <source>호출벨</source>
+        <translation>Chuông gọi khách</translation>
+    </message>
+    <message>
+        <source>동전계수기</source>
+        <translation>Máy đếm tiền xu</translation>
+    </message>
+    <message>
+        <source>Prt-1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prt-2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prt-3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prt-4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prt-5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prt-6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>영수증</source>
+        <translation>Hóa đơn</translation>
+    </message>
+    <message>
+        <source>고객표시</source>
+        <translation>Màn hình khách</translation>
+    </message>
+    <message>
+        <source>카드단말</source>
+        <translation>Máy quẹt thẻ</translation>
+    </message>
+    <message>
+        <source>CALLID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>무선단말</source>
+        <translation>Máy cầm tay</translation>
+    </message>
+    <message>
+        <source>9600BPS-STP/SRP계열</source>
+        <translation>9600BPS-dòng STP/SRP</translation>
+    </message>
+    <message>
+        <source>115200-EPSON/ELLIX</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>9600-WRP(와이즈)</source>
+        <translation>9600-WRP (Wise)</translation>
+    </message>
+    <message>
+        <source>KCP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Call-1ch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Call-2ch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>*SRP350*</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CallStar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>시스콜호출벨</source>
+        <translation>Chuông gọi Syscall</translation>
+    </message>
+    <message>
+        <source>링크맨호출벨</source>
+        <translation>Chuông gọi Linkman</translation>
+    </message>
+    <message>
+        <source>LEETEK호출벨</source>
+        <translation>Chuông gọi LEETEK</translation>
+    </message>
+    <message>
+        <source>특별-1</source>
+        <translation>Đặc biệt-1</translation>
+    </message>
+    <message>
+        <source>특별-2</source>
+        <translation>Đặc biệt-2</translation>
+    </message>
+    <message>
+        <source>특별-3</source>
+        <translation>Đặc biệt-3</translation>
+    </message>
+    <message>
+        <source>특별-4</source>
+        <translation>Đặc biệt-4</translation>
+    </message>
+    <message>
+        <source>특별-5</source>
+        <translation>Đặc biệt-5</translation>
+    </message>
+    <message>
+        <source>WTP-100 (세우)</source>
+        <translation>WTP-100 (Sewoo)</translation>
+    </message>
+    <message>
+        <source>WRP-100 (와이즈)</source>
+        <translation>WRP-100 (Wise)</translation>
+    </message>
+    <message>
+        <source>POVI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>115200BPS-EPSON/ELLIX</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>KM-1000/P-100</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>38400BPS-KS(7800i)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>*SRP-350*</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>KOCES-T5500</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>38400BPS-패드연동</source>
+        <translation>38400BPS-nối bàn ký</translation>
+    </message>
+    <message>
+        <source>글라디우스</source>
+        <translation>Gladius</translation>
+    </message>
+    <message>
+        <source>2라인</source>
+        <translation>2 dòng</translation>
+    </message>
+    <message>
+        <source>1라인</source>
+        <translation>1 dòng</translation>
+    </message>
+    <message>
+        <source>NNP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOSHIBA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NNP1500</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VPS-9900</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WISE-200</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SSR-1200</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>도시바ST-71</source>
+        <translation>Toshiba ST-71</translation>
+    </message>
+    <message>
+        <source>도시바ST-A10</source>
+        <translation>Toshiba ST-A10</translation>
+    </message>
+    <message>
+        <source>시리얼장치(+CR)</source>
+        <translation>Thiết bị cổng COM (+CR)</translation>
+    </message>
+    <message>
+        <source>vô điều kiện</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>câu hỏi sau khi in</source>
+        <translation>Hỏi trước khi in</translation>
+    </message>
+    <message>
+        <source>không In</source>
+        <translation>Không in</translation>
+    </message>
+    <message>
+        <source>Tiền mặt, ngoại trừ</source>
+        <translation>Trừ tiền mặt</translation>
+    </message>
+    <message>
+        <source>Chỉ trả tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>자동입력</source>
+        <translation>Tự động nhập</translation>
+    </message>
+    <message>
+        <source>개점시입력</source>
+        <translation>Nhập khi mở ca</translation>
+    </message>
+    <message>
+        <source>수동입력</source>
+        <translation>Nhập tay</translation>
+    </message>
+    <message>
+        <source>반올림</source>
+        <translation>Làm tròn</translation>
+    </message>
+    <message>
+        <source>절사</source>
+        <translation>Cắt bỏ lẻ</translation>
+    </message>
+    <message>
+        <source>적용안함</source>
+        <translation>Không áp dụng</translation>
+    </message>
+    <message>
+        <source>포함</source>
+        <translation>Đã gồm thuế</translation>
+    </message>
+    <message>
+        <source>별도</source>
+        <translation>Tính riêng</translation>
+    </message>
+    <message>
+        <source>디자인메뉴</source>
+        <translation>Thực đơn thiết kế</translation>
+    </message>
+    <message>
+        <source>각메뉴별    색상지정</source>
+        <translation>Màu riêng từng món</translation>
+    </message>
+    <message>
+        <source>메뉴구분별색상지정</source>
+        <translation>Màu theo nhóm món</translation>
+    </message>
+    <message>
+        <source>주문별 인쇄</source>
+        <translation>In theo đơn</translation>
+    </message>
+    <message>
+        <source>메뉴별 인쇄</source>
+        <translation>In theo món</translation>
+    </message>
+    <message>
+        <source>개별메뉴 낱장</source>
+        <translation>Mỗi món một phiếu</translation>
+    </message>
+    <message>
+        <source>흰색</source>
+        <translation>Trắng</translation>
+    </message>
+    <message>
+        <source>검정색</source>
+        <translation>Đen</translation>
+    </message>
+    <message>
+        <source>파란색</source>
+        <translation>Xanh dương</translation>
+    </message>
+    <message>
+        <source>사용안함</source>
+        <translation>Không dùng</translation>
+    </message>
+    <message>
+        <source>미사용</source>
+        <translation>Không dùng</translation>
+    </message>
+</context>
+<context>
+    <name>Discounts</name>
+    <message>
+        <source>không có quyền.</source>
+        <translation>Không có quyền.</translation>
+    </message>
+    <message>
+        <source>Không có sản phẩm được lựa chọn.</source>
+        <translation>Chưa chọn món nào.</translation>
+    </message>
+    <message>
+        <source>Không  được sản phẩm</source>
+        <translation>Không có sản phẩm</translation>
+    </message>
+    <message>
+        <source>DC %Xin vui lòng nhập</source>
+        <translation>Vui lòng nhập % giảm giá</translation>
+    </message>
+    <message>
+        <source>100 dưới cùngXin vui lòng nhập</source>
+        <translation>Vui lòng nhập số dưới 100</translation>
+    </message>
+    <message>
+        <source>Xin vui lòng nhập</source>
+        <translation>Vui lòng nhập</translation>
+    </message>
+    <message>
+        <source>Vui lòng nhập giảm giá%</source>
+        <translation>Vui lòng nhập % giảm giá</translation>
+    </message>
+    <message>
+        <source>Đã được xử lý.</source>
+        <translation>Đã xử lý xong.</translation>
+    </message>
+    <message>
+        <source>중량메뉴는 단가변경되지않습니다.</source>
+        <translation>Không đổi được đơn giá của món cân ký.</translation>
+    </message>
+    <message>
+        <source>Tất cả(</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FunctionCatalogue</name>
+    <message>
+        <source>쿠폰설정</source>
+        <translation>Thiết lập phiếu giảm giá</translation>
+    </message>
+    <message>
+        <source>Thiết lập phiếu giảm giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>좌석설정</source>
+        <translation>Thiết lập chỗ ngồi</translation>
+    </message>
+    <message>
+        <source>Thiết lập chỗ ngồi</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>오픈단가코드</source>
+        <translation>Mã giá mở</translation>
+    </message>
+    <message>
+        <source>Mã giá mở</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>주문취소코드</source>
+        <translation>Mã hủy món</translation>
+    </message>
+    <message>
+        <source>Mã hủy món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>상품권코드</source>
+        <translation>Mã phiếu quà tặng</translation>
+    </message>
+    <message>
+        <source>Mã phiếu quà tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>아이템코드</source>
+        <translation>Mã món thêm</translation>
+    </message>
+    <message>
+        <source>Mã món thêm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>신용카드설정</source>
+        <translation>Thiết lập thẻ tín dụng</translation>
+    </message>
+    <message>
+        <source>Thiết lập thẻ tín dụng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>포인트설정</source>
+        <translation>Thiết lập điểm</translation>
+    </message>
+    <message>
+        <source>Thiết lập điểm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>신용승인내역</source>
+        <translation>Lịch sử duyệt thẻ</translation>
+    </message>
+    <message>
+        <source>Lịch sử duyệt thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>객수코드</source>
+        <translation>Mã số khách</translation>
+    </message>
+    <message>
+        <source>Mã số khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>간이영수증</source>
+        <translation>Hóa đơn đơn giản</translation>
+    </message>
+    <message>
+        <source>Hóa đơn đơn giản</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>세트메뉴</source>
+        <translation>Thực đơn combo</translation>
+    </message>
+    <message>
+        <source>Thực đơn combo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>업그레이드</source>
+        <translation>Nâng cấp chương trình</translation>
+    </message>
+    <message>
+        <source>Nâng cấp chương trình</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>자료삭제</source>
+        <translation>Xóa dữ liệu</translation>
+    </message>
+    <message>
+        <source>Xóa dữ liệu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DINEWISE WEB</source>
+        <translation>Trang web cửa hàng</translation>
+    </message>
+    <message>
+        <source>Trang web cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>영수증로고등록</source>
+        <translation>Đăng ký logo hóa đơn</translation>
+    </message>
+    <message>
+        <source>Đăng ký logo hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>e멤버스쿠폰설정</source>
+        <translation>Phiếu thành viên điện tử</translation>
+    </message>
+    <message>
+        <source>Phiếu thành viên điện tử</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>마스터관리</source>
+        <translation>Quản lý dữ liệu gốc</translation>
+    </message>
+    <message>
+        <source>Quản lý dữ liệu gốc</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>현금영수증설정</source>
+        <translation>Thiết lập biên lai tiền mặt</translation>
+    </message>
+    <message>
+        <source>Thiết lập biên lai tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>쿠폰발행</source>
+        <translation>Phát phiếu giảm giá</translation>
+    </message>
+    <message>
+        <source>Phát phiếu giảm giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>보조모니터설정</source>
+        <translation>Thiết lập màn hình khách</translation>
+    </message>
+    <message>
+        <source>Thiết lập màn hình khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>포인트임의적립</source>
+        <translation>Tích điểm tay</translation>
+    </message>
+    <message>
+        <source>Tích điểm tay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>현금영수증발행</source>
+        <translation>Phát biên lai tiền mặt</translation>
+    </message>
+    <message>
+        <source>Phát biên lai tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>메신져</source>
+        <translation>Tin nhắn</translation>
+    </message>
+    <message>
+        <source>Tin nhắn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>빠른고객등록</source>
+        <translation>Đăng ký khách nhanh</translation>
+    </message>
+    <message>
+        <source>Đăng ký khách nhanh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>수발주등록</source>
+        <translation>Đặt hàng (web)</translation>
+    </message>
+    <message>
+        <source>Đặt hàng (web)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>출퇴근등록</source>
+        <translation>Chấm công</translation>
+    </message>
+    <message>
+        <source>Chấm công</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>근태관리</source>
+        <translation>Quản lý chuyên cần</translation>
+    </message>
+    <message>
+        <source>Quản lý chuyên cần</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>급여관리</source>
+        <translation>Quản lý lương</translation>
+    </message>
+    <message>
+        <source>Quản lý lương</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>영수증재발행</source>
+        <translation>In lại hóa đơn</translation>
+    </message>
+    <message>
+        <source>In lại hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>매출변경</source>
+        <translation>Sửa / hủy bán hàng</translation>
+    </message>
+    <message>
+        <source>Sửa / hủy bán hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>현금점검</source>
+        <translation>Kiểm tra tiền mặt</translation>
+    </message>
+    <message>
+        <source>Kiểm tra tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>메뉴배치</source>
+        <translation>Bố trí thực đơn</translation>
+    </message>
+    <message>
+        <source>Bố trí thực đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>카드반품</source>
+        <translation>Hoàn tiền thẻ</translation>
+    </message>
+    <message>
+        <source>Hoàn tiền thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>재고조회</source>
+        <translation>Xem tồn kho</translation>
+    </message>
+    <message>
+        <source>Xem tồn kho</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>고객관리</source>
+        <translation>Quản lý khách hàng</translation>
+    </message>
+    <message>
+        <source>Quản lý khách hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(E)포인트임의적립</source>
+        <translation>Tích điểm tay (E)</translation>
+    </message>
+    <message>
+        <source>Tích điểm tay (E)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>마감등록</source>
+        <translation>Đóng ca / kết ngày</translation>
+    </message>
+    <message>
+        <source>Đóng ca / kết ngày</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>메세지관리</source>
+        <translation>Quản lý tin nhắn</translation>
+    </message>
+    <message>
+        <source>Quản lý tin nhắn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>고객관리(GB)</source>
+        <translation>Khách hàng (web)</translation>
+    </message>
+    <message>
+        <source>Khách hàng (web)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>예약관리</source>
+        <translation>Quản lý đặt chỗ</translation>
+    </message>
+    <message>
+        <source>Quản lý đặt chỗ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>금전통</source>
+        <translation>Mở ngăn kéo tiền</translation>
+    </message>
+    <message>
+        <source>Mở ngăn kéo tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>발주등록2</source>
+        <translation>Đặt hàng 2</translation>
+    </message>
+    <message>
+        <source>Đặt hàng 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>포인트내역</source>
+        <translation>Lịch sử điểm</translation>
+    </message>
+    <message>
+        <source>Lịch sử điểm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>스타밴인증</source>
+        <translation>Xác thực StarVAN</translation>
+    </message>
+    <message>
+        <source>Xác thực StarVAN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>스마트로인증</source>
+        <translation>Xác thực Smartro</translation>
+    </message>
+    <message>
+        <source>Xác thực Smartro</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>대기표출력</source>
+        <translation>In phiếu số chờ</translation>
+    </message>
+    <message>
+        <source>In phiếu số chờ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>수표조회(KS)</source>
+        <translation>Tra cứu séc (KS)</translation>
+    </message>
+    <message>
+        <source>Tra cứu séc (KS)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Supplier ordering</source>
+        <translation>Đặt hàng nhà cung cấp</translation>
+    </message>
+    <message>
+        <source>Đặt hàng nhà cung cấp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>대리운전</source>
+        <translation>Tài xế thay</translation>
+    </message>
+    <message>
+        <source>Tài xế thay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>개체관리</source>
+        <translation>Quản lý cá thể</translation>
+    </message>
+    <message>
+        <source>Quản lý cá thể</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>간편웹발주</source>
+        <translation>Đặt hàng web nhanh</translation>
+    </message>
+    <message>
+        <source>Đặt hàng web nhanh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>재고관리</source>
+        <translation>Quản lý tồn kho</translation>
+    </message>
+    <message>
+        <source>Quản lý tồn kho</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>마감입력</source>
+        <translation>Gửi doanh số ngày</translation>
+    </message>
+    <message>
+        <source>Gửi doanh số ngày</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>BC쿠폰사용</source>
+        <translation>Dùng phiếu BC</translation>
+    </message>
+    <message>
+        <source>Dùng phiếu BC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>외상입금</source>
+        <translation>Thu nợ</translation>
+    </message>
+    <message>
+        <source>Thu nợ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ASP매입</source>
+        <translation>Nhập hàng (web)</translation>
+    </message>
+    <message>
+        <source>Nhập hàng (web)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ASP입출금</source>
+        <translation>Thu chi (web)</translation>
+    </message>
+    <message>
+        <source>Thu chi (web)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ASP상품관리</source>
+        <translation>Quản lý hàng (web)</translation>
+    </message>
+    <message>
+        <source>Quản lý hàng (web)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ASP상품배치</source>
+        <translation>Bố trí hàng (web)</translation>
+    </message>
+    <message>
+        <source>Bố trí hàng (web)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>입출금</source>
+        <translation>Thu chi tiền mặt</translation>
+    </message>
+    <message>
+        <source>Thu chi tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ASP손익표</source>
+        <translation>Bảng lãi lỗ (web)</translation>
+    </message>
+    <message>
+        <source>Bảng lãi lỗ (web)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>간편손익관리</source>
+        <translation>Lãi lỗ nhanh (web)</translation>
+    </message>
+    <message>
+        <source>Lãi lỗ nhanh (web)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>현금영수증(E)</source>
+        <translation>Hủy bán tiền mặt</translation>
+    </message>
+    <message>
+        <source>Hủy bán tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>FunctionPanel</name>
+    <message>
+        <source>Chức năng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu E%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu giảm giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HeldOrders</name>
+    <message>
+        <source>Không có sản phẩm được lựa chọn.</source>
+        <translation>Chưa chọn món nào.</translation>
+    </message>
+    <message>
+        <source>Không được đăng ký</source>
+        <translation>Chưa được đăng ký</translation>
+    </message>
+    <message>
+        <source>Đã giữ đủ 10 đơn. Hãy gọi lại một đơn đang giữ trước khi giữ đơn mới.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>HiddenTotalsPanel</name>
+    <message>
+        <source>Tổng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thẻ</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KitchenDelivery</name>
+    <message>
+        <source>Máy in bếp %1 không in: %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KitchenPrinterBanner</name>
+    <message>
+        <source>In lại</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in bếp %1 không in: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In ở máy bếp %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>KitchenTicket</name>
+    <message>
+        <source>&lt;in lại&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>*** HỦY MÓN ***</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>người</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in bếp %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mang về </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LoginLogic</name>
+    <message>
+        <source>Không có người dùng nào như vậy.</source>
+        <translation>Không có nhân viên này.</translation>
+    </message>
+    <message>
+        <source>Mật khẩu không phù hợp.</source>
+        <translation>Mật khẩu không đúng.</translation>
+    </message>
+    <message>
+        <source>người dùng là Xóa.</source>
+        <translation>Nhân viên này đã bị xóa.</translation>
+    </message>
+    <message>
+        <source>Đã đăng nhập như một quản trị..</source>
+        <translation>Đã đăng nhập với quyền quản trị.</translation>
+    </message>
+    <message>
+        <source>Người dùng không thể được sử dụng trong việc bán hàng.</source>
+        <translation>Tài khoản này không dùng để bán hàng.</translation>
+    </message>
+    <message>
+        <source>Sale Move Complete</source>
+        <translation>Đã chuyển dữ liệu bán hàng xong</translation>
+    </message>
+    <message>
+        <source>Quản trị viên</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ManagementMenu</name>
+    <message>
+        <source>Mở cửa đã được đăng ký..</source>
+        <translation> đã được mở ngày bán hàng.</translation>
+    </message>
+    <message>
+        <source>웹포스 등록을 먼저하십시요.</source>
+        <translation>Vui lòng đăng ký cửa hàng web trước.</translation>
+    </message>
+    <message>
+        <source>Nhập các thông tin</source>
+        <translation>Vui lòng nhập đủ thông tin</translation>
+    </message>
+    <message>
+        <source>Bán hàng Hạn chót : </source>
+        <translation>Hạn chót bán hàng : </translation>
+    </message>
+    <message>
+        <source>kinh doanh ngày : </source>
+        <translation>Ngày kinh doanh : </translation>
+    </message>
+    <message>
+        <source>Mở ngày bán hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chuẩn bị tiền mặt</source>
+        <translation>Tiền đầu ca</translation>
+    </message>
+    <message>
+        <source>Kết thúc ngày</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bố trí thực đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In lại hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thu chi tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thoát chương trình</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quay lại bán hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thiết lập</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sửa / hủy bán hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quản lý khách hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhân viên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sản phẩm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lịch bán hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chưa gán chức năng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hủy kết thúc ngày</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kiểm tra tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>MenuPadButton</name>
+    <message>
+        <source>NGƯNG</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OpeningFloat</name>
+    <message>
+        <source>nhập Chuẩn bị tiền mặt </source>
+        <translation>Nhập tiền đầu ca </translation>
+    </message>
+    <message>
+        <source>Đã được nhập.</source>
+        <translation>Đã nhập xong.</translation>
+    </message>
+    <message>
+        <source>Đã bị hủy.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi</source>
+        <translation>Có lỗi</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation>Có lỗi : </translation>
+    </message>
+</context>
+<context>
+    <name>OrderFunctionTable</name>
+    <message>
+        <source>Quản lý khách hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hóa đơn đơn giản</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phát phiếu giảm giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quản lý giao hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tích điểm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đơn chờ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Biên lai</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đổi số khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hủy tất cả</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm % tất cả</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm tiền tất cả</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Miễn phí tất cả</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hóa đơn tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dịch vụ tin nhắn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đăng ký khách nhanh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In lại phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mở ngăn kéo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hủy bán hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trả hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mang đi</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu tạm tính</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm giá %</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm giá tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Miễn phí</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại VAT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VAT tất cả</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đổi đơn giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hoàn tiền thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Xem tồn kho</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thu chi tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tích điểm tay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màn hình nền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kiểm tra tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Khách hàng (web)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quản lý đặt chỗ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hình thức thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hủy điểm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In lại bếp gần nhất</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Khiếu nại</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tạm hết hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đặt hàng 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lịch sử điểm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu số chờ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tra cứu séc</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đặt hàng NCC (web)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tìm thành viên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quản lý đối tượng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đăng ký khách hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Doanh số khách hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đặt hàng web</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự động giảm giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quản lý kho</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chấm công</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhập chốt ca</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu công ty thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Biên lai trả nợ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giao hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gọi máy rung</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đổi tên chỗ ngồi</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hóa đơn tiền mặt 2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrderFunctions</name>
+    <message>
+        <source>Nhập các thông tin</source>
+        <translation>Vui lòng nhập đủ thông tin</translation>
+    </message>
+    <message>
+        <source>Thiết lập đã được thay đổi.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrderLines</name>
+    <message>
+        <source>xin vui lòng.mởBán đăng ký </source>
+        <translation>Vui lòng mở ngày bán hàng trước. </translation>
+    </message>
+    <message>
+        <source>Sản phẩm được ngưng</source>
+        <translation>Món này đang tạm ngưng bán</translation>
+    </message>
+    <message>
+        <source>Sản phẩm được ngưng.</source>
+        <translation>Món này đang tạm ngưng bán.</translation>
+    </message>
+    <message>
+        <source>Chọn Đồng ý để bán lại sản phẩm này trên mọi máy.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>không co Sản phẩm Lựa chọn</source>
+        <translation>Chưa chọn món nào</translation>
+    </message>
+    <message>
+        <source>Không có sản phẩm được lựa chọn.</source>
+        <translation>Chưa chọn món nào.</translation>
+    </message>
+    <message>
+        <source>Không  được sản phẩm</source>
+        <translation>Không có sản phẩm</translation>
+    </message>
+    <message>
+        <source>không có quyền.</source>
+        <translation>Không có quyền.</translation>
+    </message>
+    <message>
+        <source>권한이 없습니다.</source>
+        <translation>Không có quyền.</translation>
+    </message>
+    <message>
+        <source>bạn muốn hủy bỏ?</source>
+        <translation>Bạn muốn hủy bỏ?</translation>
+    </message>
+    <message>
+        <source>Không có sản phẩm mã vạch tương ứng..</source>
+        <translation>Không có sản phẩm nào có mã vạch này.</translation>
+    </message>
+    <message>
+        <source>100Nhiều hơn Được tìm thấy.</source>
+        <translation>Tìm thấy hơn 100 kết quả.</translation>
+    </message>
+    <message>
+        <source>Không được đăng ký</source>
+        <translation>Chưa được đăng ký</translation>
+    </message>
+</context>
+<context>
+    <name>OrderListView</name>
+    <message>
+        <source>Tên món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thành tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giờ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đơn giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SL</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrderSession</name>
+    <message>
+        <source>Đơn hàng chưa lưu khi chương trình bị tắt đột ngột đã được khôi phục.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>OrderTakerChoice</name>
+    <message>
+        <source>주문자를 선택하십시요.</source>
+        <translation>Vui lòng chọn người gọi món.</translation>
+    </message>
+    <message>
+        <source>해당 아이디가 없습니다.</source>
+        <translation>Không có mã nhân viên này.</translation>
+    </message>
+    <message>
+        <source>해당 아이디의 패스워드가 맞지않습니다.</source>
+        <translation>Mật khẩu của mã này không đúng.</translation>
+    </message>
+</context>
+<context>
+    <name>PayKindChoice</name>
+    <message>
+        <source>처리사유를 선택하십시요.</source>
+        <translation>Vui lòng chọn lý do xử lý.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentFlow</name>
+    <message>
+        <source>Phê duyệt thông tin tồn tại.</source>
+        <translation>Đã có thông tin duyệt thẻ.</translation>
+    </message>
+    <message>
+        <source>Hủy bỏ sau khi chế biến</source>
+        <translation>Hãy hủy duyệt trước khi xử lý.</translation>
+    </message>
+    <message>
+        <source>không có quyền.</source>
+        <translation>Không có quyền.</translation>
+    </message>
+    <message>
+        <source>Không có sản phẩm để thanh toán.</source>
+        <translation>Không có món nào để thanh toán.</translation>
+    </message>
+    <message>
+        <source>muốn in biên nhận?</source>
+        <translation>Bạn có muốn in hóa đơn?</translation>
+    </message>
+    <message>
+        <source>Lỗi nhận In.</source>
+        <translation>Lỗi in hóa đơn.</translation>
+    </message>
+    <message>
+        <source>Không mở được ngăn kéo tiền. </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi(bTableSave</source>
+        <translation>Lỗi lưu dữ liệu (bTableSave)</translation>
+    </message>
+    <message>
+        <source>Thanh toán?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PriceChangePanel</name>
+    <message>
+        <source>Giảm giá và đổi giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lưu đơn giá mới vào sản phẩm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tất cả %DC</source>
+        <translation>Tất cả %DC</translation>
+    </message>
+    <message>
+        <source>Giảm %
+món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm tiền
+món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Miễn phí
+món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đổi
+đơn giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu 5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu 6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In tạm tính</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mang đi</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Privileges</name>
+    <message>
+        <source>계산</source>
+        <translation>Thanh toán</translation>
+    </message>
+    <message>
+        <source>주문</source>
+        <translation>Gọi món</translation>
+    </message>
+    <message>
+        <source>테이블관리</source>
+        <translation>Quản lý bàn</translation>
+    </message>
+    <message>
+        <source>관리기능</source>
+        <translation>Chức năng quản lý</translation>
+    </message>
+    <message>
+        <source>금전통열기</source>
+        <translation>Mở ngăn kéo tiền</translation>
+    </message>
+    <message>
+        <source>개점등록</source>
+        <translation>Mở ca</translation>
+    </message>
+    <message>
+        <source>마감등록</source>
+        <translation>Đóng ca / kết ngày</translation>
+    </message>
+    <message>
+        <source>준비금등록</source>
+        <translation>Tiền đầu ca</translation>
+    </message>
+    <message>
+        <source>입출금등록</source>
+        <translation>Thu chi tiền mặt</translation>
+    </message>
+    <message>
+        <source>마감취소</source>
+        <translation>Hủy đóng ca</translation>
+    </message>
+    <message>
+        <source>영수증재인쇄</source>
+        <translation>In lại hóa đơn</translation>
+    </message>
+    <message>
+        <source>현금점검</source>
+        <translation>Kiểm tra tiền mặt</translation>
+    </message>
+    <message>
+        <source>담당자보고서</source>
+        <translation>Báo cáo nhân viên</translation>
+    </message>
+    <message>
+        <source>마감보고서</source>
+        <translation>Báo cáo đóng ca</translation>
+    </message>
+    <message>
+        <source>매출변경</source>
+        <translation>Sửa / hủy bán hàng</translation>
+    </message>
+    <message>
+        <source>메뉴관리</source>
+        <translation>Quản lý thực đơn</translation>
+    </message>
+    <message>
+        <source>사용자관리</source>
+        <translation>Quản lý nhân viên</translation>
+    </message>
+    <message>
+        <source>환경설정</source>
+        <translation>Thiết lập</translation>
+    </message>
+    <message>
+        <source>고객관리</source>
+        <translation>Quản lý khách hàng</translation>
+    </message>
+    <message>
+        <source>사이트맵</source>
+        <translation>Sơ đồ chức năng</translation>
+    </message>
+    <message>
+        <source>바로가기설정</source>
+        <translation>Thiết lập phím tắt</translation>
+    </message>
+    <message>
+        <source>쿠폰설정</source>
+        <translation>Thiết lập phiếu giảm giá</translation>
+    </message>
+    <message>
+        <source>좌석설정</source>
+        <translation>Thiết lập chỗ ngồi</translation>
+    </message>
+    <message>
+        <source>오픈단가코드</source>
+        <translation>Mã giá mở</translation>
+    </message>
+    <message>
+        <source>주문취소코드</source>
+        <translation>Mã hủy món</translation>
+    </message>
+    <message>
+        <source>상품권코드</source>
+        <translation>Mã phiếu quà tặng</translation>
+    </message>
+    <message>
+        <source>아이템코드</source>
+        <translation>Mã món thêm</translation>
+    </message>
+    <message>
+        <source>신용카드설정</source>
+        <translation>Thiết lập thẻ tín dụng</translation>
+    </message>
+    <message>
+        <source>포인트설정</source>
+        <translation>Thiết lập điểm</translation>
+    </message>
+    <message>
+        <source>객수변경</source>
+        <translation>Đổi số khách</translation>
+    </message>
+    <message>
+        <source>좌석포장</source>
+        <translation>Mang về</translation>
+    </message>
+    <message>
+        <source>아이템</source>
+        <translation>Món thêm</translation>
+    </message>
+    <message>
+        <source>할인</source>
+        <translation>Giảm giá</translation>
+    </message>
+    <message>
+        <source>신용승인내역</source>
+        <translation>Lịch sử duyệt thẻ</translation>
+    </message>
+    <message>
+        <source>객수코드</source>
+        <translation>Mã số khách</translation>
+    </message>
+    <message>
+        <source>간이영수증출력</source>
+        <translation>In hóa đơn đơn giản</translation>
+    </message>
+    <message>
+        <source>업그레이드</source>
+        <translation>Nâng cấp chương trình</translation>
+    </message>
+    <message>
+        <source>자료삭제</source>
+        <translation>Xóa dữ liệu</translation>
+    </message>
+    <message>
+        <source>영업정보관리ASP</source>
+        <translation>Quản lý kinh doanh (web)</translation>
+    </message>
+    <message>
+        <source>영수증로고등록</source>
+        <translation>Đăng ký logo hóa đơn</translation>
+    </message>
+    <message>
+        <source>메뉴배치</source>
+        <translation>Bố trí thực đơn</translation>
+    </message>
+    <message>
+        <source>세트메뉴</source>
+        <translation>Thực đơn combo</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>e멤버스쿠폰설정</source>
+        <translation>Phiếu thành viên điện tử</translation>
+    </message>
+    <message>
+        <source>마스터관리</source>
+        <translation>Quản lý dữ liệu gốc</translation>
+    </message>
+    <message>
+        <source>현금영수증설정</source>
+        <translation>Thiết lập biên lai tiền mặt</translation>
+    </message>
+    <message>
+        <source>쿠폰발행</source>
+        <translation>Phát phiếu giảm giá</translation>
+    </message>
+    <message>
+        <source>보조모니터설정</source>
+        <translation>Thiết lập màn hình khách</translation>
+    </message>
+    <message>
+        <source>주문취소</source>
+        <translation>Hủy món</translation>
+    </message>
+    <message>
+        <source>포인트임의적립</source>
+        <translation>Tích điểm tay</translation>
+    </message>
+    <message>
+        <source>현금영수증발행</source>
+        <translation>Phát biên lai tiền mặt</translation>
+    </message>
+    <message>
+        <source>메신져서비스</source>
+        <translation>Dịch vụ tin nhắn</translation>
+    </message>
+    <message>
+        <source>빠른고객등록</source>
+        <translation>Đăng ký khách nhanh</translation>
+    </message>
+    <message>
+        <source>출퇴근등록</source>
+        <translation>Chấm công</translation>
+    </message>
+    <message>
+        <source>근태관리</source>
+        <translation>Quản lý chuyên cần</translation>
+    </message>
+    <message>
+        <source>급여관리</source>
+        <translation>Quản lý lương</translation>
+    </message>
+    <message>
+        <source>테이블배치</source>
+        <translation>Bố trí bàn</translation>
+    </message>
+    <message>
+        <source>예약관리</source>
+        <translation>Quản lý đặt chỗ</translation>
+    </message>
+    <message>
+        <source>제품처리</source>
+        <translation>Xử lý hàng</translation>
+    </message>
+    <message>
+        <source>포인트내역</source>
+        <translation>Lịch sử điểm</translation>
+    </message>
+    <message>
+        <source>마감매출변경</source>
+        <translation>Sửa doanh số đã đóng ca</translation>
+    </message>
+    <message>
+        <source>마감매출취소</source>
+        <translation>Hủy doanh số đã đóng ca</translation>
+    </message>
+    <message>
+        <source>그룹</source>
+        <translation>Nhóm bàn</translation>
+    </message>
+    <message>
+        <source>합석</source>
+        <translation>Ghép bàn</translation>
+    </message>
+    <message>
+        <source>서비스</source>
+        <translation>Tặng món</translation>
+    </message>
+    <message>
+        <source>스타밴인증</source>
+        <translation>Xác thực StarVAN</translation>
+    </message>
+    <message>
+        <source>스마트로인증</source>
+        <translation>Xác thực Smartro</translation>
+    </message>
+    <message>
+        <source>대기표출력</source>
+        <translation>In phiếu số chờ</translation>
+    </message>
+    <message>
+        <source>수표조회(KS)</source>
+        <translation>Tra cứu séc (KS)</translation>
+    </message>
+    <message>
+        <source>간편웹발주</source>
+        <translation>Đặt hàng web nhanh</translation>
+    </message>
+    <message>
+        <source>재고관리</source>
+        <translation>Quản lý tồn kho</translation>
+    </message>
+    <message>
+        <source>마감입력</source>
+        <translation>Gửi doanh số ngày</translation>
+    </message>
+    <message>
+        <source>BC쿠폰사용</source>
+        <translation>Dùng phiếu BC</translation>
+    </message>
+    <message>
+        <source>외상입금</source>
+        <translation>Thu nợ</translation>
+    </message>
+    <message>
+        <source>ASP매입</source>
+        <translation>Nhập hàng (web)</translation>
+    </message>
+    <message>
+        <source>ASP입출금</source>
+        <translation>Thu chi (web)</translation>
+    </message>
+    <message>
+        <source>ASP상품관리</source>
+        <translation>Quản lý hàng (web)</translation>
+    </message>
+    <message>
+        <source>ASP상품배치</source>
+        <translation>Bố trí hàng (web)</translation>
+    </message>
+    <message>
+        <source>손익표</source>
+        <translation>Bảng lãi lỗ</translation>
+    </message>
+    <message>
+        <source>간편손익관리</source>
+        <translation>Lãi lỗ nhanh (web)</translation>
+    </message>
+    <message>
+        <source>현금영수증(E)</source>
+        <translation>Biên lai tiền mặt (E)</translation>
+    </message>
+    <message>
+        <source>không có quyền.</source>
+        <translation>Không có quyền.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductSearchPanel</name>
+    <message>
+        <source>Kết quả tìm kiếm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>chọn</source>
+        <translation>Chọn</translation>
+    </message>
+    <message>
+        <source>hủy bỏ</source>
+        <translation>Hủy bỏ</translation>
+    </message>
+</context>
+<context>
+    <name>RawPrinterDevice</name>
+    <message>
+        <source>Không mở được máy in %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in %1 không nhận dữ liệu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không kết nối được máy in %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không tìm thấy máy in.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không tìm thấy máy in %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không ghi được tệp %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in %1 hết giấy.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in %1 đang mở nắp.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in %1 không sẵn sàng (offline).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cổng chưa mở</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>không có thiết bị</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ReceiptPort</name>
+    <message>
+        <source>SERIAL COMPORT[%1] 를 Open ERROR</source>
+        <translation>Không mở được cổng COM%1.</translation>
+    </message>
+    <message>
+        <source>Thiết lập đã được thay đổi.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ReportPreviewDialog</name>
+    <message>
+        <source>Xem trước</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RunningNumbers</name>
+    <message>
+        <source>서버와 연결되어 있지않습니다(DB).</source>
+        <translation>Không kết nối được máy chủ (CSDL).</translation>
+    </message>
+    <message>
+        <source>카운터 또는 서버를 점검(확인) 후 사용하십시요.</source>
+        <translation>Vui lòng kiểm tra quầy hoặc máy chủ rồi dùng lại.</translation>
+    </message>
+</context>
+<context>
+    <name>SaleRecorder</name>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi ( HSALETOTAL ) </source>
+        <translation>Lỗi lưu dữ liệu ( HSALETOTAL ) </translation>
+    </message>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi ( HSALE )</source>
+        <translation>Lỗi lưu dữ liệu ( HSALE )</translation>
+    </message>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi HTable )</source>
+        <translation>Lỗi lưu dữ liệu ( HTable )</translation>
+    </message>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi ( Table_sub )</source>
+        <translation>Lỗi lưu dữ liệu ( Table_sub )</translation>
+    </message>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi </source>
+        <translation>Lỗi lưu dữ liệu </translation>
+    </message>
+    <message>
+        <source>Khác với số tiền tính toán..</source>
+        <translation>Số tiền khác với số đã tính.</translation>
+    </message>
+    <message>
+        <source>kiểm tra lai</source>
+        <translation>Vui lòng kiểm tra lại.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingCatalogue</name>
+    <message>
+        <source>설정안함</source>
+        <translation>Không thiết lập</translation>
+    </message>
+    <message>
+        <source>100 đồng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>10 đồng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 đồng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1.000 đồng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện số đơn vừa xong</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gộp các dòng cùng món khi lưu đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cửa sổ thanh toán hiện tổng theo nhóm hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự đặt số khách theo số món chính</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đổi màu bàn chờ lâu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bàn chờ lâu sau (phút)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số màu của bàn chờ lâu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tô màu món đặc biệt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số màu của món đặc biệt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tô màu món bị phàn nàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số màu của món bị phàn nàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Báo ngay khi có món bị phàn nàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhập số khách không cần bấm OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đăng ký hàng mới ngay khi quét mã lạ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không dùng gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mở ngăn kéo tiền trước khi hỏi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mở nhóm thực đơn đầu tiên khi bắt đầu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số đơn đầu tiên trong ngày</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng trang hỗ trợ kỹ thuật</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Địa chỉ trang hỗ trợ kỹ thuật</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm giá theo hàng tồn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không kiểm tra số kiểm của mã vạch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tách phiếu theo khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng món đặc biệt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In tổng tiền trên phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu bếp chỉ in số đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hỏi lại trước khi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giữ nhân viên phục vụ theo bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện giờ khách vào bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện số khách trên bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện món đã gọi trên bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In số khách trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu nút thực đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự mở ngăn kéo tiền khi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện tổng tiền của đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chỉ mở ngăn kéo khi trả tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện số tiền trên bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự áp dụng giảm giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nút giảm giá theo phần trăm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thời gian chờ tối đa (phút)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quay vòng số đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số đơn lớn nhất khi quay vòng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chỉ kết nối qua địa chỉ web</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sao lưu dữ liệu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Địa chỉ dịch vụ gọi món qua web</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không gửi doanh thu khi đăng nhập</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gửi doanh thu khi chốt ngày</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Xác nhận thu chi khi chốt ngày</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự tải dữ liệu hàng hóa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chu kỳ làm mới bàn (giây)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giờ gửi doanh thu tự động</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phút gửi doanh thu tự động</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu gọi thêm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu hủy món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu in lại</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng hóa đơn đơn giản</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên hàng trên hóa đơn đơn giản</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In các món của combo trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện các món của combo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số bản phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách theo nhóm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống đầu hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống cuối hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống đầu phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống cuối phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống đầu phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng trống cuối phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số ký tự mỗi dòng hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In món giá 0 trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cách in phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phát âm thanh báo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In qua máy in của hệ thống</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không cắt giấy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đẩy giấy trước khi cắt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COM%1 chạy tốc độ SRP-350</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In logo cỡ lớn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In logo trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thời gian báo cuộc gọi đến (giây)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in hóa đơn ở cổng song song</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thiết bị ở cổng COM%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cổng song song in tới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in bếp ở COM%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại máy in hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại máy in bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại màn hình khách (cột)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại đầu đọc thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại máy in phụ %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in phụ %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cổng của máy in phụ %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Món của cổng song song in ở</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Món của COM%1 in ở</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Món của cổng phụ %1 in ở</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cổng song song in mọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>COM%1 in mọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cổng phụ %1 in mọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chọn máy in bếp theo món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng mã vạch của cân</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã vạch cân: độ dài mã hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã vạch cân: độ dài giá / trọng lượng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã vạch cân: độ dài phần thứ ba</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã vạch cân: số chữ số lẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã vạch cân: chữ số đầu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màn hình khách hiện chữ Hàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng chào 1 trên màn hình khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng chào 2 trên màn hình khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số chữ số của màn hình khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quét mã vạch khi gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đọc rãnh 3 của thẻ từ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kiểu màn hình bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng cân</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu chữ tên bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiền đầu ca khi đăng nhập</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiền đầu ca cố định (đồng)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ngày bán theo đồng hồ (bán 24 giờ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự chọn ngày bán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giờ bắt đầu ngày bán (GG:PP)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chế độ quầy (số đơn thay cho bàn)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không tính phí phục vụ cho hàng không thuế</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trừ kho khi bán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ghi lý do khi hủy hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phí phục vụ đã gồm trong giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng giá mở (nhập giá khi bán)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giá trên thực đơn nghĩa là "hỏi giá"</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hỏi lý do khi hủy món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho gọi món giá 0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dấu của món combo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dấu của món tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cách làm tròn tổng tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Làm tròn tới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thuế GTGT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tính phí phục vụ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tính thuế cho mọi mặt hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phí phục vụ (%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho bán nợ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng phiếu quà tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Xác thực phiếu quà tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhận phiếu quà tặng của nơi khác</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không thối tiền thừa của phiếu quà tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chỉ thối tiền thừa trên mức dưới đây</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mức được thối tiền thừa (%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phải gọi món trước khi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nút đơn mới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nút gọi thêm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nút hủy đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không cho giảm giá cả đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho giảm giá từng món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho giảm giá trên tạm tính</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ghi hàng hỏng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng quầy lễ tân</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thanh toán bằng phiếu quà tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thanh toán chia phần</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thanh toán bằng điểm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhập thẻ bằng tay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thẻ trả trước</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In hóa đơn sau khi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dòng cuối hóa đơn %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chủ cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã số thuế</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Điện thoại</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Địa chỉ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã công ty</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số máy bán hàng (1 đến 9999)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy chủ cơ sở dữ liệu (để trống: ngay trên máy này)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại cơ sở dữ liệu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kiểu dòng hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chữ thay cho "bán nợ" trên báo cáo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chữ thay cho "phiếu quà tặng" trên báo cáo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In tên món trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In cả món đã gọi trên phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In to địa chỉ giao hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In to số điện thoại giao hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In hóa đơn khi chia phần</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In ghi chú trên phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu bếp khi sửa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In số khách trên phiếu chờ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số bản phiếu chờ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách ở máy in bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy in bếp in phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu khách không in tên cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu khách không in thông tin thành viên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In hóa đơn giao hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách giao hàng (bản 1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách giao hàng (bản 2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In đơn giá trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cỡ chữ phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên món hai dòng trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu bếp chữ to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên món phiếu bếp chữ to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In ghi chú cuối phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ghi chú phiếu bếp %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hóa đơn: in phần %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu bếp: in phần %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu bếp: in phần 9</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phiếu bếp: chữ to phần %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số bản hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu thưởng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tỉ lệ phiếu thưởng (%)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ghi chú phiếu thưởng %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In số tiền trên phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hỏi trước khi in phiếu khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng tổng đài báo số gọi đến</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Máy để bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chế độ bán lẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bàn bị khóa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện nút xóa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự lấy số đơn lớn nhất</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hỏi hóa đơn tiền mặt khi gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hỏi thẻ khi trả tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Xóa danh sách đơn sau khi thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cỡ chữ danh sách đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tùy chọn danh sách đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu khách khi hủy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhóm thực đơn bị khóa (ví dụ ,1,3,)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chia khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giao hàng qua dịch vụ ngoài</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện đơn gọi lại</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màn hình giao hàng mới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gọi khách bằng tên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tích điểm cho khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tích điểm theo đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tích điểm theo số món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tặng điểm cho khách mới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Điểm mỗi đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Điểm mỗi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Điểm cho khách mới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên gọi khách mới</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu nút đang chọn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu nút không chọn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu món đặc biệt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu món bị phàn nàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bàn chờ mốc %1 (phút)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màu bàn chờ mốc %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ẩn nút đăng ký</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng giao hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng đặt bàn trước</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phải đăng nhập khi xóa món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu hủy món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Khóa thanh toán ở màn hình gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hiện món đã hủy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In phiếu bếp khi chuyển bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In hóa đơn khi chuyển bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In số đơn trên phiếu bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>In số đơn trên hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dùng màn hình bếp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Một quyền cho mọi lần hủy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chốt ngày riêng từng máy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhân viên chỉ thấy thu chi của mình</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mở ngăn kéo khi xóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chế độ số chờ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chế độ tiệm tóc</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cập nhật hàng hóa ngay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quét thẻ nhân viên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho hủy hóa đơn trả bằng thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tự xác nhận giao dịch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cho hủy giao dịch thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiền tố thẻ nhân viên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cỡ chữ nút thực đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cỡ nút bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bán hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Kết nối</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiêu đề phiếu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thiết bị</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bàn và ngày bán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiền và thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tùy chọn in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tùy chọn khác</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SettingDefaults</name>
+    <message>
+        <source>신규회원</source>
+        <translation>Khách mới</translation>
+    </message>
+    <message>
+        <source>외상</source>
+        <translation>Bán nợ</translation>
+    </message>
+    <message>
+        <source>상품권</source>
+        <translation>Phiếu quà tặng</translation>
+    </message>
+    <message>
+        <source>&lt;영수증&gt;</source>
+        <translation>&lt;Hóa đơn&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;고객주문서&gt;</source>
+        <translation>&lt;Phiếu gọi món&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;주방주문서&gt;</source>
+        <translation>&lt;Phiếu bếp&gt;</translation>
+    </message>
+    <message>
+        <source>추가</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>취소</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>재발행</source>
+        <translation>In lại</translation>
+    </message>
+    <message>
+        <source>찾아주셔서 감사합니다.</source>
+        <translation>Cảm ơn quý khách đã ghé thăm.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsForm</name>
+    <message>
+        <source>부가세 적용안함 모드에서는 사용할 수 없습니다.</source>
+        <translation>Không dùng được khi đang ở chế độ không tính thuế GTGT.</translation>
+    </message>
+    <message>
+        <source>계산창 대분류 표시 가능모드에서는 사용할 수 없습니다.</source>
+        <translation>Không dùng được khi màn thanh toán hiện nhóm lớn.</translation>
+    </message>
+    <message>
+        <source>소계할인 가능모드에서는 사용할 수 없습니다.</source>
+        <translation>Không dùng được khi bật giảm giá trên tổng.</translation>
+    </message>
+    <message>
+        <source>24시간 영업모드를 먼저 선택하십시요.</source>
+        <translation>Vui lòng chọn chế độ bán 24 giờ trước.</translation>
+    </message>
+    <message>
+        <source>%1 phải là bật hoặc tắt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hãy chọn %1 trong danh sách.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 phải là số nguyên từ %2 đến %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 phải là số từ %2 đến %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 phải là giờ dạng GG:PP, ví dụ 06:00.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 phải là số nguyên từ 1 đến 9999.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 phải để trống hoặc là số nguyên từ %2 đến %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>부가세 적용안함 모드에서는 모든상품과세적용 기능을 사용할 수 없습니다.</source>
+        <translation>Ở chế độ không tính thuế GTGT, không dùng được chức năng tính thuế cho mọi món.</translation>
+    </message>
+    <message>
+        <source>부가세 적용안함 모드에서는 계산창 대분류 표시 가능을 사용할 수 없습니다.</source>
+        <translation>Ở chế độ không tính thuế GTGT, không dùng được chức năng hiện nhóm lớn trên màn thanh toán.</translation>
+    </message>
+    <message>
+        <source>객수 입력창 없이 주메뉴로 설정된 메뉴들의 갯수로 인원수 자동세팅</source>
+        <translation>Không hỏi số khách: số khách tự lấy bằng số món chính đã gọi</translation>
+    </message>
+    <message>
+        <source>기본설정으로 변경하시겠습니까?</source>
+        <translation>Đưa về thiết lập mặc định?</translation>
+    </message>
+    <message>
+        <source>(주의)설정하셨던 옵션들이 모두 해제됩니다.</source>
+        <translation>(Chú ý) Mọi tùy chọn đã thiết lập sẽ bị xóa.</translation>
+    </message>
+    <message>
+        <source>Một số thiết lập sẽ có hiệu lực sau khi khởi động lại chương trình.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không ghi được tệp %1. Thiết lập chưa được lưu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không ghi được tệp %1. Vị trí cơ sở dữ liệu chưa được lưu.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không ghi được tệp %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không chạy được chương trình %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hãy chọn một bộ ảnh bàn trước.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không tìm thấy ảnh bàn:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không chép được ảnh %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>적용되었습니다.</source>
+        <translation>Đã áp dụng.</translation>
+    </message>
+    <message>
+        <source>Chưa đặt mật khẩu quản trị: mã đăng nhập 9999 với mật khẩu mặc định vẫn vào được.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mật khẩu quản trị phải gồm 4 đến 8 chữ số. Mật khẩu chưa được đặt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hai lần nhập không giống nhau. Mật khẩu chưa được đặt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không ghi được tệp %1. Mật khẩu chưa được đặt.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đã đặt mật khẩu quản trị. Mật khẩu mặc định của mã 9999 không còn dùng được.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SettingsLoader</name>
+    <message>
+        <source>PosNo=%1 trong ORBANA.ini không phải số máy từ 1 đến 9999.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TableLoader</name>
+    <message>
+        <source>HTABLE Table Loading Error - Hãy khởi động lại</source>
+        <translation>Lỗi tải đơn bàn (HTABLE) - Hãy khởi động lại</translation>
+    </message>
+    <message>
+        <source>HTABLE_SUB Table Loading Error - Hãy khởi động lại</source>
+        <translation>Lỗi tải đơn bàn (HTABLE_SUB) - Hãy khởi động lại</translation>
+    </message>
+    <message>
+        <source>HTABLE Table Loading Error 2 - Hãy khởi động lại</source>
+        <translation>Lỗi tải đơn bàn 2 (HTABLE) - Hãy khởi động lại</translation>
+    </message>
+</context>
+<context>
+    <name>TableSaver</name>
+    <message>
+        <source>Số tiền khác nhau..</source>
+        <translation>Số tiền không khớp.</translation>
+    </message>
+</context>
+<context>
+    <name>TfmCalcView</name>
+    <message>
+        <source>Thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tên món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đơn giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thành tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tổng tiền hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phí dịch vụ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trong đó thuế VAT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thuế VAT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Làm tròn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cần thu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quay lại</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SL</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmENV_SUB</name>
+    <message>
+        <source> (luôn bật)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thiết lập máy bán hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã giá mở</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lý do hủy món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loại phiếu quà tặng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dual Monitor</source>
+        <translation>Màn hình phụ</translation>
+    </message>
+    <message>
+        <source>CSDL trên máy này</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gửi mã cửa hàng, đặt lại địa chỉ web</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gửi mã cửa hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logo hóa đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Áp dụng ảnh bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mật khẩu quản trị</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Về mặc định</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đóng, không lưu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lưu và đóng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>* có hiệu lực sau khi khởi động lại.   Chữ xám: chỉ lưu lại, máy này chưa dùng.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Màn hình này chưa có trên máy.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ảnh bàn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mật khẩu quản trị mới (4 đến 8 chữ số)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhập lại mật khẩu quản trị mới</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmLogin</name>
+    <message>
+        <source>Đăng nhập</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ngày bán hàng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mật khẩu</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>Tính tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giữ đơn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Xóa món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sửa số
+lượng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tiền mặt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thẻ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giảm giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quản lý</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thu nhỏ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thoát</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tìm món: tên hoặc mã…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Khôi phục</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hóa đơn %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số đơn %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmManage</name>
+    <message>
+        <source>Quản lý</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmMessage</name>
+    <message>
+        <source>Đồng ý</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hủy bỏ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Không</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Có</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmNumbering</name>
+    <message>
+        <source>Xóa</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmOpenDanga</name>
+    <message>
+        <source>Nhập giá bán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>⌫ Xóa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hủy bỏ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đồng ý</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmOrdUser</name>
+    <message>
+        <source>Chọn nhân viên gọi món</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mã NV</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mật khẩu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chạm tên là chọn ngay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hủy bỏ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đồng ý</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmPayGubun</name>
+    <message>
+        <source>Chọn hình thức thanh toán</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hủy bỏ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đồng ý</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmQRtype2</name>
+    <message>
+        <source>Giảm</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmReceipt</name>
+    <message>
+        <source>ĐT : </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>người bán :</source>
+        <translation>Người bán :</translation>
+    </message>
+    <message>
+        <source>Tên / mã</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đ.G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T. tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tổng tiền</source>
+        <translation>Tổng tiền</translation>
+    </message>
+    <message>
+        <source>thanh toán</source>
+        <translation>Thanh toán</translation>
+    </message>
+    <message>
+        <source>còn lại</source>
+        <translation>Tiền thừa</translation>
+    </message>
+    <message>
+        <source>thẻ</source>
+        <translation>Thẻ</translation>
+    </message>
+    <message>
+        <source>&lt; hóa đơn BÁN LẺ &gt;</source>
+        <translation>&lt; HÓA ĐƠN BÁN LẺ &gt;</translation>
+    </message>
+    <message>
+        <source>tiền mặt</source>
+        <translation>Tiền mặt</translation>
+    </message>
+    <message>
+        <source>Giảm giá</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Miễn phí</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(HBL : </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S.l</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmRecvConfirm</name>
+    <message>
+        <source>Tiền thừa trả khách</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> giây</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfmSetMenu</name>
+    <message>
+        <source>Chọn món trong combo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đã chọn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bỏ món chọn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>◀ Quay lại</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>◀ Nhóm trước</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhóm sau ▶</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đã chọn %1 / %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đã chọn %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bước %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Tfrexit</name>
+    <message>
+        <source>Bạn có chắc chắn?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do You Want ReBoot??</source>
+        <translation>Bạn có muốn khởi động lại máy?</translation>
+    </message>
+    <message>
+        <source>Đăng xuất</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tắt máy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Khởi động lại</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thoát chương trình</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quay lại</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfrmBarKey</name>
+    <message>
+        <source>Mã vạch:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TfrmSaleReady</name>
+    <message>
+        <source>Chuẩn bị tiền mặt</source>
+        <translation>Tiền đầu ca</translation>
+    </message>
+    <message>
+        <source>Ngày giờ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nhân viên</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lưu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hủy mục</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ngày</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Giờ</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TotalsPanel</name>
+    <message>
+        <source>SỐ MÓN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CẦN THU</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TouchKeyboard</name>
+    <message>
+        <source>Xóa</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Khoảng trắng</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WaitingTicket</name>
+    <message>
+        <source>&lt;&lt;대기표&gt;&gt;</source>
+        <translation>&lt;&lt;Phiếu số chờ&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>대기인원 : </source>
+        <translation>Số người chờ : </translation>
+    </message>
+    <message>
+        <source>대기번호 : </source>
+        <translation>Số thứ tự : </translation>
+    </message>
+    <message>
+        <source>출력시간:</source>
+        <translation>Giờ in:</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetPaymentHooks</name>
+    <message>
+        <source>Không có máy in biên nhận.</source>
+        <translation>Không có máy in hóa đơn.</translation>
+    </message>
+</context>
+</TS>
