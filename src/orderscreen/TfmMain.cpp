@@ -9,6 +9,7 @@
 #include "orderscreen/DiscountScreenBinding.h"
 #include "orderscreen/FunctionPanel.h"
 #include "orderscreen/KitchenPrinterBanner.h"
+#include "orderscreen/OfflineBanner.h"
 #include "orderscreen/HeldOrdersPanel.h"
 #include "orderscreen/HiddenTotalsPanel.h"
 #include "orderscreen/MenuPadButton.h"
@@ -185,6 +186,10 @@ TfmMain::TfmMain(Terminal &terminal, OrderSession &session, QWidget *parent)
     auto *kitchenBanner = new KitchenPrinterBanner(m_terminal.kitchen, this);
     kitchenBanner->setGeometry(LeftX, MiddleY, LeftWidth, KitchenPrinterBanner::Height);
     kitchenBanner->refresh();
+    // Under it while the database cannot be reached; the order stays as it is.
+    auto *offlineBanner = new OfflineBanner(m_terminal.connection, this);
+    offlineBanner->setGeometry(LeftX, MiddleY + KitchenPrinterBanner::Height + Gap, LeftWidth, OfflineBanner::Height);
+    offlineBanner->refresh();
 
     // The discount key and the session's numbered functions, registered for
     // as long as the screen lives.
