@@ -80,6 +80,8 @@ protected:
             flow->offerUnprintedReceipts();
         }, Qt::QueuedConnection);
         ASSERT_TRUE(session->table().FormShow());
+        // As at start-up: from now on the unsaved order is copied.
+        session->restoreUnsavedOrder();
         session->order().form().oUserID = terminal.user.UserID;
     }
 

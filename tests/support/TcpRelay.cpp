@@ -92,7 +92,8 @@ void TcpRelay::run()
             fds.push_back({pair.client, POLLIN, 0});
             fds.push_back({pair.server, POLLIN, 0});
         }
-        if (::poll(fds.data(), fds.size(), 50) <= 0)
+        // A timeout goes on too: a connection losing its answers closes on time.
+        if (::poll(fds.data(), fds.size(), 50) < 0)
             continue;
         if (fds[0].revents & POLLIN) {
             const int client = ::accept(m_listener, nullptr, nullptr);
@@ -132,7 +133,7 @@ void TcpRelay::run()
                     const int to = side == 0 ? pair.server : pair.client;
                     ssize_t sent = 0;
                     while (sent < n) {
-                        const ssize_t k = ::write(to, buffer + sent, size_t(n - sent));
+                        const ssize_t k = ::send(to, buffer + sent, size_t(n - sent), MSG_NOSIGNAL);
                         if (k <= 0) {
                             close = true;
                             break;
