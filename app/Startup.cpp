@@ -8,6 +8,7 @@
 #include "backoffice/screens/SupervisorLogin.h"
 #include "catalog/Catalog.h"
 #include "catalog/CatalogLoader.h"
+#include "core/ConnectionWatch.h"
 #include "core/DayLog.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
@@ -15,7 +16,6 @@
 #include "core/Privileges.h"
 #include "core/SchemaFiles.h"
 #include "core/SchemaStore.h"
-#include "core/TerminalLock.h"
 #include "core/WaitingTicket.h"
 #include "core/SettingsLoader.h"
 #include "core/VietnameseWords.h"
@@ -129,6 +129,9 @@ int Startup::run()
     }
     if (!upgradeDatabase())
         return endStatus(1);
+    // From here on a dropped connection is opened again.
+    m_connection = std::make_unique<ConnectionWatch>(m_terminal);
+    m_terminal.connection = m_connection.get();
     registerFonts();
     GetVietnam();
 
@@ -168,7 +171,14 @@ int Startup::run()
     m_session->setSupervisorCheck(*m_supervisor);
     QObject::connect(m_main.get(), &TfmMain::exitRequested, m_main.get(), [this] { openExitDialog(); });
     registerActions();
-    registerPaymentActions(m_terminal, *m_session, *m_main);
+    m_payment = registerPaymentActions(m_terminal, *m_session, *m_main);
+    // Queued: the action that found the connection back ends first.
+    QObject::connect(m_connection.get(), &ConnectionWatch::reconnected, m_main.get(),
+                     [this](bool readBack) {
+                         if (readBack)
+                             readBackAfterReconnect();
+                     },
+                     Qt::QueuedConnection);
     listenForOutsideRequests();
     // The till owns the whole touch screen: a borderless window at the corner.
     m_main->setWindowFlag(Qt::FramelessWindowHint);
@@ -177,6 +187,8 @@ int Startup::run()
     m_main->activateWindow();
     if (m_session->restoreUnsavedOrder())
         PcmsMsg(m_terminal, OrderSession::restoredText(), MsgKind::Ok);
+    // A sale stored just before a crash whose receipt never printed.
+    m_payment->flow().offerUnprintedReceipts();
 
     // A script that ended during the start-up (a failing line in the login's
     // float dialog, say) has ended its loops already: the till ends with it.
@@ -191,6 +203,8 @@ int Startup::run()
     m_session.reset();
     m_terminal.kitchen = nullptr;
     m_kitchen.reset();
+    m_terminal.connection = nullptr;
+    m_connection.reset();
     return endStatus(status);
 }
 
@@ -265,11 +279,20 @@ bool Startup::upgradeDatabase()
     return true;
 }
 
+void Startup::readBackAfterReconnect()
+{
+    m_session->readBackAfterReconnect();
+    m_connection->readBackDone();
+    m_main->refreshHeader();
+    PcmsMsg(m_terminal, OrderSession::readBackText(), MsgKind::Ok);
+    m_payment->flow().offerUnprintedReceipts();
+}
+
 bool Startup::claimTerminalNumber()
 {
     const int posNo = m_terminal.settings.CurPosNo.toInt();
-    TerminalLock lock(m_db.handle());
-    const StoreResult<bool> claimed = lock.claim(posNo);
+    // The watch remembers the claim, to make it again after a reconnection.
+    const StoreResult<bool> claimed = m_connection->claimTerminalNumber();
     if (!claimed) {
         m_log->SetErrorLog(QStringLiteral("Cannot claim terminal number %1: %2").arg(posNo).arg(claimed.error()));
         PcmsMsg(m_terminal, databaseOpenErrorText(), MsgKind::Ok);

@@ -12,10 +12,12 @@
 #include <memory>
 
 struct Catalog;
+class ConnectionWatch;
 class DayLog;
 class KitchenDelivery;
 class OrderSession;
 class OutsideRequests;
+class PaymentScreenBinding;
 class SupervisorLogin;
 class QApplication;
 class QuitOnSignal;
@@ -72,6 +74,9 @@ private:
     void loadCatalog();
     void registerActions();
     void listenForOutsideRequests();
+    // A reconnection after a write in doubt: the order is read back, and a
+    // sale that went through shows up as a bill without its receipt.
+    void readBackAfterReconnect();
 
     QApplication &m_app;
     QString m_scriptFile;
@@ -82,6 +87,8 @@ private:
     Database m_db;
     Terminal m_terminal{m_clock};
     std::unique_ptr<DayLog> m_log;
+    std::unique_ptr<ConnectionWatch> m_connection;
+    PaymentScreenBinding *m_payment = nullptr; // a child of the main screen
     std::unique_ptr<WidgetPrompter> m_prompter;
     SystemActions *m_system;
     ReceiptPort m_receiptPort;

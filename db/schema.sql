@@ -768,6 +768,19 @@ CREATE INDEX IX_KITCHENQUEUE_STATE ON KITCHENQUEUE (STATE, KITPRN);
 CREATE SEQUENCE GEN_KITCHENQUEUE_ISEQ;
 CREATE SEQUENCE GEN_KITCHENQUEUE_BATCH;
 
+---------------------------------------------------------- receipts due -------
+
+-- Stored sales whose receipt has not printed yet: the sale writes the row of
+-- its bill in its own transaction when a receipt is to print (ReceiptPrn),
+-- and the till removes it once the receipt is done (printed, or declined). A
+-- row still there when the till starts is a sale whose receipt a crash cut off.
+CREATE TABLE RECEIPTDUE (
+    POSNO       INTEGER NOT NULL,
+    MJDT        VARCHAR(8) NOT NULL,
+    PSEQ        INTEGER NOT NULL,
+    PRIMARY KEY (POSNO, MJDT, PSEQ)
+);
+
 ---------------------------------------------------------- schema version ------
 
 -- The one row says which version of this schema the database holds. This
@@ -777,4 +790,4 @@ CREATE SEQUENCE GEN_KITCHENQUEUE_BATCH;
 CREATE TABLE SCHEMA_VERSION (
     VERSION     INTEGER NOT NULL
 );
-INSERT INTO SCHEMA_VERSION (VERSION) VALUES (4);
+INSERT INTO SCHEMA_VERSION (VERSION) VALUES (5);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/Clock.h"
+#include "core/ConnectionWatch.h"
 #include "core/CoreStore.h"
 #include "core/Database.h"
 #include "core/Messages.h"
@@ -28,17 +29,37 @@ StoreResult<int> GetOrdNo(Terminal &terminal)
         .takeOrderNumber(terminal.day.SaleOrigin, s.INITORDNO, s.useOrdnoRotate, s.ordNoRotateMax);
 }
 
+QString msgDatabaseUnreachable()
+{
+    return ConnectionWatch::msgUnreachable();
+}
+
 bool DBConnChk(Terminal &terminal)
 {
+    if (terminal.connection)
+        return terminal.connection->check();
     if (CoreStore(terminal.db->handle()).checkConnection())
         return true;
     const DatabaseLocation location = terminal.db->location();
     terminal.db->close();
     if (!terminal.db->open(location)) {
-        PcmsMsg(terminal,
-                QCoreApplication::translate("RunningNumbers", "서버와 연결되어 있지않습니다(DB).") + QLatin1Char('\r')
-                    + QCoreApplication::translate("RunningNumbers", "카운터 또는 서버를 점검(확인) 후 사용하십시요."),
-                MsgKind::Ok);
+        PcmsMsg(terminal, msgDatabaseUnreachable(), MsgKind::Ok);
     }
     return false;
+}
+
+bool DBConnChkBeforeWrite(Terminal &terminal)
+{
+    if (!terminal.db)
+        return true;
+    const bool server = !terminal.db->location().address.isEmpty();
+    if (!server && !terminal.settings.useDBConnChk)
+        return true;
+    return DBConnChk(terminal);
+}
+
+void DBWriteFailed(Terminal &terminal)
+{
+    if (terminal.connection)
+        terminal.connection->writeFailed();
 }

@@ -9,6 +9,7 @@
 class ActionTable;
 struct Catalog;
 class Clock;
+class ConnectionWatch;
 class Database;
 class KitchenDispatch;
 class TerminalPrinters;
@@ -33,4 +34,5 @@ struct Terminal
     ActionTable *actions = nullptr;
     TerminalPrinters *printers = nullptr; // receipt and kitchen printers
     KitchenDispatch *kitchen = nullptr;   // delivery of the kitchen queue; none: lines stay queued
+    ConnectionWatch *connection = nullptr; // reconnects a dropped database connection; none: DBConnChk alone
 };

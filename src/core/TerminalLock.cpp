@@ -5,18 +5,27 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-StoreResult<bool> TerminalLock::claim(int posNo)
+StoreResult<bool> TerminalLock::claim(int posNo, qint64 previous)
 {
     // Two tills claiming at the same moment: the later one's statement fails
     // on the other's uncommitted row (a unique key or an update conflict);
     // once that is committed, a new attempt sees the claim and is refused.
-    StoreResult<bool> result = tryClaim(posNo);
+    StoreResult<bool> result = tryClaim(posNo, previous);
     for (int attempt = 1; attempt < 3 && !result; ++attempt)
-        result = tryClaim(posNo);
+        result = tryClaim(posNo, previous);
     return result;
 }
 
-StoreResult<bool> TerminalLock::tryClaim(int posNo)
+StoreResult<qint64> TerminalLock::currentAttachment()
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) || !query.next())
+        return StoreResult<qint64>::failure(query.lastError().text());
+    return query.value(0).toLongLong();
+}
+
+StoreResult<bool> TerminalLock::tryClaim(int posNo, qint64 previous)
 {
     Transaction tx(m_db);
     if (!tx.isActive())
@@ -40,7 +49,7 @@ StoreResult<bool> TerminalLock::tryClaim(int posNo)
             if (!query.exec() || !query.next())
                 return StoreResult<bool>::failure(query.lastError().text());
             mine = holder.toLongLong() == query.value(0).toLongLong();
-            heldByOther = !mine && query.value(1).toLongLong() > 0;
+            heldByOther = !mine && holder.toLongLong() != previous && query.value(1).toLongLong() > 0;
             query.clear();
         }
         if (heldByOther)

@@ -21,11 +21,15 @@ public:
     explicit TerminalLock(QSqlDatabase db) : m_db(std::move(db)) {}
 
     // True when this connection now holds `posNo` (or held it already); false
-    // when another attached connection holds it.
-    StoreResult<bool> claim(int posNo);
+    // when another attached connection holds it. `previous` is an attachment
+    // of this till from before its connection dropped: while the server
+    // still lists it, it holds the number for this till, not for another.
+    StoreResult<bool> claim(int posNo, qint64 previous = 0);
+    // This connection's attachment (CURRENT_CONNECTION).
+    StoreResult<qint64> currentAttachment();
 
 private:
-    StoreResult<bool> tryClaim(int posNo);
+    StoreResult<bool> tryClaim(int posNo, qint64 previous);
 
     QSqlDatabase m_db;
 };

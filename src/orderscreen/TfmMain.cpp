@@ -11,6 +11,7 @@
 #include "orderscreen/DiscountScreenBinding.h"
 #include "orderscreen/FunctionPanel.h"
 #include "orderscreen/KitchenPrinterBanner.h"
+#include "orderscreen/OfflineBanner.h"
 #include "orderscreen/HeldOrdersPanel.h"
 #include "orderscreen/HiddenTotalsPanel.h"
 #include "orderscreen/MenuPadButton.h"
@@ -193,6 +194,10 @@ TfmMain::TfmMain(Terminal &terminal, OrderSession &session, QWidget *parent)
     // Above the order list while a kitchen printer is not printing.
     m_kitchenBanner = new KitchenPrinterBanner(m_terminal.kitchen, this);
     m_kitchenBanner->installEventFilter(this);
+    // Under it while the database cannot be reached; the order stays as it is.
+    m_offlineBanner = new OfflineBanner(m_terminal.connection, this);
+    m_offlineBanner->installEventFilter(this);
+    m_offlineBanner->refresh();
     layoutOrderColumn();
 
     // The discount key and the session's numbered functions, registered for
@@ -303,7 +308,7 @@ void TfmMain::toggleListHeight()
 
 void TfmMain::layoutOrderColumn()
 {
-    if (!m_list || !m_heldOrders || !m_kitchenBanner)
+    if (!m_list || !m_heldOrders || !m_kitchenBanner || !m_offlineBanner)
         return; // still being built
     // Each strip of the order column has a place of its own: the kitchen
     // banner on top, then the list, then (from the bottom up) the barcode bar,
@@ -323,11 +328,15 @@ void TfmMain::layoutOrderColumn()
     stackUp(m_barKey, BarHeight);
     stackUp(m_heldOrders, HeldOrdersPanel::Height);
     stackUp(m_hiddenTotals, HiddenTotalsPanel::Height);
-    if (!m_kitchenBanner->isHidden()) {
-        m_kitchenBanner->setGeometry(LeftX, top, LeftWidth, KitchenPrinterBanner::Height);
-        m_kitchenBanner->raise();
-        top += KitchenPrinterBanner::Height + Gap;
-    }
+    auto stackDown = [&](QWidget *strip, int height) {
+        if (strip->isHidden())
+            return;
+        strip->setGeometry(LeftX, top, LeftWidth, height);
+        strip->raise();
+        top += height + Gap;
+    };
+    stackDown(m_kitchenBanner, KitchenPrinterBanner::Height);
+    stackDown(m_offlineBanner, OfflineBanner::Height);
     m_list->setGeometry(LeftX, top, LeftWidth, bottom - top);
     // Under the tall list the numeric pad cannot be reached: it is put away
     // rather than showing through the gaps between the strips.

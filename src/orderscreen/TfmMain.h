@@ -13,6 +13,7 @@ class FunctionPanel;
 class HeldOrdersPanel;
 class HiddenTotalsPanel;
 class KitchenPrinterBanner;
+class OfflineBanner;
 class MenuPadButton;
 class OrderListView;
 class OrderSession;
@@ -116,6 +117,7 @@ private:
     ProductSearchPanel *m_search = nullptr;      // Panel4
     TfrmBarKey *m_barKey = nullptr;              // with useOrdBarCode
     KitchenPrinterBanner *m_kitchenBanner = nullptr; // pnlKitchen
+    OfflineBanner *m_offlineBanner = nullptr;        // pnlOffline
     bool m_listTall = false;                     // the list reaches over the numeric pad
 
     QList<QFrame *> m_groupShapes;         // shG01 .. shG09

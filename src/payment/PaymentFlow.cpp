@@ -1,6 +1,8 @@
 #include "payment/PaymentFlow.h"
 
+#include "catalog/CatalogLookups.h"
 #include "core/BusinessDay.h"
+#include "core/Database.h"
 #include "core/Clock.h"
 #include "core/DayLog.h"
 #include "core/Messages.h"
@@ -181,7 +183,7 @@ PaymentFlow::Stop PaymentFlow::record(const Tender &tender)
         m_table.session().GroupCalc = false;
         return backToEditing(Result::Cancelled);
     }
-    if (s.useDBConnChk && !DBConnChk(m_terminal))
+    if (!DBConnChkBeforeWrite(m_terminal))
         return backToEditing(Result::Refused);
 
     const QDateTime now = m_terminal.clock->now();
@@ -193,8 +195,11 @@ PaymentFlow::Stop PaymentFlow::record(const Tender &tender)
     m_payGubun = paymentKindWord();
 
     const QString saleKind = tender.sender == Sender::None ? m_fpanmeGB : GetVietnam().V_PANME;
-    const SaleRecord sale = SaleRecord::ofSettlement(m_terminal, m_table.session(), m_order.form().SelectedTableNo,
-                                                     m_panel, now, saleKind, m_payGubun);
+    SaleRecord sale = SaleRecord::ofSettlement(m_terminal, m_table.session(), m_order.form().SelectedTableNo,
+                                               m_panel, now, saleKind, m_payGubun);
+    // A sale whose receipt is to print stays marked until it has printed, so
+    // a crash in between is pointed out at the next start.
+    sale.receiptDue = receiptChoice() != ReceiptChoice::Drawer;
     SaleRecorder recorder(m_terminal);
     recorder.setProbe(m_probe);
     m_sale = recorder.WriteSale(sale);
@@ -203,6 +208,7 @@ PaymentFlow::Stop PaymentFlow::record(const Tender &tender)
     if (!m_sale.stored())
         return backToEditing(Result::SaleFailed);
     m_panel.lBillNo = m_sale.billNo;
+    m_soldBill = SaleStore::BillKey {sale.posNo, sale.saleOrigin, m_sale.billNo};
     return std::nullopt;
 }
 
@@ -342,36 +348,123 @@ void PaymentFlow::printReceipt()
     }
 }
 
+PaymentFlow::ReceiptChoice PaymentFlow::receiptChoice() const
+{
+    const QString &cash = GetVietnam().V_CASH;
+    switch (m_terminal.settings.ReceiptPrn) {
+    case 0:
+        return ReceiptChoice::Print;
+    case 1:
+        return ReceiptChoice::Ask;
+    case 3:
+        return m_payGubun != cash || m_panel.lCash <= 0 ? ReceiptChoice::Print : ReceiptChoice::Drawer;
+    case 4:
+        return m_payGubun == cash ? ReceiptChoice::Print : ReceiptChoice::Drawer;
+    default:
+        return ReceiptChoice::Drawer;
+    }
+}
+
 void PaymentFlow::receiptOrDrawer()
 {
     // Cash opens the drawer exactly once: with the receipt job when there is
     // a receipt, alone when there is none (AutoOpenDrawer, CashOnlyDrawer).
-    const QString &cash = GetVietnam().V_CASH;
-    switch (m_terminal.settings.ReceiptPrn) {
-    case 0:
+    switch (receiptChoice()) {
+    case ReceiptChoice::Print:
         printReceipt();
+        receiptSettled();
         break;
-    case 1:
+    case ReceiptChoice::Ask:
         if (PcmsMsg(m_terminal, msgAskReceipt(), MsgKind::OkCancel) == ModalResult::mrOK)
             printReceipt();
         else
             drawerRule(true);
+        receiptSettled();
         break;
-    case 3:
-        if (m_payGubun != cash || m_panel.lCash <= 0)
-            printReceipt();
-        else
-            drawerRule(true);
-        break;
-    case 4:
-        if (m_payGubun == cash)
-            printReceipt();
-        else
-            drawerRule(true);
-        break;
-    default:
+    case ReceiptChoice::Drawer:
         drawerRule(true);
         break;
+    }
+}
+
+void PaymentFlow::receiptSettled()
+{
+    // A failed print was told to the cashier at once: it is not a receipt a
+    // crash cut off.
+    const StoreResult<> done = SaleStore(m_terminal.db->handle()).receiptDone(m_soldBill);
+    if (!done) {
+        // The connection went after the sale: removed once it is back.
+        m_receiptsDone << m_soldBill;
+        errorLog(QStringLiteral("Receipt mark not removed Bill:") + QString::number(m_soldBill.pseq) + QLatin1Char(' ')
+                 + done.error());
+    }
+}
+
+void PaymentFlow::offerUnprintedReceipts()
+{
+    if (!m_terminal.db || !m_terminal.db->isOpen())
+        return;
+    const Settings &s = m_terminal.settings;
+    SaleStore store(m_terminal.db->handle());
+    for (qsizetype i = m_receiptsDone.size() - 1; i >= 0; --i)
+        if (store.receiptDone(m_receiptsDone.at(i)))
+            m_receiptsDone.removeAt(i);
+    const StoreResult<QList<SaleStore::BillKey>> due = store.receiptsDue(s.CurPosNo.toInt());
+    if (!due) {
+        errorLog(QStringLiteral("Receipts due not readable: ") + due.error());
+        return;
+    }
+    for (const SaleStore::BillKey &bill : *due) {
+        if (m_receiptsDone.contains(bill))
+            continue;
+        const StoreResult<std::optional<SaleStore::StoredBill>> stored =
+            store.storedBill(bill, s.SetMenuRec, s.ZeroMenuRec);
+        if (!stored) {
+            errorLog(QStringLiteral("Unprinted bill not readable: ") + stored.error());
+            continue;
+        }
+        // A bill cancelled since needs no receipt.
+        if (stored->has_value()) {
+            const SaleStore::StoredBill &b = **stored;
+            const QString number = TfmReceipt::billNumber(b.key.mjdt, s.CurPosNo, b.key.pseq);
+            errorLog(QStringLiteral("Bill stored without its receipt: ") + number);
+            if (PcmsMsg(m_terminal, msgUnprintedReceipt(number, b.accept), MsgKind::OkCancel) == ModalResult::mrOK) {
+                QList<PrintLine> lines;
+                for (const SaleStore::StoredBill::Line &l : b.lines) {
+                    PrintLine p;
+                    p.caption = l.stockName;
+                    p.StockCode = l.stockCode;
+                    p.Qty = QString::number(l.qty);
+                    p.Danga = QString::number(l.danga);
+                    p.Amount = PaymentPanel::text(l.amount);
+                    p.DCAmt = PaymentPanel::text(l.dcAmt);
+                    if (!l.svcGB.isEmpty())
+                        p.SVCgb = l.svcGB;
+                    if (!l.dcGB.isEmpty())
+                        p.DCgb = l.dcGB;
+                    p.UNIT = QString::number(l.unit);
+                    p.VatGB = l.vat;
+                    lines << p;
+                }
+                ReceiptPayment payment;
+                payment.lBillNo = b.key.pseq;
+                payment.saleOrigin = b.key.mjdt;
+                payment.cashierName = GetUserNM(m_terminal, b.cashier);
+                payment.lAccept = PaymentPanel::text(b.accept);
+                payment.lRecvAmt = PaymentPanel::text(b.received);
+                payment.lSendAmt = PaymentPanel::text(b.change);
+                payment.lCash = b.cash;
+                payment.lCredit = b.credit;
+                payment.lSaleAmt = b.discount;
+                QString error;
+                if (!m_hooks.printReceipt(lines, payment, &error)) {
+                    errorLog(QStringLiteral("Receipt Print Error.") + error);
+                    PcmsMsg(m_terminal, msgReceiptError() + error, MsgKind::Ok);
+                }
+            }
+        }
+        if (const StoreResult<> done = store.receiptDone(bill); !done)
+            m_receiptsDone << bill;
     }
 }
 

@@ -76,6 +76,18 @@ public:
     Result lastResult() const { return m_result; }
     const SaleOutcome &lastSale() const { return m_sale; }
 
+    // Names each stored bill of this terminal whose receipt never printed (a
+    // crash or a lost connection cut in between the sale and its receipt)
+    // and offers to print it; the cashier then does not ring it up again.
+    // Each bill is named once: printed or declined, its mark goes.
+    void offerUnprintedReceipts();
+    static QString msgUnprintedReceipt(const QString &billNumber, qint64 accept)
+    {
+        return QStringLiteral("Hóa đơn %1 (%2) đã được lưu nhưng biên nhận chưa được in.\r"
+                              "Không tính tiền lại đơn này. In biên nhận bây giờ?")
+            .arg(billNumber, PaymentPanel::text(accept));
+    }
+
     // Lets a test stop the process inside the sale transaction.
     void setProbe(SaleStore::Probe probe) { m_probe = std::move(probe); }
 
@@ -123,6 +135,12 @@ private:
     void drawerRule(bool reportFailure);
     void printReceipt();
     void receiptOrDrawer();
+    // What follows the sale by ReceiptPrn: the receipt, the question, or the drawer.
+    enum class ReceiptChoice { Print, Ask, Drawer };
+    ReceiptChoice receiptChoice() const;
+    // The receipt of the sale just stored is done (printed, failed and
+    // told, or declined): its mark goes.
+    void receiptSettled();
     QString paymentKindWord() const;
     void processLog(const QString &lead) const;
     void errorLog(const QString &text) const;
@@ -141,4 +159,6 @@ private:
     Result m_result = Result::NotRun;
     SaleOutcome m_sale;
     SaleStore::Probe m_probe;
+    SaleStore::BillKey m_soldBill;             // the bill of the last sale
+    QList<SaleStore::BillKey> m_receiptsDone;  // done, but the mark could not be removed yet
 };

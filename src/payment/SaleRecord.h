@@ -54,6 +54,9 @@ struct SaleRecord
         int rotateMax = 0;
     };
     std::optional<OrderNumbering> nextOrder;
+    // A receipt is to print after the sale: the bill is marked as waiting for
+    // it (RECEIPTDUE) in the sale's own transaction.
+    bool receiptDue = false;
 
     // The sale of a settled order, the one place an order becomes a sale: the
     // terminal's numbers, business date and cashier; the amounts of the

@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/DayLog.h"
 #include "core/Messages.h"
+#include "core/RunningNumbers.h"
 #include "core/Terminal.h"
 
 SaleRecorder::SaleRecorder(Terminal &terminal) : m_terminal(terminal)
@@ -40,6 +41,7 @@ QString SaleRecorder::logLine(SaleStep step, int billNo, const QString &ordNo)
     case SaleStep::BillNumber: lead = QStringLiteral("Sale Bill Number Error"); break;
     case SaleStep::DiscountCheckOut: lead = QStringLiteral("HDC"); break;
     case SaleStep::NextOrderNumber: lead = QStringLiteral("Order Number Error"); break;
+    case SaleStep::ReceiptDue: lead = QStringLiteral("Receipt Mark Error"); break;
     case SaleStep::Commit: lead = QStringLiteral("Sale Commit Error"); break;
     }
     return lead + QStringLiteral(" Bill:") + QString::number(billNo) + QStringLiteral(" O:") + ordNo;
@@ -63,6 +65,9 @@ SaleOutcome SaleRecorder::WriteSale(const SaleRecord &sale)
         PcmsMsg(m_terminal, msgTotalMismatch(), MsgKind::Ok);
         break;
     case SaleOutcome::Failed:
+        // A sale cut off by a lost connection may have been committed: the
+        // connection watch has the order read back before the next write.
+        DBWriteFailed(m_terminal);
         m_terminal.log->SetErrorLog(logLine(outcome.step, outcome.billNo, sale.ordNo) + QLatin1Char(' ')
                                     + outcome.error);
         PcmsMsg(m_terminal, msgStoreError(outcome.step) + outcome.error, MsgKind::Ok);

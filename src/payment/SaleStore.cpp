@@ -221,10 +221,118 @@ SaleStore::Attempt SaleStore::tryRecord(const SaleRecord &sale, SaleOutcome *out
         }
     }
 
+    if (sale.receiptDue) {
+        QSqlQuery due(m_db);
+        due.prepare(QStringLiteral("INSERT INTO RECEIPTDUE (POSNO, MJDT, PSEQ) VALUES (:posno, :mjdt, :pseq)"));
+        due.bindValue(QStringLiteral(":posno"), sale.posNo);
+        due.bindValue(QStringLiteral(":mjdt"), sale.saleOrigin);
+        due.bindValue(QStringLiteral(":pseq"), outcome->billNo);
+        if (!due.exec())
+            return fail(SaleStep::ReceiptDue, due.lastError());
+    }
+
+    pass(QStringLiteral("committing"));
     if (!tx.commit())
         return fail(SaleStep::Commit, m_db.lastError());
     outcome->status = SaleOutcome::Stored;
     outcome->step = SaleStep::Commit;
     pass(QStringLiteral("committed"));
     return Attempt::Done;
+}
+
+StoreResult<QList<SaleStore::BillKey>> SaleStore::receiptsDue(int posNo)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT POSNO, MJDT, PSEQ FROM RECEIPTDUE WHERE POSNO = :posno ORDER BY MJDT, PSEQ"));
+    query.bindValue(QStringLiteral(":posno"), posNo);
+    if (!query.exec())
+        return StoreResult<QList<BillKey>>::failure(query.lastError().text());
+    QList<BillKey> bills;
+    while (query.next())
+        bills << BillKey {query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt()};
+    return bills;
+}
+
+StoreResult<> SaleStore::receiptDone(const BillKey &bill)
+{
+    Transaction tx(m_db);
+    if (!tx.isActive())
+        return StoreResult<>::failure(m_db.lastError().text());
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("DELETE FROM RECEIPTDUE WHERE POSNO = :posno AND MJDT = :mjdt AND PSEQ = :pseq"));
+    query.bindValue(QStringLiteral(":posno"), bill.posNo);
+    query.bindValue(QStringLiteral(":mjdt"), bill.mjdt);
+    query.bindValue(QStringLiteral(":pseq"), bill.pseq);
+    if (!query.exec())
+        return StoreResult<>::failure(query.lastError().text());
+    query.clear();
+    if (!tx.commit())
+        return StoreResult<>::failure(m_db.lastError().text());
+    return StoreResult<>::success();
+}
+
+StoreResult<std::optional<SaleStore::StoredBill>> SaleStore::storedBill(const BillKey &bill, bool setComponents,
+                                                                        bool zeroLines)
+{
+    using Result = StoreResult<std::optional<StoredBill>>;
+    Transaction tx(m_db);
+    // The open day's tables first; a closed day's bills are in the history.
+    const QList<QPair<QString, QString>> tables {{QStringLiteral("HSALETOTAL"), QStringLiteral("HSALE")},
+                                                 {QStringLiteral("WHSALETOTAL"), QStringLiteral("WHSALE")}};
+    for (const auto &[totals, lines] : tables) {
+        QSqlQuery head(m_db);
+        head.prepare(QStringLiteral("SELECT ACCEPTAMT, RECVAMT, SENDAMT, CASH, CREDIT, SALEAMT, INPUTID FROM ") + totals
+                     + QStringLiteral(" WHERE POSNO = :posno AND MJDT = :mjdt AND PSEQ = :pseq"
+                                      " AND (CANGB IS NULL OR CANGB <> '1')"));
+        head.bindValue(QStringLiteral(":posno"), bill.posNo);
+        head.bindValue(QStringLiteral(":mjdt"), bill.mjdt);
+        head.bindValue(QStringLiteral(":pseq"), bill.pseq);
+        if (!head.exec())
+            return Result::failure(head.lastError().text());
+        if (!head.next())
+            continue;
+        StoredBill stored;
+        stored.key = bill;
+        stored.accept = head.value(0).toLongLong();
+        stored.received = head.value(1).toLongLong();
+        stored.change = head.value(2).toLongLong();
+        stored.cash = head.value(3).toLongLong();
+        stored.credit = head.value(4).toLongLong();
+        stored.discount = head.value(5).toLongLong();
+        stored.cashier = head.value(6).toString().trimmed();
+        head.clear();
+
+        QString sql = QStringLiteral("SELECT STOCKCODE, STOCKNAME, DANGA, SVCGB, DCGB, VAT, SUM(QTY), SUM(AMOUNT),"
+                                     " SUM(DCAMT), SUM(UNIT), MIN(ISEQ) FROM ")
+            + lines + QStringLiteral(" WHERE POSNO = :posno AND MJDT = :mjdt AND PSEQ = :pseq");
+        if (!setComponents)
+            sql += QStringLiteral(" AND (SVCGB IS NULL OR SVCGB <> '9')");
+        if (!zeroLines)
+            sql += QStringLiteral(" AND AMOUNT <> 0");
+        sql += QStringLiteral(" GROUP BY STOCKCODE, STOCKNAME, DANGA, SVCGB, DCGB, VAT ORDER BY 11");
+        QSqlQuery rows(m_db);
+        rows.prepare(sql);
+        rows.bindValue(QStringLiteral(":posno"), bill.posNo);
+        rows.bindValue(QStringLiteral(":mjdt"), bill.mjdt);
+        rows.bindValue(QStringLiteral(":pseq"), bill.pseq);
+        if (!rows.exec())
+            return Result::failure(rows.lastError().text());
+        while (rows.next()) {
+            StoredBill::Line line;
+            line.stockCode = rows.value(0).toString();
+            line.stockName = rows.value(1).toString();
+            line.danga = rows.value(2).toLongLong();
+            line.svcGB = rows.value(3).toString();
+            line.dcGB = rows.value(4).toString();
+            line.vat = rows.value(5).toString();
+            line.qty = rows.value(6).toLongLong();
+            line.amount = rows.value(7).toLongLong();
+            line.dcAmt = rows.value(8).toLongLong();
+            line.unit = rows.value(9).toLongLong();
+            stored.lines << line;
+        }
+        return Result(std::optional<StoredBill>(stored));
+    }
+    return Result(std::optional<StoredBill>());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/StoreResult.h"
 #include "payment/SaleRecord.h"
 
 #include <QSqlDatabase>
@@ -18,6 +19,7 @@ enum class SaleStep {
     OrderLines,       // removing the open order's lines (hTable)
     OrderHeader,      // removing the open order's header (hTable_Sub)
     NextOrderNumber,  // taking the number of the table's next order (hOrdNo)
+    ReceiptDue,       // marking the bill as waiting for its receipt (RECEIPTDUE)
     Commit,
 };
 
@@ -65,12 +67,47 @@ public:
     explicit SaleStore(QSqlDatabase db) : m_db(std::move(db)) {}
 
     // Called with the name of each point the transaction passes ("begun",
-    // "bill", "lines", "deleted", "committed"), so a test can stop the process
+    // "bill", "lines", "deleted", "committing", "committed"), so a test can stop the process
     // there. Unset in the till.
     using Probe = std::function<void(const QString &point)>;
     void setProbe(Probe probe) { m_probe = std::move(probe); }
 
     SaleOutcome record(const SaleRecord &sale);
+
+    // A stored bill: terminal, business date and bill number.
+    struct BillKey
+    {
+        int posNo = 0;
+        QString mjdt;
+        int pseq = 0;
+        bool operator==(const BillKey &) const = default;
+    };
+    // A stored bill as its receipt prints it.
+    struct StoredBill
+    {
+        BillKey key;
+        qint64 accept = 0;
+        qint64 received = 0;
+        qint64 change = 0;
+        qint64 cash = 0;
+        qint64 credit = 0;
+        qint64 discount = 0;
+        QString cashier; // INPUTID
+        struct Line
+        {
+            QString stockCode, stockName, svcGB, dcGB, vat;
+            qint64 qty = 0, danga = 0, amount = 0, dcAmt = 0, unit = 0;
+        };
+        QList<Line> lines;
+    };
+    // The bills of a terminal still waiting for their receipt, oldest first.
+    StoreResult<QList<BillKey>> receiptsDue(int posNo);
+    // The receipt of the bill is done: its mark goes.
+    StoreResult<> receiptDone(const BillKey &bill);
+    // The bill and its lines summed per product, from the open day's tables
+    // or, once the day is closed, the history; nothing when neither holds it.
+    // Set-menu components and lines of amount 0 are left out unless asked for.
+    StoreResult<std::optional<StoredBill>> storedBill(const BillKey &bill, bool setComponents, bool zeroLines);
 
     // How often a settlement that lost a race starts again before giving up.
     static constexpr int MaxAttempts = 40;

@@ -181,12 +181,13 @@ TfmReceipt QRreceiptForm(const Terminal &terminal, const QList<PrintLine> &lines
 {
     TfmReceipt form(terminal);
     form.LV = lines;
-    form.BillNO = TfmReceipt::billNumber(terminal.day.SaleOrigin, terminal.settings.CurPosNo, payment.lBillNo);
+    const QString saleOrigin = payment.saleOrigin.isEmpty() ? terminal.day.SaleOrigin : payment.saleOrigin;
+    form.BillNO = TfmReceipt::billNumber(saleOrigin, terminal.settings.CurPosNo, payment.lBillNo);
     form.sDate = terminal.clock->now().toString(QStringLiteral("dd/MM/yyyy H:mm:ss"));
     form.TotalAmt = payment.lAccept;
     form.recv = payment.lRecvAmt;
     form.send = payment.lSendAmt;
-    form.qUserNM = terminal.user.UserNM.trimmed();
+    form.qUserNM = payment.cashierName.isEmpty() ? terminal.user.UserNM.trimmed() : payment.cashierName;
     if (payment.lCash > 0)
         form.sPay = TfmReceipt::cashCaption();
     else if (payment.lCredit > 0)

@@ -79,6 +79,10 @@ struct ReceiptPayment
     qint64 lSaleAmt = 0; // discount total, printed before the total
     // The settlement's drawer kick goes out with the receipt.
     bool openDrawer = false;
+    // A stored bill printed later: its business date and cashier; empty
+    // takes the terminal's business date and logged-in user.
+    QString saleOrigin;
+    QString cashierName;
 };
 
 // Fills the receipt form of a settlement: bill number, date, amounts, the

@@ -32,11 +32,12 @@ OrderSession::OrderSession(Terminal &terminal, QObject *parent) : QObject(parent
     m_attendance = std::make_unique<Attendance>(terminal);
 
     // A terminal with a home folder keeps a copy of its unsaved order there.
-    if (!terminal.settings.PG_PATH.isEmpty()) {
+    if (!terminal.settings.PG_PATH.isEmpty())
         m_unsaved = std::make_unique<UnsavedOrderFile>(terminal.settings.PG_PATH + QStringLiteral("/UnsavedOrder.json"));
-        connect(m_order.get(), &OrderLines::linesReset, this, &OrderSession::orderShown);
-        connect(m_order.get(), &OrderLines::totalsChanged, this, &OrderSession::keepUnsavedCopy);
-    }
+    // What the store holds of the shown order is followed with or without
+    // the copy: a read-back after a lost connection compares with it.
+    connect(m_order.get(), &OrderLines::linesReset, this, &OrderSession::orderShown);
+    connect(m_order.get(), &OrderLines::totalsChanged, this, &OrderSession::keepUnsavedCopy);
 }
 
 void OrderSession::orderShown()
@@ -60,6 +61,9 @@ void OrderSession::keepUnsavedCopy()
     }
     if (m_shownBill == 0)
         m_shownBill = nextBillNumber();
+    // Offline, the number shown with the order stands for it.
+    if (m_shownBill == 0)
+        m_shownBill = m_table->session().lBillNo;
     UnsavedOrderFile::Snapshot snapshot;
     snapshot.posNo = m_terminal.settings.CurPosNo;
     snapshot.table = m_table->session().lTable;
@@ -107,6 +111,31 @@ bool OrderSession::restoreUnsavedOrder()
     m_order->GetTableTotal();
     m_restoring = false;
     m_terminal.log->SetErrorLog(QStringLiteral("Unsaved order put back: %1 lines.").arg(snapshot->lines.size()));
+    keepUnsavedCopy();
+    return true;
+}
+
+bool OrderSession::readBackAfterReconnect()
+{
+    const QList<OrderLine> lines = m_order->lines();
+    const QList<OrderLine> hidden = m_order->hiddenLines();
+    const bool unsaved = UnsavedOrderFile::hasUnsavedWork(lines, hidden);
+    const QString storedBefore = m_storedState;
+    const int billBefore = m_shownBill != 0 ? m_shownBill : m_table->session().lBillNo;
+    if (!m_table->FormShow())
+        return false;
+    const bool storeStill = m_storedState == storedBefore && m_table->session().lBillNo == billBefore;
+    if (!unsaved || !storeStill) {
+        if (unsaved)
+            m_terminal.log->SetErrorLog(QStringLiteral("Read back after reconnecting: the store moved on; its order is shown."));
+        return false;
+    }
+    m_restoring = true;
+    m_order->setLines(lines, hidden);
+    m_order->GetTableTotal();
+    m_restoring = false;
+    m_shownBill = billBefore;
+    m_terminal.log->SetErrorLog(QStringLiteral("Read back after reconnecting: %1 unsaved lines kept.").arg(lines.size()));
     keepUnsavedCopy();
     return true;
 }

@@ -70,6 +70,18 @@ public:
     bool restoreUnsavedOrder();
     // The till ends as the cashier chose: the copy of unsaved lines goes.
     void discardUnsavedOrder();
+    // After a reconnection that followed a write cut off by the lost
+    // connection: the order is read back from the store, and the lines on the
+    // screen that the store lacks are put back on it when the store has not
+    // moved since they were shown (the cut-off write did not land); when it
+    // has (the save or sale went through), the store's order is shown. True
+    // when the unsaved lines were kept.
+    bool readBackAfterReconnect();
+    static QString readBackText()
+    {
+        return QStringLiteral("Đã kết nối lại với cơ sở dữ liệu.\rĐơn hàng đã được đọc lại từ cơ sở dữ liệu; "
+                              "hãy kiểm tra trước khi làm tiếp.");
+    }
     static QString restoredText()
     {
         return QCoreApplication::translate("OrderSession", "Đơn hàng chưa lưu khi chương trình bị tắt đột ngột đã được khôi phục.");

@@ -106,6 +106,9 @@ bool TableSaver::checkLines(TTableInfo &info)
 
 bool TableSaver::fail(const QString &error)
 {
+    // A save cut off by a lost connection may have been committed: the
+    // connection watch has the order read back before the next write.
+    DBWriteFailed(m_terminal);
     const QString bill = QString::number(m_session.lBillNo);
     const QString ordNo = QString::number(m_session.TableInfo.OrdNO);
     m_terminal.log->SetErrorLog(QStringLiteral("Bill NO:") + bill + QStringLiteral(" O:") + ordNo
@@ -122,7 +125,7 @@ bool TableSaver::TableSave()
     if (!m_terminal.db || !m_terminal.db->isOpen())
         return fail(QStringLiteral("no database"));
     const QDateTime at = m_terminal.clock->now();
-    if (m_terminal.settings.useDBConnChk && !DBConnChk(m_terminal))
+    if (!DBConnChkBeforeWrite(m_terminal))
         return false;
 
     Plan plan;

@@ -1,5 +1,7 @@
 #include "TillProcess.h"
 
+#include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,4 +84,74 @@ TEST(RestartTest, UnsavedLinesAreBackAfterTheTillIsKilled)
     // Settled: nothing comes back at the next start.
     EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/UnsavedOrder.json")));
     EXPECT_EQ(runTill(home.path(), QStringLiteral("expect lAccept 0\n"), &output), 0) << output.toStdString();
+}
+
+// The till is killed after a sale is stored, while its receipt is printing
+// (the print spooler hangs). The next start names the bill stored without
+// its receipt and prints it when the cashier says so; the start after that
+// names nothing. The order is not on the screen to be rung up again.
+TEST(RestartTest, ASaleStoredBeforeACrashIsNamedWithItsReceiptAtTheNextStart)
+{
+    QTemporaryDir home;
+    const QString problem = makeDemoHome(home.path());
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    // The receipt goes to the system spooler as raw bytes; a stand-in for the
+    // spooler hangs while the file "hang" is there, else takes the job.
+    QFile ini(home.path() + QStringLiteral("/ORBANA.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[ORBANA]\nPosNo=1\nReceiptPrn=0\nPrintOutput=escpos\nPrintDevice=cups\nPrintStatusCheck=0\n");
+    ini.close();
+    const QString bin = home.path() + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    QFile spooler(bin + QStringLiteral("/lp"));
+    ASSERT_TRUE(spooler.open(QIODevice::WriteOnly));
+    spooler.write("#!/bin/sh\n"
+                  "if [ -e \"$POS_HOME/hang\" ]; then echo $$ > \"$POS_HOME/printing.tmp\";"
+                  " mv \"$POS_HOME/printing.tmp\" \"$POS_HOME/printing\"; exec sleep 120; fi\n"
+                  "cat > \"$POS_HOME/printed.bin\"\n");
+    spooler.close();
+    spooler.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+    QFile(home.path() + QStringLiteral("/hang")).open(QIODevice::WriteOnly);
+
+    QProcess till;
+    ASSERT_TRUE(start(till, home.path(),
+                      login + QStringLiteral("click sbM01\nexpect lAccept 25.000\nclick SpeedButton30\nwait 600000\n")));
+    const QString printing = home.path() + QStringLiteral("/printing");
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(printing) && waited.elapsed() < 30000 && till.state() == QProcess::Running)
+        QThread::msleep(50);
+    ASSERT_TRUE(QFile::exists(printing)) << till.readAll().toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(till.processId()), SIGKILL), 0);
+    till.waitForFinished();
+    // The hanging spooler holds the database file it inherited: it goes too.
+    QFile pidFile(printing);
+    ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+    const pid_t spoolerPid = pid_t(pidFile.readAll().trimmed().toInt());
+    ASSERT_GT(spoolerPid, 0);
+    ::kill(spoolerPid, SIGKILL);
+    QThread::msleep(200);
+    QFile::remove(home.path() + QStringLiteral("/hang"));
+
+    QString output;
+    const QString bill = QDate::currentDate().toString(QStringLiteral("yyMMdd")) + QStringLiteral("010001");
+    const int status = runTill(home.path(),
+                               QStringLiteral("expect TfmMessage/lMsg Hóa đơn %1 (25.000) đã được lưu*\n"
+                                              "click TfmMessage/SpeedButton1\nexpect lAccept 0\n")
+                                   .arg(bill),
+                               &output);
+    qputenv("PATH", path);
+    EXPECT_EQ(status, 0) << output.toStdString();
+    EXPECT_TRUE(QFile::exists(home.path() + QStringLiteral("/printed.bin")));
+    EXPECT_EQ(runTill(home.path(), QStringLiteral("expect lAccept 0\n"), &output), 0) << output.toStdString();
+    // Named once only: the third start found nothing to name.
+    QString log;
+    for (const QFileInfo &file : QDir(home.path() + QStringLiteral("/log")).entryInfoList(QDir::Files)) {
+        QFile f(file.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            log += QString::fromUtf8(f.readAll());
+    }
+    EXPECT_EQ(log.count(QStringLiteral("Bill stored without its receipt: ") + bill), 1) << log.toStdString();
 }

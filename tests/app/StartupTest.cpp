@@ -220,7 +220,7 @@ TEST(StartupTest, TillUpgradesAVersion1DatabaseAtStartUp)
 {
     QTemporaryDir home;
     makeDemoHome(home.path());
-    for (const char *sql : {"DROP TABLE SCHEMA_VERSION", "DROP TABLE TERMINAL_LOCK", "DROP TABLE KITCHENQUEUE",
+    for (const char *sql : {"DROP TABLE SCHEMA_VERSION", "DROP TABLE TERMINAL_LOCK", "DROP TABLE KITCHENQUEUE", "DROP TABLE RECEIPTDUE",
                             "DROP SEQUENCE GEN_KITCHENQUEUE_ISEQ", "DROP SEQUENCE GEN_KITCHENQUEUE_BATCH",
                             "DROP INDEX UQ_READYAMT_ISEQ",
                             "CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)",

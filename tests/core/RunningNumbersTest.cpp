@@ -156,6 +156,7 @@ TEST_F(RunningNumbersTest, ConnectionCheckReconnectsAndReportsWhenItCannot)
     terminal.db = &elsewhere;
     EXPECT_FALSE(DBConnChk(terminal));
     ASSERT_EQ(prompter.texts.size(), 1);
-    EXPECT_EQ(prompter.texts[0], QStringLiteral("서버와 연결되어 있지않습니다(DB).\r"
-                                                 "카운터 또는 서버를 점검(확인) 후 사용하십시요."));
+    EXPECT_EQ(prompter.texts[0], QStringLiteral("Không kết nối được với cơ sở dữ liệu.\r"
+                                                 "Đơn hàng vẫn được giữ trên màn hình. Máy sẽ tự kết nối lại khi cơ "
+                                                 "sở dữ liệu hoạt động trở lại."));
 }

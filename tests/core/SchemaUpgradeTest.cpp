@@ -20,6 +20,12 @@ void dropKitchenQueue(TestDatabase &t)
     t.exec(QStringLiteral("DROP SEQUENCE GEN_KITCHENQUEUE_BATCH"));
 }
 
+// What version 5 added: the receipts stored sales still wait for.
+void dropReceiptsDue(TestDatabase &t)
+{
+    t.exec(QStringLiteral("DROP TABLE RECEIPTDUE"));
+}
+
 // A database as the tills before the version table left it: today's tables
 // with READYAMT.ISEQ indexed but not unique, and no SCHEMA_VERSION or
 // TERMINAL_LOCK.
@@ -28,6 +34,7 @@ void makeVersion1(TestDatabase &t)
     t.exec(QStringLiteral("DROP TABLE SCHEMA_VERSION"));
     t.exec(QStringLiteral("DROP TABLE TERMINAL_LOCK"));
     dropKitchenQueue(t);
+    dropReceiptsDue(t);
     t.exec(QStringLiteral("DROP INDEX UQ_READYAMT_ISEQ"));
     t.exec(QStringLiteral("CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)"));
 }
@@ -220,6 +227,7 @@ TEST(SchemaUpgradeTest, Version3GetsTheKitchenQueue)
     TestDatabase t;
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     dropKitchenQueue(t);
+    dropReceiptsDue(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 3"));
     t.exec(QStringLiteral("INSERT INTO HTABLE (ISEQ, TABLENO, POSNO, STOCKCODE, QTY, KITPRN) VALUES (1, 1, 1, 'CF01', 2, '1')"));
     ASSERT_EQ(versionOf(t), 3);
@@ -228,9 +236,32 @@ TEST(SchemaUpgradeTest, Version3GetsTheKitchenQueue)
     const StoreResult<SchemaUpgrade> up = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
     ASSERT_TRUE(up) << up.error().toStdString();
     EXPECT_EQ(up->from, 3);
-    EXPECT_EQ(versionOf(t), 4);
+    EXPECT_EQ(versionOf(t), SchemaFiles::newestVersion);
     t.exec(QStringLiteral("INSERT INTO KITCHENQUEUE (ISEQ, BATCH, KIND, KITPRN)"
                           " VALUES (NEXT VALUE FOR GEN_KITCHENQUEUE_ISEQ, NEXT VALUE FOR GEN_KITCHENQUEUE_BATCH, 'O', 1)"));
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT STATE FROM KITCHENQUEUE")).toInt(), 0);
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT QTY FROM HTABLE")).toInt(), 2);
+}
+
+// Version 4 -> 5: the table of receipts due appears; the bills stay as they were.
+TEST(SchemaUpgradeTest, Version4GetsTheReceiptsDue)
+{
+    TestDatabase t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    dropReceiptsDue(t);
+    t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 4"));
+    t.exec(QStringLiteral("INSERT INTO HSALETOTAL (POSNO, MJDT, PSEQ, TOTALAMT) VALUES (1, '20260302', 7, 50000)"));
+
+    SchemaStore store(t.handle());
+    const StoreResult<SchemaUpgrade> up = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
+    ASSERT_TRUE(up) << up.error().toStdString();
+    EXPECT_EQ(up->from, 4);
+    EXPECT_EQ(versionOf(t), 5);
+    t.exec(QStringLiteral("INSERT INTO RECEIPTDUE (POSNO, MJDT, PSEQ) VALUES (1, '20260302', 7)"));
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM RECEIPTDUE")).toInt(), 1);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT TOTALAMT FROM HSALETOTAL")).toInt(), 50000);
+    // One mark per bill.
+    Transaction tx(t.handle());
+    QSqlQuery q(t.handle());
+    EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO RECEIPTDUE (POSNO, MJDT, PSEQ) VALUES (1, '20260302', 7)")));
 }

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_db->ok()) << s_db->error().toStdString();
-        for (const char *table : {"HTABLE", "HTABLE_SUB", "ORDERCANCEL", "HDC", "HORDNO", "VAN", "HSALE", "HSALETOTAL"})
+        for (const char *table : {"HTABLE", "HTABLE_SUB", "ORDERCANCEL", "HDC", "HORDNO", "VAN", "HSALE", "HSALETOTAL", "RECEIPTDUE"})
             s_db->exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         terminal.db = &s_db->db();
         terminal.log = &log;
@@ -325,13 +325,24 @@ TEST_F(PaymentFlowTest, ReceiptPrnDecidesBetweenReceiptAndDrawer)
         prompter.texts.clear();
         prompter.answers = {c.answer};
         ringUsualOrder();
+        // A sale whose receipt is to print (or to be asked for) is marked
+        // in its own transaction; the mark goes once the receipt is done.
+        qint64 marked = -1;
+        flow->setProbe([&](const QString &point) {
+            if (point == QLatin1String("committed"))
+                marked = count(QStringLiteral("RECEIPTDUE"));
+        });
         if (c.card)
             flow->SpeedButton31Click();
         else
             flow->SpeedButton30Click(Sender::SpeedButton30);
+        flow->setProbe({});
         EXPECT_EQ(flow->lastResult(), Result::Settled);
         EXPECT_EQ(payHooks.events, c.events);
         EXPECT_EQ(prompter.texts.contains(PaymentFlow::msgAskReceipt()), c.receiptPrn == 1);
+        const bool receiptMeant = c.receiptPrn == 1 || (!c.events.isEmpty() && c.events.first().startsWith(QLatin1String("receipt")));
+        EXPECT_EQ(marked, receiptMeant ? 1 : 0);
+        EXPECT_EQ(count(QStringLiteral("RECEIPTDUE")), 0);
     }
 }
 

@@ -353,6 +353,37 @@ TEST_P(FlowKillTest, AKillAtThisPointOfASettlementLeavesTheOrderOrTheSaleWhole)
                               .arg(number(db, QStringLiteral("SELECT COUNT(*) FROM HTABLE_SUB")));
     EXPECT_EQ(state, GetParam().sold ? QStringLiteral("1 bills, 2 sale lines (80000), 0 open lines (0), 0 headers")
                                      : QStringLiteral("0 bills, 0 sale lines (0), 2 open lines (80000), 1 headers"));
+
+    // The restart: a sale stored without its receipt is named, with the
+    // offer to print it, and prints from the stored bill; it is named once.
+    OrderWorld world;
+    world.terminal.db = &t.db();
+    world.terminal.settings.useAdvance = true;
+    world.terminal.settings.CurPosNo = QStringLiteral("1");
+    world.terminal.day.SaleOrigin = QStringLiteral("20260303");
+    OpenOrderTable table(world.terminal, *world.order);
+    FakePaymentHooks hooks;
+    PaymentFlow flow(world.terminal, *world.order, table, hooks);
+    flow.offerUnprintedReceipts();
+    if (!GetParam().sold) {
+        EXPECT_TRUE(world.prompter.texts.isEmpty());
+        EXPECT_TRUE(hooks.receipts.isEmpty());
+        return;
+    }
+    ASSERT_EQ(world.prompter.texts.size(), 1);
+    EXPECT_EQ(world.prompter.texts.first(), PaymentFlow::msgUnprintedReceipt(QStringLiteral("260302010001"), 80000));
+    EXPECT_EQ(world.prompter.kinds.first(), MsgKind::OkCancel);
+    ASSERT_EQ(hooks.receipts.size(), 1);
+    EXPECT_EQ(hooks.receipts.first().lBillNo, 1);
+    EXPECT_EQ(hooks.receipts.first().saleOrigin, QStringLiteral("20260302"));
+    EXPECT_EQ(hooks.receipts.first().lAccept, QStringLiteral("80.000"));
+    QStringList printed;
+    for (const PrintLine &line : hooks.receiptLines)
+        printed << line.caption + QLatin1Char('|') + line.Qty + QLatin1Char('|') + line.Amount;
+    EXPECT_EQ(printed.size(), 2) << printed.join(QLatin1Char(',')).toStdString();
+    flow.offerUnprintedReceipts();
+    EXPECT_EQ(world.prompter.texts.size(), 1);
+    EXPECT_EQ(number(db, QStringLiteral("SELECT COUNT(*) FROM RECEIPTDUE")), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, FlowKillTest,

@@ -103,3 +103,29 @@ TEST(TerminalLockTest, OneRunningTillPerNumberOnTheEmbeddedEngine)
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     runCases(t.db().location());
 }
+
+// A till whose connection dropped claims its number again on a new
+// connection. Its old attachment may still be listed (the server has not
+// noticed a cut network yet): named as its own, it does not keep the till out;
+// any other holder still does.
+TEST(TerminalLockTest, ATillTakesBackTheNumberItsOldAttachmentHolds)
+{
+    TestDatabase t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    Database before, after, other;
+    for (Database *db : {&before, &after, &other})
+        ASSERT_TRUE(db->open(t.db().location()));
+    TerminalLock old(before.handle());
+    ASSERT_TRUE(old.claim(3).valueOr(false));
+    const qint64 oldAttachment = old.currentAttachment().valueOr(0);
+    ASSERT_GT(oldAttachment, 0);
+
+    EXPECT_FALSE(TerminalLock(other.handle()).claim(3).valueOr(true));
+    EXPECT_FALSE(TerminalLock(after.handle()).claim(3).valueOr(true));
+    TerminalLock again(after.handle());
+    EXPECT_TRUE(again.claim(3, oldAttachment).valueOr(false));
+    // Now the new attachment holds it, against the others and the old one.
+    EXPECT_NE(again.currentAttachment().valueOr(0), oldAttachment);
+    EXPECT_FALSE(TerminalLock(other.handle()).claim(3, oldAttachment).valueOr(true));
+    EXPECT_FALSE(TerminalLock(before.handle()).claim(3).valueOr(true));
+}
