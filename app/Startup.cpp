@@ -69,31 +69,35 @@ QString Startup::homeFolder()
 
 QString Startup::databaseOpenErrorText()
 {
-    return QStringLiteral("Không thể kết nối với cơ sở dữ liệu..\rHãy chạy kiểm tra một lần nữa.");
+    return QCoreApplication::translate("Startup", "Không thể kết nối với cơ sở dữ liệu..") + QLatin1Char('\r')
+        + QCoreApplication::translate("Startup", "Hãy chạy kiểm tra một lần nữa.");
 }
 
 QString Startup::databaseNewerText(int databaseVersion, int programVersion)
 {
-    return QStringLiteral("Chương trình cũ hơn cơ sở dữ liệu (phiên bản %1, chương trình: %2).\r"
-                          "Hãy cài đặt chương trình mới hơn.")
-        .arg(databaseVersion)
-        .arg(programVersion);
+    return QCoreApplication::translate("Startup", "Chương trình cũ hơn cơ sở dữ liệu (phiên bản %1, chương trình: %2).")
+               .arg(databaseVersion)
+               .arg(programVersion)
+        + QLatin1Char('\r') + QCoreApplication::translate("Startup", "Hãy cài đặt chương trình mới hơn.");
 }
 
 QString Startup::notATillDatabaseText()
 {
-    return QStringLiteral("Cơ sở dữ liệu không có các bảng của chương trình bán hàng.\r"
-                          "Hãy kiểm tra DBPATH trong Servers.ini, hoặc tạo cơ sở dữ liệu mới bằng tav --init-db.");
+    return QCoreApplication::translate("Startup", "Cơ sở dữ liệu không có các bảng của chương trình bán hàng.")
+        + QLatin1Char('\r')
+        + QCoreApplication::translate("Startup",
+                                      "Hãy kiểm tra DBPATH trong Servers.ini, hoặc tạo cơ sở dữ liệu mới bằng tav --init-db.");
 }
 
 QString Startup::upgradeFailedText()
 {
-    return QStringLiteral("Không thể nâng cấp cơ sở dữ liệu.\rCơ sở dữ liệu vẫn như cũ.");
+    return QCoreApplication::translate("Startup", "Không thể nâng cấp cơ sở dữ liệu.") + QLatin1Char('\r')
+        + QCoreApplication::translate("Startup", "Cơ sở dữ liệu vẫn như cũ.");
 }
 
 QString Startup::terminalInUseText(int posNo)
 {
-    return QStringLiteral("Máy số %1 đang chạy trên cơ sở dữ liệu này.").arg(posNo);
+    return QCoreApplication::translate("Startup", "Máy số %1 đang chạy trên cơ sở dữ liệu này.").arg(posNo);
 }
 
 int Startup::run()

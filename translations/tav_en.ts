@@ -108,6 +108,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionWatch</name>
+    <message>
+        <source>Không kết nối được với cơ sở dữ liệu.</source>
+        <translation>The database cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Đơn hàng vẫn được giữ trên màn hình. Máy sẽ tự kết nối lại khi cơ sở dữ liệu hoạt động trở lại.</source>
+        <translation>The order stays on the screen. The till reconnects by itself when the database is back.</translation>
+    </message>
+    <message>
+        <source>Trong lúc mất kết nối, một máy khác đã dùng số máy %1.</source>
+        <translation>While the connection was lost, another till took terminal number %1.</translation>
+    </message>
+    <message>
+        <source>Máy này không lưu được gì cho đến khi số máy được trả lại.</source>
+        <translation>This till cannot store anything until the number is free again.</translation>
+    </message>
+    <message>
+        <source>Mất kết nối cơ sở dữ liệu – đang thử kết nối lại…</source>
+        <translation>Database connection lost – reconnecting…</translation>
+    </message>
+    <message>
+        <source>Số máy %1 đang được máy khác dùng – chưa lưu được.</source>
+        <translation>Terminal number %1 is used by another till – nothing can be stored.</translation>
+    </message>
+</context>
+<context>
     <name>CouponKeys</name>
     <message>
         <source>Phiếu %1</source>
@@ -149,7 +176,7 @@
     </message>
     <message>
         <source>CALL-ID</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>무선단말기</source>
@@ -177,27 +204,27 @@
     </message>
     <message>
         <source>Prt-1</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prt-2</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prt-3</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prt-4</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prt-5</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Prt-6</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>영수증</source>
@@ -213,7 +240,7 @@
     </message>
     <message>
         <source>CALLID</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>무선단말</source>
@@ -225,7 +252,7 @@
     </message>
     <message>
         <source>115200-EPSON/ELLIX</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>9600-WRP(와이즈)</source>
@@ -233,23 +260,23 @@
     </message>
     <message>
         <source>KCP</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Call-1ch</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Call-2ch</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>*SRP350*</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>CallStar</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>시스콜호출벨</source>
@@ -293,27 +320,27 @@
     </message>
     <message>
         <source>POVI</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>115200BPS-EPSON/ELLIX</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KM-1000/P-100</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>38400BPS-KS(7800i)</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>*SRP-350*</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KOCES-T5500</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>38400BPS-패드연동</source>
@@ -333,27 +360,27 @@
     </message>
     <message>
         <source>NNP</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>TOSHIBA</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>NNP1500</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VPS-9900</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WISE-200</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>SSR-1200</source>
-        <translation type="unfinished" />
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>도시바ST-71</source>
@@ -1246,6 +1273,13 @@
     </message>
 </context>
 <context>
+    <name>OfflineBanner</name>
+    <message>
+        <source>Thử kết nối lại</source>
+        <translation>Reconnect now</translation>
+    </message>
+</context>
+<context>
     <name>OpeningFloat</name>
     <message>
         <source>nhập Chuẩn bị tiền mặt </source>
@@ -1618,6 +1652,14 @@
         <source>Đơn hàng chưa lưu khi chương trình bị tắt đột ngột đã được khôi phục.</source>
         <translation>The unsaved order from when the program stopped suddenly has been restored.</translation>
     </message>
+    <message>
+        <source>Đã kết nối lại với cơ sở dữ liệu.</source>
+        <translation>Connected to the database again.</translation>
+    </message>
+    <message>
+        <source>Đơn hàng đã được đọc lại từ cơ sở dữ liệu; hãy kiểm tra trước khi làm tiếp.</source>
+        <translation>The order was read again from the database; check it before going on.</translation>
+    </message>
 </context>
 <context>
     <name>OrderTakerChoice</name>
@@ -1678,6 +1720,14 @@
     <message>
         <source>Thanh toán?</source>
         <translation>Pay?</translation>
+    </message>
+    <message>
+        <source>Hóa đơn %1 (%2) đã được lưu nhưng biên nhận chưa được in.</source>
+        <translation>Bill %1 (%2) was stored but its receipt was not printed.</translation>
+    </message>
+    <message>
+        <source>Không tính tiền lại đơn này. In biên nhận bây giờ?</source>
+        <translation>Do not charge this order again. Print the receipt now?</translation>
     </message>
 </context>
 <context>
@@ -2178,11 +2228,11 @@ price</translation>
     <name>RunningNumbers</name>
     <message>
         <source>서버와 연결되어 있지않습니다(DB).</source>
-        <translation>Not connected to the server (DB).</translation>
+        <translation type="vanished">Not connected to the server (DB).</translation>
     </message>
     <message>
         <source>카운터 또는 서버를 점검(확인) 후 사용하십시요.</source>
-        <translation>Check the counter or the server, then try again.</translation>
+        <translation type="vanished">Check the counter or the server, then try again.</translation>
     </message>
 </context>
 <context>
@@ -2352,7 +2402,7 @@ price</translation>
     </message>
     <message>
         <source>Hiện giờ khách vào bàn</source>
-        <translation>Show the table's arrival time</translation>
+        <translation>Show the table&apos;s arrival time</translation>
     </message>
     <message>
         <source>Hiện số khách trên bàn</source>
@@ -2751,8 +2801,8 @@ price</translation>
         <translation>Use open prices (price entered at sale)</translation>
     </message>
     <message>
-        <source>Giá trên thực đơn nghĩa là "hỏi giá"</source>
-        <translation>Menu price means "ask the price"</translation>
+        <source>Giá trên thực đơn nghĩa là &quot;hỏi giá&quot;</source>
+        <translation>Menu price means &quot;ask the price&quot;</translation>
     </message>
     <message>
         <source>Hỏi lý do khi hủy món</source>
@@ -2808,7 +2858,7 @@ price</translation>
     </message>
     <message>
         <source>Nhận phiếu quà tặng của nơi khác</source>
-        <translation>Accept other shops' gift vouchers</translation>
+        <translation>Accept other shops&apos; gift vouchers</translation>
     </message>
     <message>
         <source>Không thối tiền thừa của phiếu quà tặng</source>
@@ -2931,12 +2981,12 @@ price</translation>
         <translation>Receipt line style</translation>
     </message>
     <message>
-        <source>Chữ thay cho "bán nợ" trên báo cáo</source>
-        <translation>Word for "on credit" on reports</translation>
+        <source>Chữ thay cho &quot;bán nợ&quot; trên báo cáo</source>
+        <translation>Word for &quot;on credit&quot; on reports</translation>
     </message>
     <message>
-        <source>Chữ thay cho "phiếu quà tặng" trên báo cáo</source>
-        <translation>Word for "gift voucher" on reports</translation>
+        <source>Chữ thay cho &quot;phiếu quà tặng&quot; trên báo cáo</source>
+        <translation>Word for &quot;gift voucher&quot; on reports</translation>
     </message>
     <message>
         <source>In tên món trên hóa đơn</source>
@@ -3510,6 +3560,45 @@ price</translation>
     <message>
         <source>PosNo=%1 trong ORBANA.ini không phải số máy từ 1 đến 9999.</source>
         <translation>PosNo=%1 in ORBANA.ini is not a till number from 1 to 9999.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Không thể kết nối với cơ sở dữ liệu..</source>
+        <translation>Cannot connect to the database.</translation>
+    </message>
+    <message>
+        <source>Hãy chạy kiểm tra một lần nữa.</source>
+        <translation>Please check and start again.</translation>
+    </message>
+    <message>
+        <source>Chương trình cũ hơn cơ sở dữ liệu (phiên bản %1, chương trình: %2).</source>
+        <translation>The program is older than the database (version %1, program: %2).</translation>
+    </message>
+    <message>
+        <source>Hãy cài đặt chương trình mới hơn.</source>
+        <translation>Please install a newer program.</translation>
+    </message>
+    <message>
+        <source>Cơ sở dữ liệu không có các bảng của chương trình bán hàng.</source>
+        <translation>The database has none of the till's tables.</translation>
+    </message>
+    <message>
+        <source>Hãy kiểm tra DBPATH trong Servers.ini, hoặc tạo cơ sở dữ liệu mới bằng tav --init-db.</source>
+        <translation>Check DBPATH in Servers.ini, or create a new database with tav --init-db.</translation>
+    </message>
+    <message>
+        <source>Không thể nâng cấp cơ sở dữ liệu.</source>
+        <translation>The database cannot be upgraded.</translation>
+    </message>
+    <message>
+        <source>Cơ sở dữ liệu vẫn như cũ.</source>
+        <translation>The database is left as it was.</translation>
+    </message>
+    <message>
+        <source>Máy số %1 đang chạy trên cơ sở dữ liệu này.</source>
+        <translation>Terminal %1 is already running on this database.</translation>
     </message>
 </context>
 <context>

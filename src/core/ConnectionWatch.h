@@ -2,6 +2,7 @@
 
 #include "core/StoreResult.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -61,22 +62,24 @@ public:
 
     static QString msgUnreachable()
     {
-        return QStringLiteral("Không kết nối được với cơ sở dữ liệu.\r"
-                              "Đơn hàng vẫn được giữ trên màn hình. Máy sẽ tự kết nối lại khi cơ sở dữ liệu hoạt động trở lại.");
+        return QCoreApplication::translate("ConnectionWatch", "Không kết nối được với cơ sở dữ liệu.") + QLatin1Char('\r')
+            + QCoreApplication::translate("ConnectionWatch", "Đơn hàng vẫn được giữ trên màn hình. "
+                                                             "Máy sẽ tự kết nối lại khi cơ sở dữ liệu hoạt động trở lại.");
     }
     static QString msgNumberTaken(int posNo)
     {
-        return QStringLiteral("Trong lúc mất kết nối, một máy khác đã dùng số máy %1.\r"
-                              "Máy này không lưu được gì cho đến khi số máy được trả lại.")
-            .arg(posNo);
+        return QCoreApplication::translate("ConnectionWatch", "Trong lúc mất kết nối, một máy khác đã dùng số máy %1.")
+                   .arg(posNo)
+            + QLatin1Char('\r')
+            + QCoreApplication::translate("ConnectionWatch", "Máy này không lưu được gì cho đến khi số máy được trả lại.");
     }
     static QString bannerOffline()
     {
-        return QStringLiteral("Mất kết nối cơ sở dữ liệu – đang thử kết nối lại…");
+        return QCoreApplication::translate("ConnectionWatch", "Mất kết nối cơ sở dữ liệu – đang thử kết nối lại…");
     }
     static QString bannerNumberTaken(int posNo)
     {
-        return QStringLiteral("Số máy %1 đang được máy khác dùng – chưa lưu được.").arg(posNo);
+        return QCoreApplication::translate("ConnectionWatch", "Số máy %1 đang được máy khác dùng – chưa lưu được.").arg(posNo);
     }
 
 signals:

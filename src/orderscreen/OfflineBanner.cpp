@@ -2,6 +2,7 @@
 
 #include "core/ConnectionWatch.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@ OfflineBanner::OfflineBanner(ConnectionWatch *watch, QWidget *parent) : QFrame(p
     m_text = new QLabel(this);
     m_text->setObjectName(QStringLiteral("lOffline"));
     m_text->setWordWrap(true);
-    m_retry = new QPushButton(QStringLiteral("Thử kết nối lại"), this);
+    m_retry = new QPushButton(QCoreApplication::translate("OfflineBanner", "Thử kết nối lại"), this);
     m_retry->setObjectName(QStringLiteral("sbReconnect"));
     m_retry->setFixedHeight(ButtonHeight);
     auto *layout = new QVBoxLayout(this);

@@ -83,9 +83,10 @@ public:
     void offerUnprintedReceipts();
     static QString msgUnprintedReceipt(const QString &billNumber, qint64 accept)
     {
-        return QStringLiteral("Hóa đơn %1 (%2) đã được lưu nhưng biên nhận chưa được in.\r"
-                              "Không tính tiền lại đơn này. In biên nhận bây giờ?")
-            .arg(billNumber, PaymentPanel::text(accept));
+        return QCoreApplication::translate("PaymentFlow", "Hóa đơn %1 (%2) đã được lưu nhưng biên nhận chưa được in.")
+                   .arg(billNumber, PaymentPanel::text(accept))
+            + QLatin1Char('\r')
+            + QCoreApplication::translate("PaymentFlow", "Không tính tiền lại đơn này. In biên nhận bây giờ?");
     }
 
     // Lets a test stop the process inside the sale transaction.

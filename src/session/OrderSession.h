@@ -79,8 +79,9 @@ public:
     bool readBackAfterReconnect();
     static QString readBackText()
     {
-        return QStringLiteral("Đã kết nối lại với cơ sở dữ liệu.\rĐơn hàng đã được đọc lại từ cơ sở dữ liệu; "
-                              "hãy kiểm tra trước khi làm tiếp.");
+        return QCoreApplication::translate("OrderSession", "Đã kết nối lại với cơ sở dữ liệu.") + QLatin1Char('\r')
+            + QCoreApplication::translate("OrderSession",
+                                          "Đơn hàng đã được đọc lại từ cơ sở dữ liệu; hãy kiểm tra trước khi làm tiếp.");
     }
     static QString restoredText()
     {

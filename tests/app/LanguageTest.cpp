@@ -46,6 +46,12 @@ TEST(LanguageTest, NoHangulOnAnyScreenOrPaperInVietnamese)
     QTemporaryDir home;
     const QString problem = TillProcess::makeDemoHome(home.path());
     ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    // The function panel with the payment kinds, the order sheet and the
+    // waiting ticket, so their dialogs and papers are walked too.
+    QFile ini(home.path() + QStringLiteral("/ORBANA.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[ORBANA]\nordFuncAll=1\nLetsGoordID2=38\nLetsGoordID5=26\nLetsGoordID6=45\n");
+    ini.close();
 
     const QString script = QStringLiteral("nohangul\n") + TillProcess::login
         + QStringLiteral("expect sbCalc Tính tiền\nnohangul\n"
@@ -53,7 +59,12 @@ TEST(LanguageTest, NoHangulOnAnyScreenOrPaperInVietnamese)
                          "click TfmManage/SpeedButton8\n"
                          "run TfmENV_SUB\nexpect TfmENV_SUB/sbClose Đóng, không lưu\nnohangul\n"
                          "click TfmENV_SUB/sbClose\n"
-                         "click sbM01\nclick sbCalc\nexpect sbCash Tiền mặt\nnohangul\nclick sbBack\n")
+                         "click sbM01\nclick sbCalc\nexpect sbCash Tiền mặt\nnohangul\nclick sbBack\n"
+                         "click SpeedButton14\nnohangul\nclick sbD3\nexpect TfmPayGubun/SpeedButton19 Hủy bỏ\nnohangul\n"
+                         "click TfmPayGubun/SpeedButton19\n"
+                         "click SpeedButton14\nclick sbD6\nclick SpeedButton14\nclick sbD7\n"
+                         "click sbKitPrnEx\nclick TfmManage/SpeedButton2\nexpect TfrmSaleReady/SpeedButton3 *\nnohangul\n"
+                         "click TfrmSaleReady/SpeedButton3\nclick TfmManage/SpeedButton8\n")
         + cashSale + QStringLiteral("click SpeedButton28\nnohangul\nclick SpeedButton4\n");
     QString output;
     ASSERT_EQ(TillProcess::run(home.path(), script, &output), 0) << output.toStdString();
