@@ -174,8 +174,3 @@ QString HeldOrders::slotCaption(const TiDelay &slot)
         second += QStringLiteral("  ") + slot.heldAt;
     return FormatAmount(slot.amount) + QLatin1Char('\n') + second;
 }
-
-int HeldOrders::SpeedButton35Top(int currentTop, int formHeight, int panelHeight)
-{
-    return currentTop == PanelTop ? formHeight - panelHeight : PanelTop;
-}

@@ -26,7 +26,6 @@ public:
     static constexpr int FirstSlot = 2;
     static constexpr int LastSlot = 11;
     static constexpr int SlotButtons = 4;
-    static constexpr int PanelTop = 309;
 
     // What one of the slot buttons sbDelay1..sbDelay4 shows.
     struct SlotButton
@@ -55,10 +54,6 @@ public:
     bool occupied(int slot) const;
     const std::array<SlotButton, SlotButtons> &buttons() const { return m_buttons; }
     bool panelVisible() const { return m_panelVisible; }
-
-    // The panel's next top edge (SpeedButton35): between PanelTop and the
-    // bottom of the form, toggling.
-    static int SpeedButton35Top(int currentTop, int formHeight, int panelHeight);
 
     static QString msgNothingSelected() { return QCoreApplication::translate("HeldOrders", "Không có sản phẩm được lựa chọn."); }
     static QString msgNotRegistered() { return QCoreApplication::translate("HeldOrders", "Không được đăng ký"); }

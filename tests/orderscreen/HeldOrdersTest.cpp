@@ -140,13 +140,6 @@ TEST_F(HeldOrdersTest, RefusalsLeaveEverythingWhereItIs)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HTABLE WHERE TABLENO = 1")), 0);
 }
 
-TEST_F(HeldOrdersTest, ThePanelMovesBetweenItsTwoPlaces)
-{
-    EXPECT_EQ(HeldOrders::SpeedButton35Top(600, 768, 62), HeldOrders::PanelTop);
-    EXPECT_EQ(HeldOrders::SpeedButton35Top(HeldOrders::PanelTop, 768, 62), 706);
-    EXPECT_EQ(HeldOrders::SpeedButton35Top(706, 768, 62), HeldOrders::PanelTop);
-}
-
 TEST_F(HeldOrdersTest, TheMainScreenShowsTheStoredOrderAndItsHoldSlots)
 {
     ASSERT_TRUE(table->FormShow());
