@@ -175,18 +175,19 @@ void TfmDUAL::placeOnScreen()
     for (QScreen *screen : screens)
         names.append(screen->name());
     const int index = DisplayPlacement::screenIndex(names, m_screenName);
+    // Changing the window flags hides a shown window: it is shown again.
+    const bool wasVisible = isVisible();
     if (index < 0) {
         // One screen: an ordinary window the staff can move aside.
         setWindowFlags(Qt::Window);
-        if (screens.size() == 1)
+        if (!screens.isEmpty())
             setScreen(screens.first());
-        return;
+    } else {
+        QScreen *target = screens.at(index);
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setScreen(target);
+        setGeometry(target->geometry());
     }
-    QScreen *target = screens.at(index);
-    const bool wasVisible = isVisible();
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setScreen(target);
-    setGeometry(target->geometry());
     if (wasVisible)
         show();
 }

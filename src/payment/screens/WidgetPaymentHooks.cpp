@@ -1,6 +1,7 @@
 #include "payment/screens/WidgetPaymentHooks.h"
 
 #include "catalog/Catalog.h"
+#include "core/CustomerDisplay.h"
 #include "core/IniFile.h"
 #include "core/PrintJobSink.h"
 #include "core/SettingsLoader.h"
@@ -11,6 +12,7 @@
 #include "printing/devices/TerminalPrinters.h"
 #include "ui/TfmRecvConfirm.h"
 
+#include <QApplication>
 #include <QLabel>
 
 WidgetPaymentHooks::WidgetPaymentHooks(Terminal &terminal, QWidget *parent)
