@@ -67,9 +67,10 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     LV->setFocusPolicy(Qt::NoFocus);
     LV->setHeaderLabels({QCoreApplication::translate("TfmDUAL", "Tên sản phẩm"), QCoreApplication::translate("TfmDUAL", "Số"),
                          QCoreApplication::translate("TfmDUAL", "Số tiền")});
-    LV->setColumnWidth(0, 120);
-    LV->setColumnWidth(1, 43);
-    LV->setColumnWidth(2, 75);
+    LV->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LV->setColumnWidth(0, 112);
+    LV->setColumnWidth(1, 32);
+    LV->setColumnWidth(2, 76);
     amounts->addWidget(LV, 1);
     top->addWidget(Panel1);
 
@@ -174,7 +175,7 @@ void TfmDUAL::placeOnScreen()
     QStringList names;
     for (QScreen *screen : screens)
         names.append(screen->name());
-    const int index = DisplayPlacement::screenIndex(names, m_screenName);
+    const int index = DisplayPlacement::screenIndex(names, int(screens.indexOf(QGuiApplication::primaryScreen())), m_screenName);
     // Changing the window flags hides a shown window: it is shown again.
     const bool wasVisible = isVisible();
     if (index < 0) {
