@@ -68,7 +68,7 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     LV->setHeaderLabels({QCoreApplication::translate("TfmDUAL", "Tên sản phẩm"), QCoreApplication::translate("TfmDUAL", "Số"),
                          QCoreApplication::translate("TfmDUAL", "Số tiền")});
     LV->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    LV->setColumnWidth(0, 112);
+    LV->setColumnWidth(0, 104);
     LV->setColumnWidth(1, 32);
     LV->setColumnWidth(2, 76);
     amounts->addWidget(LV, 1);
@@ -175,7 +175,12 @@ void TfmDUAL::placeOnScreen()
     QStringList names;
     for (QScreen *screen : screens)
         names.append(screen->name());
-    const int index = DisplayPlacement::screenIndex(names, int(screens.indexOf(QGuiApplication::primaryScreen())), m_screenName);
+    // The till's own screen is the one its main window takes at the corner
+    // (0,0); Qt's primary screen when no screen is there.
+    QScreen *till = QGuiApplication::screenAt(QPoint(0, 0));
+    if (!till)
+        till = QGuiApplication::primaryScreen();
+    const int index = DisplayPlacement::screenIndex(names, int(screens.indexOf(till)), m_screenName);
     // Changing the window flags hides a shown window: it is shown again.
     const bool wasVisible = isVisible();
     if (index < 0) {
