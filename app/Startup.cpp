@@ -23,6 +23,7 @@
 #include "orderscreen/TfmMain.h"
 #include "payment/screens/PaymentScreenBinding.h"
 #include "session/OrderSession.h"
+#include "display/screens/TfmDUAL.h"
 #include "settings/screens/TfmENV_SUB.h"
 #include "tables/TableSession.h"
 #include "printing/BillPrinter.h"
@@ -189,6 +190,13 @@ int Startup::run()
     m_main->move(0, 0);
     m_main->show();
     m_main->activateWindow();
+    // The customer display on the second monitor, open while the till runs.
+    if (settings.useDualMonitor) {
+        m_dual = std::make_unique<TfmDUAL>(m_terminal, *m_session);
+        m_dual->setScreenName(settingsFile.readString(QStringLiteral("ORBANA"), QStringLiteral("DualScreenName")));
+        m_dual->show();
+        m_main->activateWindow();
+    }
     if (m_session->restoreUnsavedOrder())
         PcmsMsg(m_terminal, OrderSession::restoredText(), MsgKind::Ok);
     // A sale stored just before a crash whose receipt never printed.
@@ -202,6 +210,7 @@ int Startup::run()
     // next start.
     if (!m_endedBySignal)
         m_session->discardUnsavedOrder();
+    m_dual.reset();
     m_main.reset();
     m_supervisor.reset();
     m_session.reset();

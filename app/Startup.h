@@ -24,6 +24,7 @@ class QuitOnSignal;
 class ScriptRunner;
 class SystemActions;
 class TerminalPrinters;
+class TfmDUAL;
 class TfmMain;
 class WidgetPrompter;
 
@@ -101,4 +102,5 @@ private:
     std::unique_ptr<OrderSession> m_session;
     std::unique_ptr<SupervisorLogin> m_supervisor;
     std::unique_ptr<TfmMain> m_main;
+    std::unique_ptr<TfmDUAL> m_dual; // the customer display, with useDualMonitor
 };

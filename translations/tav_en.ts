@@ -3582,7 +3582,7 @@ price</translation>
     </message>
     <message>
         <source>Cơ sở dữ liệu không có các bảng của chương trình bán hàng.</source>
-        <translation>The database has none of the till's tables.</translation>
+        <translation>The database has none of the till&apos;s tables.</translation>
     </message>
     <message>
         <source>Hãy kiểm tra DBPATH trong Servers.ini, hoặc tạo cơ sở dữ liệu mới bằng tav --init-db.</source>
@@ -3688,6 +3688,53 @@ price</translation>
     <message>
         <source>SL</source>
         <translation>Qty</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDUAL</name>
+    <message>
+        <source>Màn hình khách hàng</source>
+        <translation>Customer display</translation>
+    </message>
+    <message>
+        <source>Tổng cộng</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Giảm giá</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Phải trả</source>
+        <translation>To pay</translation>
+    </message>
+    <message>
+        <source>Tiền mặt</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Thẻ</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Phiếu quà tặng</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Tiền thối lại</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Tên sản phẩm</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Số</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
     </message>
 </context>
 <context>

@@ -3687,6 +3687,53 @@ món</source>
     </message>
 </context>
 <context>
+    <name>TfmDUAL</name>
+    <message>
+        <source>Màn hình khách hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tổng cộng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giảm giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phải trả</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền mặt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thẻ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phiếu quà tặng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền thối lại</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên sản phẩm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfmENV_SUB</name>
     <message>
         <source> (luôn bật)</source>

@@ -1,6 +1,7 @@
 #include "payment/screens/WidgetPaymentHooks.h"
 
 #include "catalog/Catalog.h"
+#include "core/CustomerDisplay.h"
 #include "core/IniFile.h"
 #include "core/PrintJobSink.h"
 #include "core/SettingsLoader.h"
@@ -11,6 +12,7 @@
 #include "printing/devices/TerminalPrinters.h"
 #include "ui/TfmRecvConfirm.h"
 
+#include <QApplication>
 #include <QLabel>
 
 WidgetPaymentHooks::WidgetPaymentHooks(Terminal &terminal, QWidget *parent)
@@ -63,4 +65,39 @@ void WidgetPaymentHooks::showChange(const QString &change)
     TfmRecvConfirm dialog(settingsFile, m_parent, m_terminal.settings.PG_PATH);
     dialog.lAmt->setText(change);
     dialog.exec();
+}
+
+// The customer display is the top-level window fmDUAL that start-up creates
+// when the terminal uses one; none otherwise.
+static CustomerDisplay *customerDisplay()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("fmDUAL"))
+            return dynamic_cast<CustomerDisplay *>(widget);
+    }
+    return nullptr;
+}
+
+void WidgetPaymentHooks::DualDisplay(const QString &tenderWord)
+{
+    if (CustomerDisplay *display = customerDisplay())
+        display->DualDisplay(tenderWord);
+}
+
+void WidgetPaymentHooks::DualDisplay2(const QString &received, const QString &change)
+{
+    if (CustomerDisplay *display = customerDisplay())
+        display->DualDisplay2(received, change);
+}
+
+void WidgetPaymentHooks::DualClear()
+{
+    if (CustomerDisplay *display = customerDisplay())
+        display->DualClear();
+}
+
+void WidgetPaymentHooks::DualHide()
+{
+    if (CustomerDisplay *display = customerDisplay())
+        display->DualHide();
 }

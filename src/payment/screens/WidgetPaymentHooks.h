@@ -24,6 +24,11 @@ public:
     bool openDrawer(QString *error) override;
     int CoinExec(int amount) override;
     void showChange(const QString &change) override;
+    // The customer display, when the terminal has one.
+    void DualDisplay(const QString &tenderWord) override;
+    void DualDisplay2(const QString &received, const QString &change) override;
+    void DualClear() override;
+    void DualHide() override;
 
     static QString msgNoPrinter() { return QCoreApplication::translate("WidgetPaymentHooks", "Không có máy in biên nhận."); }
 

@@ -1,0 +1,278 @@
+#include "display/screens/TfmDUAL.h"
+
+#include "core/TextFormat.h"
+#include "core/Terminal.h"
+#include "display/DisplayPlacement.h"
+#include "display/MediaRotation.h"
+#include "order/OrderLines.h"
+#include "session/OrderSession.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+const int MediaStepMs = 10000;
+const int ScrollStepMs = 200;
+
+QFont pixelFont(int pixels, bool bold = false)
+{
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+}
+
+TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
+    : QWidget(parent), m_terminal(terminal), m_session(session)
+{
+    setObjectName(QStringLiteral("fmDUAL"));
+    setWindowTitle(QCoreApplication::translate("TfmDUAL", "Màn hình khách hàng"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    resize(800, 600);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(0);
+    outer->addLayout(top, 1);
+
+    // The amount panel, shown from the first line of an order to the end of its payment.
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedWidth(240);
+    auto *amounts = new QVBoxLayout(Panel1);
+    lSaleTotal = amountRow(Panel1, QStringLiteral("lSaleTotal"), QCoreApplication::translate("TfmDUAL", "Tổng cộng"), 24);
+    lSale = amountRow(Panel1, QStringLiteral("lSale"), QCoreApplication::translate("TfmDUAL", "Giảm giá"), 24);
+    lAccept = amountRow(Panel1, QStringLiteral("lAccept"), QCoreApplication::translate("TfmDUAL", "Phải trả"), 32);
+    lCash = amountRow(Panel1, QStringLiteral("lCash"), QCoreApplication::translate("TfmDUAL", "Tiền mặt"), 24);
+    lCredit = amountRow(Panel1, QStringLiteral("lCredit"), QCoreApplication::translate("TfmDUAL", "Thẻ"), 24);
+    lGift = amountRow(Panel1, QStringLiteral("lGift"), QCoreApplication::translate("TfmDUAL", "Phiếu quà tặng"), 24);
+    lRecv = amountRow(Panel1, QStringLiteral("lRecv"), QCoreApplication::translate("TfmDUAL", "Tiền thối lại"), 32);
+    LV = new QTreeWidget(Panel1);
+    LV->setObjectName(QStringLiteral("LV"));
+    LV->setFont(pixelFont(16));
+    LV->setRootIsDecorated(false);
+    LV->setFocusPolicy(Qt::NoFocus);
+    LV->setHeaderLabels({QCoreApplication::translate("TfmDUAL", "Tên sản phẩm"), QCoreApplication::translate("TfmDUAL", "Số"),
+                         QCoreApplication::translate("TfmDUAL", "Số tiền")});
+    LV->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    LV->setColumnWidth(0, 104);
+    LV->setColumnWidth(1, 32);
+    LV->setColumnWidth(2, 76);
+    amounts->addWidget(LV, 1);
+    top->addWidget(Panel1);
+
+    // The media area: a picture in turn, or the shop's name when there is none.
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto *media = new QVBoxLayout(Panel2);
+    Image1 = new QLabel(Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setMinimumSize(1, 1);
+    Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    media->addWidget(Image1, 1);
+    lShopName = new QLabel(m_terminal.settings.GmzName, Panel2);
+    lShopName->setObjectName(QStringLiteral("GmzName"));
+    lShopName->setAlignment(Qt::AlignCenter);
+    lShopName->setWordWrap(true);
+    lShopName->setFont(pixelFont(40, true));
+    media->addWidget(lShopName, 1);
+    top->addWidget(Panel2, 1);
+
+    // The running text along the bottom.
+    Panel3 = new QWidget(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setFixedHeight(40);
+    Label1 = new QLabel(m_terminal.settings.DualDisplayText, Panel3);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(pixelFont(21, true));
+    Label1->adjustSize();
+    Label1->move(736, 8);
+    outer->addWidget(Panel3);
+
+    QStringList files;
+    for (int i = 1; i <= 5; ++i)
+        files.append(m_terminal.settings.DualDisplayFiles[i]);
+    m_media = std::make_unique<MediaRotation>(files, *m_terminal.log);
+    Image1->setVisible(!m_media->isEmpty());
+    lShopName->setVisible(m_media->isEmpty());
+    showNextMedia();
+
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(0);
+    connect(&m_refresh, &QTimer::timeout, this, &TfmDUAL::refresh);
+    OrderLines &order = m_session.order();
+    connect(&order, &OrderLines::linesReset, this, &TfmDUAL::scheduleRefresh);
+    connect(&order, &OrderLines::lineInserted, this, &TfmDUAL::scheduleRefresh);
+    connect(&order, &OrderLines::lineRemoved, this, &TfmDUAL::scheduleRefresh);
+    connect(&order, &OrderLines::lineChanged, this, &TfmDUAL::scheduleRefresh);
+    connect(&order, &OrderLines::totalsChanged, this, &TfmDUAL::scheduleRefresh);
+    connect(&m_session, &OrderSession::customerDisplayDue, this, &TfmDUAL::scheduleRefresh);
+
+    m_rotation.setInterval(MediaStepMs);
+    connect(&m_rotation, &QTimer::timeout, this, &TfmDUAL::showNextMedia);
+    if (!m_media->isEmpty())
+        m_rotation.start();
+    m_scroll.setInterval(ScrollStepMs);
+    connect(&m_scroll, &QTimer::timeout, this, [this] {
+        int left = Label1->x() - 10;
+        if (left + Label1->width() < 0)
+            left = 736;
+        Label1->move(left, Label1->y());
+    });
+    if (!Label1->text().isEmpty())
+        m_scroll.start();
+
+    // Screens plugged in or out while the till runs.
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen *) { placeOnScreen(); });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, [this](QScreen *) {
+        // Qt drops the removed screen after this signal: place once it is gone.
+        QTimer::singleShot(0, this, &TfmDUAL::placeOnScreen);
+    });
+    placeOnScreen();
+    refresh();
+}
+
+TfmDUAL::~TfmDUAL() = default;
+
+void TfmDUAL::setScreenName(const QString &name)
+{
+    m_screenName = name;
+    placeOnScreen();
+}
+
+QLabel *TfmDUAL::amountRow(QWidget *panel, const QString &name, const QString &caption, int pixels)
+{
+    auto *row = new QHBoxLayout;
+    auto *title = new QLabel(caption, panel);
+    title->setFont(pixelFont(16));
+    auto *value = new QLabel(QStringLiteral("0"), panel);
+    value->setObjectName(name);
+    value->setFont(pixelFont(pixels, true));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(title);
+    row->addWidget(value, 1);
+    static_cast<QVBoxLayout *>(panel->layout())->addLayout(row);
+    return value;
+}
+
+void TfmDUAL::placeOnScreen()
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    QStringList names;
+    for (QScreen *screen : screens)
+        names.append(screen->name());
+    // The till's own screen is the one its main window takes at the corner
+    // (0,0); Qt's primary screen when no screen is there.
+    QScreen *till = QGuiApplication::screenAt(QPoint(0, 0));
+    if (!till)
+        till = QGuiApplication::primaryScreen();
+    const int index = DisplayPlacement::screenIndex(names, int(screens.indexOf(till)), m_screenName);
+    // Changing the window flags hides a shown window: it is shown again.
+    const bool wasVisible = isVisible();
+    if (index < 0) {
+        // One screen: an ordinary window the staff can move aside.
+        setWindowFlags(Qt::Window);
+        if (!screens.isEmpty())
+            setScreen(screens.first());
+    } else {
+        QScreen *target = screens.at(index);
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setScreen(target);
+        setGeometry(target->geometry());
+    }
+    if (wasVisible)
+        show();
+}
+
+void TfmDUAL::showNextMedia()
+{
+    const QString file = m_media->next();
+    if (file.isEmpty())
+        return;
+    const QPixmap picture(file);
+    if (picture.isNull())
+        return;
+    Image1->setPixmap(picture.scaled(QSize(558, 558), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TfmDUAL::scheduleRefresh()
+{
+    if (!m_refresh.isActive())
+        m_refresh.start();
+}
+
+void TfmDUAL::setAmounts(qint64 saleTotal, qint64 sale, qint64 accept)
+{
+    lSaleTotal->setText(FormatAmount(saleTotal));
+    lSale->setText(sale != 0 ? QStringLiteral("-") + FormatAmount(sale) : QStringLiteral("0"));
+    lAccept->setText(FormatAmount(accept));
+}
+
+void TfmDUAL::refresh()
+{
+    // During the payment the panel keeps the settled order: the sale empties
+    // the order while the change is still shown.
+    if (m_paying)
+        return;
+    const OrderLines &order = m_session.order();
+    LV->clear();
+    for (const OrderLine &line : order.lines()) {
+        auto *item = new QTreeWidgetItem(
+            LV, {line.caption, QString::number(line.Qty), FormatAmount(line.Amount)});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const OrderTotals &totals = order.totals();
+    setAmounts(totals.SaleTotal, totals.SaleAmt, totals.Accept);
+    lCash->setText(QStringLiteral("0"));
+    lCredit->setText(QStringLiteral("0"));
+    lGift->setText(QStringLiteral("0"));
+    lRecv->setText(QStringLiteral("0"));
+    // Between orders the whole window is the idle screen.
+    Panel1->setVisible(order.count() > 0);
+}
+
+void TfmDUAL::DualDisplay(const QString &tenderWord)
+{
+    refresh();
+    m_paying = true;
+    Panel1->setVisible(true);
+    const QString accept = lAccept->text();
+    const QString zero = QStringLiteral("0");
+    lCash->setText(tenderWord.contains(QStringLiteral("tiền")) ? accept : zero);
+    lCredit->setText(tenderWord.contains(QStringLiteral("thẻ")) ? accept : zero);
+}
+
+void TfmDUAL::DualDisplay2(const QString &received, const QString &change)
+{
+    m_paying = true;
+    Panel1->setVisible(true);
+    lCash->setText(received);
+    lRecv->setText(NoComma(change) > 0 ? change : QStringLiteral("0"));
+}
+
+void TfmDUAL::DualClear()
+{
+    m_paying = false;
+    refresh();
+}
+
+void TfmDUAL::DualHide()
+{
+    m_paying = false;
+    refresh();
+}
