@@ -1,5 +1,6 @@
 #include "backoffice/JournalRow.h"
 
+#include "core/Clock.h"
 #include "core/Terminal.h"
 
 #include <QDateTime>
