@@ -3,6 +3,7 @@
 #include "QuitOnSignal.h"
 #include "ScriptRunner.h"
 
+#include "backoffice/NoSaleDrawer.h"
 #include "backoffice/screens/ManagementActions.h"
 #include "backoffice/screens/StartupLogin.h"
 #include "backoffice/screens/SupervisorLogin.h"
@@ -344,8 +345,8 @@ void Startup::loadCatalog()
 void Startup::registerActions()
 {
     m_actions.set(ActionTable::functionKey(17), [this] {
-        openCashDrawer(m_terminal, m_printers->receiptJobs(),
-                       [this](const QString &code) { return PrivilProc(m_terminal.user, code); });
+        openDrawerWithoutSale(m_terminal, m_printers->receiptJobs(),
+                              [this](const QString &code) { return PrivilProc(m_terminal.user, code); });
     });
     // The pre-payment bill from the discount panel, and the order sheet.
     auto printBill = [this](int BillGubun) {

@@ -86,6 +86,69 @@
     </message>
 </context>
 <context>
+    <name>CashInOut</name>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation>An error occurred : </translation>
+    </message>
+    <message>
+        <source>Xin vui lòng đăng ký một tài khoản.</source>
+        <translation>Please register an account.</translation>
+    </message>
+    <message>
+        <source>Xin vui lòng nhập số tiền và chọn tài khoản.</source>
+        <translation>Please enter the amount and choose an account.</translation>
+    </message>
+    <message>
+        <source>Chọn tài khoản</source>
+        <translation>Choose an account</translation>
+    </message>
+    <message>
+        <source>nhập số tiền</source>
+        <translation>Enter the amount</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi</source>
+        <translation>An error occurred</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi, thực hiện đã bị hủy. : </source>
+        <translation>An error occurred, nothing was saved. : </translation>
+    </message>
+    <message>
+        <source>Đã được nhập.</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>Rút / gửi Lịch sử </source>
+        <translation>Cash in / out history </translation>
+    </message>
+    <message>
+        <source>tên phân biệt</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Số lượng</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>tiền gửi</source>
+        <translation>Cash in</translation>
+    </message>
+    <message>
+        <source>tiền rút</source>
+        <translation>Cash out</translation>
+    </message>
+    <message>
+        <source>Tính lượng</source>
+        <translation>Balance</translation>
+    </message>
+</context>
+<context>
     <name>CatalogLookups</name>
     <message>
         <source>좌석외</source>
@@ -3818,6 +3881,160 @@ price</translation>
     <message>
         <source>Nhập lại mật khẩu quản trị mới</source>
         <translation>Repeat the new administrator password</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInOut</name>
+    <message>
+        <source>Thu chi tiền mặt</source>
+        <translation>Cash in/out</translation>
+    </message>
+    <message>
+        <source>Nhập</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Nhật ký</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tài khoản</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Nhân viên</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <source>Ngày</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Ghi chú</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <source>Tiền gửi</source>
+        <translation>Cash in</translation>
+    </message>
+    <message>
+        <source>Tiền rút</source>
+        <translation>Cash out</translation>
+    </message>
+    <message>
+        <source>Số dư</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Số lượng</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation>An error occurred : </translation>
+    </message>
+</context>
+<context>
+    <name>TfmJournal</name>
+    <message>
+        <source>Nhật ký chủ cửa hàng</source>
+        <translation>Owner&apos;s journal</translation>
+    </message>
+    <message>
+        <source>Xem</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ngày</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Giờ</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Máy</source>
+        <translation>Till</translation>
+    </message>
+    <message>
+        <source>Nhân viên</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <source>Loại</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Nội dung</source>
+        <translation>What</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Trước</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Sau</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>Từ ngày</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Đến ngày</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Tiền gửi</source>
+        <translation>Cash in</translation>
+    </message>
+    <message>
+        <source>Tiền rút</source>
+        <translation>Cash out</translation>
+    </message>
+    <message>
+        <source>Tiền đầu ca</source>
+        <translation>Opening float</translation>
+    </message>
+    <message>
+        <source>Hủy tiền đầu ca</source>
+        <translation>Opening float cancelled</translation>
+    </message>
+    <message>
+        <source>Đăng nhập quản trị</source>
+        <translation>Master login</translation>
+    </message>
+    <message>
+        <source>Mở ngăn kéo</source>
+        <translation>Drawer opened</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation>An error occurred : </translation>
+    </message>
+    <message>
+        <source>Số dòng: </source>
+        <translation>Rows: </translation>
     </message>
 </context>
 <context>

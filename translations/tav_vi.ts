@@ -86,6 +86,69 @@
     </message>
 </context>
 <context>
+    <name>CashInOut</name>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation type="unfinished">Có lỗi : </translation>
+    </message>
+    <message>
+        <source>Xin vui lòng đăng ký một tài khoản.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xin vui lòng nhập số tiền và chọn tài khoản.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chọn tài khoản</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nhập số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi</source>
+        <translation type="unfinished">Có lỗi</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi, thực hiện đã bị hủy. : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đã được nhập.</source>
+        <translation type="unfinished">Đã nhập xong.</translation>
+    </message>
+    <message>
+        <source>Rút / gửi Lịch sử </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tên phân biệt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số lượng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiền gửi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiền rút</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tính lượng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CatalogLookups</name>
     <message>
         <source>좌석외</source>
@@ -3813,6 +3876,160 @@ món</source>
     </message>
     <message>
         <source>Nhập lại mật khẩu quản trị mới</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmInOut</name>
+    <message>
+        <source>Thu chi tiền mặt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhập</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhật ký</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tài khoản</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhân viên</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ghi chú</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền gửi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền rút</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số dư</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số lượng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation type="unfinished">Có lỗi : </translation>
+    </message>
+</context>
+<context>
+    <name>TfmJournal</name>
+    <message>
+        <source>Nhật ký chủ cửa hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giờ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhân viên</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loại</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nội dung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trước</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Từ ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đến ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền gửi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền rút</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền đầu ca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hủy tiền đầu ca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đăng nhập quản trị</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mở ngăn kéo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation type="unfinished">Có lỗi : </translation>
+    </message>
+    <message>
+        <source>Số dòng: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

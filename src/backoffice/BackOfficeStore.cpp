@@ -111,7 +111,7 @@ StoreResult<int> BackOfficeStore::floatCount(const QString &saleDate, int posNo)
     return query.value(0).toInt();
 }
 
-StoreResult<int> BackOfficeStore::insertFloat(const NewFloat &entry)
+StoreResult<int> BackOfficeStore::insertFloat(const NewFloat &entry, const std::optional<JournalEntry> &journal)
 {
     const QString userColumn = entry.userColumn == QLatin1String("SMAN") ? QStringLiteral("SMAN")
                                                                           : QStringLiteral("USERID");
@@ -138,6 +138,12 @@ StoreResult<int> BackOfficeStore::insertFloat(const NewFloat &entry)
     if (!query.exec())
         return failed<int>(query);
     query.clear();
+    if (journal) {
+        JournalEntry row = *journal;
+        row.After = QString::number(iSeq);
+        if (const StoreResult<int> written = JournalStore(m_db).append(row); !written)
+            return StoreResult<int>::failure(written.error());
+    }
     if (!tx.commit())
         return failed<int>(m_db);
     return iSeq;
@@ -178,7 +184,8 @@ StoreResult<QList<FloatEntry>> BackOfficeStore::floatEntries(const QString &sale
     return entries;
 }
 
-StoreResult<> BackOfficeStore::cancelFloat(int iSeq, int posNo, const QString &cancelDate, const QString &cancelledBy)
+StoreResult<> BackOfficeStore::cancelFloat(int iSeq, int posNo, const QString &cancelDate, const QString &cancelledBy,
+                                           const std::optional<JournalEntry> &journal)
 {
     Transaction tx(m_db);
     QSqlQuery query(m_db);
@@ -192,6 +199,20 @@ StoreResult<> BackOfficeStore::cancelFloat(int iSeq, int posNo, const QString &c
     if (!query.exec())
         return failed(query);
     query.clear();
+    if (journal) {
+        // The amount of the entry cancelled, read in the same transaction.
+        JournalEntry row = *journal;
+        if (query.prepare(QStringLiteral("SELECT AMOUNT FROM READYAMT WHERE ISEQ = :iseq AND POSNO = :posno"))) {
+            query.bindValue(QStringLiteral(":iseq"), iSeq);
+            query.bindValue(QStringLiteral(":posno"), posNo);
+            if (query.exec() && query.next())
+                row.Amount = query.value(0).toLongLong();
+        }
+        query.finish();
+        row.Before = QString::number(iSeq);
+        if (const StoreResult<int> written = JournalStore(m_db).append(row); !written)
+            return StoreResult<>::failure(written.error());
+    }
     if (!tx.commit())
         return failed(m_db);
     return StoreResult<>::success();

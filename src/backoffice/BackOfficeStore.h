@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backoffice/JournalStore.h"
 #include "core/StoreResult.h"
 
 #include <QList>
@@ -75,14 +76,17 @@ public:
     StoreResult<int> floatCount(const QString &saleDate, int posNo);
 
     // Inserts a float entry under the next entry number; returns that number.
-    StoreResult<int> insertFloat(const NewFloat &entry);
+    // The journal row, when given, is written in the same transaction (its
+    // amount and user as given, the entry number in After).
+    StoreResult<int> insertFloat(const NewFloat &entry, const std::optional<JournalEntry> &journal = std::nullopt);
 
     // The entries of a business date on a terminal that are not cancelled,
     // oldest first; only those of `sman` when it is not empty.
     StoreResult<QList<FloatEntry>> floatEntries(const QString &saleDate, int posNo, const QString &sman);
 
     // Marks an entry of the terminal cancelled on `cancelDate` by `cancelledBy`.
-    StoreResult<> cancelFloat(int iSeq, int posNo, const QString &cancelDate, const QString &cancelledBy);
+    StoreResult<> cancelFloat(int iSeq, int posNo, const QString &cancelDate, const QString &cancelledBy,
+                              const std::optional<JournalEntry> &journal = std::nullopt);
 
     // Staff who are not deleted and not on the separate staff list.
     StoreResult<QList<StaffChoice>> activeStaff();

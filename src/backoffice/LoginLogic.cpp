@@ -3,6 +3,7 @@
 #include "core/ShownText.h"
 
 #include "backoffice/BackOfficeStore.h"
+#include "backoffice/JournalRow.h"
 #include "backoffice/OpeningFloat.h"
 #include "backoffice/SaleArchive.h"
 #include "core/BusinessDay.h"
@@ -118,6 +119,15 @@ LoginLogic::Result LoginLogic::sbLoginClick(const QString &id, const QString &pa
                 shownText("LoginLogic", MasterText.section(QLatin1Char('\r'), 0, 0)) + QLatin1Char('\r')
                     + shownText("LoginLogic", MasterText.section(QLatin1Char('\r'), 1)), MsgKind::Ok);
         m_terminal.user = master;
+        // The owner's journal keeps every master login too; a failed write
+        // is logged and does not stop the login.
+        if (m_terminal.db) {
+            const StoreResult<int> written = JournalStore(m_terminal.db->handle()).appendAlone(journalRow(
+                m_terminal, JournalKind::MasterLogin,
+                m_tag == 0 ? QStringLiteral("login") : QStringLiteral("supervisor confirmation")));
+            if (!written)
+                m_terminal.log->SetErrorLog(QStringLiteral("Journal not written: ") + written.error());
+        }
         return Result::LoggedIn;
     }
 

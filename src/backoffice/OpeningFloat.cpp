@@ -1,5 +1,7 @@
 #include "backoffice/OpeningFloat.h"
 
+#include "backoffice/JournalRow.h"
+
 #include "core/ShownText.h"
 
 #include <QCoreApplication>
@@ -51,7 +53,9 @@ OpeningFloat::AtLogin OpeningFloat::atLogin()
     entry.user = m_terminal.user.UserID;
     entry.Amount = amount;
     entry.SaleDT = m_terminal.day.SaleOrigin;
-    if (const StoreResult<int> inserted = store.insertFloat(entry); !inserted) {
+    if (const StoreResult<int> inserted =
+            store.insertFloat(entry, journalRow(m_terminal, JournalKind::FloatEntered, QStringLiteral("login"), amount));
+        !inserted) {
         note(QStringLiteral("Opening float not recorded: ") + inserted.error());
         return AtLogin::Nothing;
     }
@@ -116,7 +120,8 @@ bool OpeningFloat::save(const QDate &date, const QTime &time)
     entry.Amount = value;
     entry.SaleDT = m_terminal.day.SaleOrigin;
     BackOfficeStore store(m_terminal.db->handle());
-    const StoreResult<int> iSeq = store.insertFloat(entry);
+    const StoreResult<int> iSeq =
+        store.insertFloat(entry, journalRow(m_terminal, JournalKind::FloatEntered, QStringLiteral("dialog"), value));
     if (!iSeq) {
         m_message = QCoreApplication::translate("OpeningFloat", "Có bất kỳ lỗi : ") + iSeq.error();
         return false;
@@ -143,11 +148,14 @@ bool OpeningFloat::cancelEntry(int iSeq, const std::function<bool()> &login)
     }
     const QString cancelledBy = m_terminal.user.UserID;
     m_terminal.user = kept;
+    // The journal names the user who confirmed the cancel.
+    JournalEntry journal = journalRow(m_terminal, JournalKind::FloatCancelled);
+    journal.UserID = cancelledBy;
 
     BackOfficeStore store(m_terminal.db->handle());
     const QString today = m_terminal.clock->now().toString(QStringLiteral("yyyyMMdd"));
     const StoreResult<> cancelled =
-        store.cancelFloat(iSeq, m_terminal.settings.CurPosNo.toInt(), today, cancelledBy);
+        store.cancelFloat(iSeq, m_terminal.settings.CurPosNo.toInt(), today, cancelledBy, journal);
     if (!cancelled) {
         m_message = cancelled.error();
         return false;

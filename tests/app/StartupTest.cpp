@@ -222,6 +222,8 @@ TEST(StartupTest, TillUpgradesAVersion1DatabaseAtStartUp)
     makeDemoHome(home.path());
     for (const char *sql : {"DROP TABLE SCHEMA_VERSION", "DROP TABLE TERMINAL_LOCK", "DROP TABLE KITCHENQUEUE", "DROP TABLE RECEIPTDUE",
                             "DROP SEQUENCE GEN_KITCHENQUEUE_ISEQ", "DROP SEQUENCE GEN_KITCHENQUEUE_BATCH",
+                            "DROP TRIGGER JOURNAL_NO_CHANGE", "DROP TABLE JOURNAL", "DROP SEQUENCE GEN_JOURNAL_ISEQ",
+                            "DROP EXCEPTION JOURNAL_APPEND_ONLY",
                             "DROP INDEX UQ_READYAMT_ISEQ",
                             "CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)",
                             "INSERT INTO READYAMT (ISEQ, POSNO, SALEDT, AMOUNT) VALUES (1, 1, '20200101', 100)",

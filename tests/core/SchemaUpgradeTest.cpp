@@ -26,6 +26,15 @@ void dropReceiptsDue(TestDatabase &t)
     t.exec(QStringLiteral("DROP TABLE RECEIPTDUE"));
 }
 
+// What version 6 added: the owner's journal, its number and its guard.
+void dropJournal(TestDatabase &t)
+{
+    t.exec(QStringLiteral("DROP TRIGGER JOURNAL_NO_CHANGE"));
+    t.exec(QStringLiteral("DROP TABLE JOURNAL"));
+    t.exec(QStringLiteral("DROP SEQUENCE GEN_JOURNAL_ISEQ"));
+    t.exec(QStringLiteral("DROP EXCEPTION JOURNAL_APPEND_ONLY"));
+}
+
 // A database as the tills before the version table left it: today's tables
 // with READYAMT.ISEQ indexed but not unique, and no SCHEMA_VERSION or
 // TERMINAL_LOCK.
@@ -35,6 +44,7 @@ void makeVersion1(TestDatabase &t)
     t.exec(QStringLiteral("DROP TABLE TERMINAL_LOCK"));
     dropKitchenQueue(t);
     dropReceiptsDue(t);
+    dropJournal(t);
     t.exec(QStringLiteral("DROP INDEX UQ_READYAMT_ISEQ"));
     t.exec(QStringLiteral("CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)"));
 }
@@ -228,6 +238,7 @@ TEST(SchemaUpgradeTest, Version3GetsTheKitchenQueue)
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     dropKitchenQueue(t);
     dropReceiptsDue(t);
+    dropJournal(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 3"));
     t.exec(QStringLiteral("INSERT INTO HTABLE (ISEQ, TABLENO, POSNO, STOCKCODE, QTY, KITPRN) VALUES (1, 1, 1, 'CF01', 2, '1')"));
     ASSERT_EQ(versionOf(t), 3);
@@ -249,6 +260,7 @@ TEST(SchemaUpgradeTest, Version4GetsTheReceiptsDue)
     TestDatabase t;
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     dropReceiptsDue(t);
+    dropJournal(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 4"));
     t.exec(QStringLiteral("INSERT INTO HSALETOTAL (POSNO, MJDT, PSEQ, TOTALAMT) VALUES (1, '20260302', 7, 50000)"));
 
@@ -256,7 +268,7 @@ TEST(SchemaUpgradeTest, Version4GetsTheReceiptsDue)
     const StoreResult<SchemaUpgrade> up = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
     ASSERT_TRUE(up) << up.error().toStdString();
     EXPECT_EQ(up->from, 4);
-    EXPECT_EQ(versionOf(t), 5);
+    EXPECT_EQ(versionOf(t), SchemaFiles::newestVersion);
     t.exec(QStringLiteral("INSERT INTO RECEIPTDUE (POSNO, MJDT, PSEQ) VALUES (1, '20260302', 7)"));
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM RECEIPTDUE")).toInt(), 1);
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT TOTALAMT FROM HSALETOTAL")).toInt(), 50000);
@@ -264,4 +276,29 @@ TEST(SchemaUpgradeTest, Version4GetsTheReceiptsDue)
     Transaction tx(t.handle());
     QSqlQuery q(t.handle());
     EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO RECEIPTDUE (POSNO, MJDT, PSEQ) VALUES (1, '20260302', 7)")));
+}
+
+// Version 5 -> 6: the journal appears, numbered by its generator and closed
+// to changes; the movements already booked stay as they were.
+TEST(SchemaUpgradeTest, Version5GetsTheJournal)
+{
+    TestDatabase t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    dropJournal(t);
+    t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 5"));
+    t.exec(QStringLiteral("INSERT INTO INOUT (ISEQ, POSNO, AMOUNT, SALEDT) VALUES (1, 1, 70000, '20260302')"));
+    ASSERT_EQ(versionOf(t), 5);
+
+    SchemaStore store(t.handle());
+    const StoreResult<SchemaUpgrade> up = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
+    ASSERT_TRUE(up) << up.error().toStdString();
+    EXPECT_EQ(up->from, 5);
+    EXPECT_EQ(versionOf(t), 6);
+    t.exec(QStringLiteral("INSERT INTO JOURNAL (ISEQ, KIND, AMOUNT) VALUES (NEXT VALUE FOR GEN_JOURNAL_ISEQ, 'CASH_IN', 5)"));
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT ISEQ FROM JOURNAL")).toInt(), 1);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT AMOUNT FROM INOUT")).toInt(), 70000);
+    Transaction tx(t.handle());
+    QSqlQuery q(t.handle());
+    EXPECT_FALSE(q.exec(QStringLiteral("UPDATE JOURNAL SET AMOUNT = 6")));
+    EXPECT_FALSE(q.exec(QStringLiteral("DELETE FROM JOURNAL")));
 }

@@ -1,5 +1,7 @@
 #include "backoffice/screens/ManagementActions.h"
 
+#include "backoffice/screens/TfmInOut.h"
+#include "backoffice/screens/TfmJournal.h"
 #include "backoffice/screens/TfmManage.h"
 #include "backoffice/screens/TfrmSaleReady.h"
 #include "core/ActionTable.h"
@@ -25,6 +27,18 @@ void registerManagementActions(Terminal &terminal, SystemActions &system, QWidge
     });
     actions->set(QStringLiteral("TfrmSaleReady"), [&terminal, &system, owner] {
         TfrmSaleReady dialog(terminal, system, owner);
+        dialog.exec();
+    });
+    // The management menu asks for the cash in/out right before it runs this.
+    actions->set(QStringLiteral("TfmInOut"), [&terminal, owner] {
+        TfmInOut dialog(terminal, owner);
+        dialog.exec();
+    });
+    // The owner's journal, from the cash in/out screen.
+    actions->set(QStringLiteral("TfmJournal"), [&terminal, owner] {
+        if (!checkRight(terminal, Right::Management))
+            return;
+        TfmJournal dialog(terminal, owner);
         dialog.exec();
     });
     if (exitDialog)

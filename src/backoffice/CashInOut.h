@@ -1,0 +1,65 @@
+#pragma once
+
+#include "backoffice/InOutStore.h"
+#include "printing/TfmQRtype1_2.h"
+
+#include <QList>
+#include <QString>
+
+struct Terminal;
+
+// The cash in/out screen's rules: the account list, the business day's
+// movements of this terminal with their totals, the amount keypad, booking a
+// movement (with its journal row in the same transaction) and the slip.
+class CashInOut
+{
+public:
+    explicit CashInOut(Terminal &terminal);
+
+    // Reads the accounts and the day's movements again and recomputes the
+    // totals; sets the message line.
+    void load();
+
+    const QList<Account> &accounts() const { return m_accounts; }
+    const QList<Movement> &movements() const { return m_movements; }
+    qint64 inAmt() const { return m_in; }
+    qint64 outAmt() const { return m_out; }
+    qint64 balance() const { return m_in - m_out; }
+    int count() const { return int(m_movements.size()); }
+
+    // A key of the amount keypad: a digit, "00" or "CLEAR".
+    void keyPress(const QString &key);
+    QString amountText() const { return m_amountText; }
+    void setAmountText(const QString &text) { m_amountText = text; }
+    qint64 amount() const;
+
+    // Books the typed amount on account `accountIndex` (in accounts()) with
+    // the remark. False, with the reason on the message line, when refused or
+    // not written.
+    bool add(int accountIndex, const QString &remark);
+
+    // The list line of a movement: code in 3, direction word in 4, name in 20.
+    static QString description(const Movement &movement);
+    // The list line of an account: code in 3, name in 20, direction in 4.
+    static QString accountLine(const Account &account);
+    // The longest prefix of `text` whose UTF-8 form fits `bytes`.
+    static QString fitBytes(const QString &text, int bytes);
+
+    // The slip: the day's movements and the five summary lines, as the
+    // two-column list report.
+    TfmQRtype1_2 slip() const;
+
+    QString message() const { return m_message; }
+
+    static constexpr int MaxAmountLength = 15;
+    static constexpr qint64 MaxAmount = 99999999;
+
+private:
+    Terminal &m_terminal;
+    QList<Account> m_accounts;
+    QList<Movement> m_movements;
+    qint64 m_in = 0;
+    qint64 m_out = 0;
+    QString m_amountText;
+    QString m_message;
+};
