@@ -2,6 +2,8 @@
 
 #include "core/Transaction.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -53,16 +55,10 @@ StoreResult<int> JournalStore::appendAlone(const JournalEntry &entry)
     return written;
 }
 
-StoreResult<QList<JournalEntry>> JournalStore::between(const QString &from, const QString &to)
+namespace {
+
+StoreResult<QList<JournalEntry>> readRows(QSqlQuery &query)
 {
-    Transaction tx(m_db);
-    QSqlQuery query(m_db);
-    if (!query.prepare(QStringLiteral(
-            "SELECT ISEQ, POSNO, SALEDT, JDATE, JTIME, USERID, KIND, WHAT, AMOUNT, BEFOREVAL, AFTERVAL"
-            " FROM JOURNAL WHERE SALEDT BETWEEN :from AND :to ORDER BY ISEQ")))
-        return StoreResult<QList<JournalEntry>>::failure(query.lastError().text());
-    query.bindValue(QStringLiteral(":from"), from);
-    query.bindValue(QStringLiteral(":to"), to);
     if (!query.exec())
         return StoreResult<QList<JournalEntry>>::failure(query.lastError().text());
     QList<JournalEntry> rows;
@@ -82,4 +78,67 @@ StoreResult<QList<JournalEntry>> JournalStore::between(const QString &from, cons
         rows << row;
     }
     return rows;
+}
+
+const char *const selectRows = "SELECT ISEQ, POSNO, SALEDT, JDATE, JTIME, USERID, KIND, WHAT, AMOUNT, BEFOREVAL, AFTERVAL"
+                               " FROM JOURNAL ";
+
+} // namespace
+
+StoreResult<QList<JournalEntry>> JournalStore::between(const QString &from, const QString &to)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    if (!query.prepare(QLatin1String(selectRows) + QStringLiteral("WHERE SALEDT BETWEEN :from AND :to ORDER BY ISEQ")))
+        return StoreResult<QList<JournalEntry>>::failure(query.lastError().text());
+    query.bindValue(QStringLiteral(":from"), from);
+    query.bindValue(QStringLiteral(":to"), to);
+    return readRows(query);
+}
+
+StoreResult<QList<JournalEntry>> JournalStore::ofDay(const QString &saleDT, int posNo)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    const QString where = posNo ? QStringLiteral("WHERE SALEDT = :day AND POSNO = :pos ORDER BY ISEQ")
+                                : QStringLiteral("WHERE SALEDT = :day ORDER BY ISEQ");
+    if (!query.prepare(QLatin1String(selectRows) + where))
+        return StoreResult<QList<JournalEntry>>::failure(query.lastError().text());
+    query.bindValue(QStringLiteral(":day"), saleDT);
+    if (posNo)
+        query.bindValue(QStringLiteral(":pos"), posNo);
+    return readRows(query);
+}
+
+QStringList JournalKind::all()
+{
+    return {CashIn,        CashOut,      FloatEntered,  FloatCancelled, LineCancelled,  LineReduced,
+            OrderCancelled, Refund,       SaleCancelled, SaleChanged,    PriceChanged,   FreeLine,
+            DrawerOpened,  ReceiptReprint, MasterLogin,  DayClosed,      CashierChanged, CloseCancelled};
+}
+
+QString JournalKind::text(const QString &kind)
+{
+    static const QHash<QString, const char *> texts = {
+        {CashIn, QT_TRANSLATE_NOOP("JournalKind", "Tiền gửi")},
+        {CashOut, QT_TRANSLATE_NOOP("JournalKind", "Tiền rút")},
+        {FloatEntered, QT_TRANSLATE_NOOP("JournalKind", "Tiền đầu ca")},
+        {FloatCancelled, QT_TRANSLATE_NOOP("JournalKind", "Hủy tiền đầu ca")},
+        {LineCancelled, QT_TRANSLATE_NOOP("JournalKind", "Hủy món đã gọi")},
+        {LineReduced, QT_TRANSLATE_NOOP("JournalKind", "Giảm số lượng món")},
+        {OrderCancelled, QT_TRANSLATE_NOOP("JournalKind", "Hủy cả đơn hàng")},
+        {Refund, QT_TRANSLATE_NOOP("JournalKind", "Trả lại hàng")},
+        {SaleCancelled, QT_TRANSLATE_NOOP("JournalKind", "Hủy hóa đơn")},
+        {SaleChanged, QT_TRANSLATE_NOOP("JournalKind", "Sửa hóa đơn")},
+        {PriceChanged, QT_TRANSLATE_NOOP("JournalKind", "Đổi giá")},
+        {FreeLine, QT_TRANSLATE_NOOP("JournalKind", "Món miễn phí")},
+        {DrawerOpened, QT_TRANSLATE_NOOP("JournalKind", "Mở ngăn kéo")},
+        {ReceiptReprint, QT_TRANSLATE_NOOP("JournalKind", "In lại hóa đơn")},
+        {MasterLogin, QT_TRANSLATE_NOOP("JournalKind", "Đăng nhập quản trị")},
+        {DayClosed, QT_TRANSLATE_NOOP("JournalKind", "Kết thúc ngày")},
+        {CashierChanged, QT_TRANSLATE_NOOP("JournalKind", "Đổi ca thu ngân")},
+        {CloseCancelled, QT_TRANSLATE_NOOP("JournalKind", "Hủy kết thúc ngày")},
+    };
+    const auto found = texts.constFind(kind);
+    return found == texts.cend() ? kind : QCoreApplication::translate("JournalKind", *found);
 }

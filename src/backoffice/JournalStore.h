@@ -5,6 +5,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // One row of the owner's journal: who did what, when, on which terminal, and
 // for how much. `before` / `after` describe a value that the act changed.
@@ -31,6 +32,23 @@ inline const QString FloatEntered = QStringLiteral("FLOAT");
 inline const QString FloatCancelled = QStringLiteral("FLOAT_CANCEL");
 inline const QString MasterLogin = QStringLiteral("MASTER_LOGIN");
 inline const QString DrawerOpened = QStringLiteral("DRAWER_OPEN");
+inline const QString LineCancelled = QStringLiteral("LINE_CANCEL");   // a stored line removed
+inline const QString LineReduced = QStringLiteral("LINE_REDUCE");     // a stored line's quantity lowered
+inline const QString OrderCancelled = QStringLiteral("ORDER_CANCEL"); // a whole stored order removed
+inline const QString Refund = QStringLiteral("REFUND");
+inline const QString SaleCancelled = QStringLiteral("SALE_CANCEL");   // a past bill cancelled
+inline const QString SaleChanged = QStringLiteral("SALE_CHANGE");     // a past bill changed
+inline const QString PriceChanged = QStringLiteral("PRICE_CHANGE");   // a line sold at another price
+inline const QString FreeLine = QStringLiteral("FREE_LINE");          // a line given free
+inline const QString ReceiptReprint = QStringLiteral("REPRINT");
+inline const QString DayClosed = QStringLiteral("DAY_CLOSE");
+inline const QString CashierChanged = QStringLiteral("CASHIER_CHANGE");
+inline const QString CloseCancelled = QStringLiteral("CLOSE_CANCEL");
+
+// Every kind, in the order summaries list them.
+QStringList all();
+// The kind as the shop reads it.
+QString text(const QString &kind);
 }
 
 // The owner's journal. Rows are only ever added (the database refuses to
@@ -52,6 +70,10 @@ public:
     // The rows of the business dates from .. to (both "YYYYMMDD"), in the
     // order written.
     StoreResult<QList<JournalEntry>> between(const QString &from, const QString &to);
+
+    // The rows of one business date, of terminal `posNo`, or of every
+    // terminal when `posNo` is 0.
+    StoreResult<QList<JournalEntry>> ofDay(const QString &saleDT, int posNo);
 
 private:
     QSqlDatabase m_db;

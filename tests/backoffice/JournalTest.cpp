@@ -2,6 +2,7 @@
 
 #include "backoffice/CashInOut.h"
 #include "backoffice/JournalStore.h"
+#include "backoffice/JournalSummary.h"
 #include "backoffice/LoginLogic.h"
 #include "backoffice/NoSaleDrawer.h"
 #include "backoffice/OpeningFloat.h"
@@ -177,4 +178,24 @@ TEST_F(JournalTest, RowsAreReadByBusinessDateRange)
     ASSERT_EQ(rows->size(), 2);
     EXPECT_EQ((*rows)[0].SaleDT, QStringLiteral("20260302"));
     EXPECT_EQ((*rows)[1].SaleDT, QStringLiteral("20260303"));
+}
+
+// The summary counts and adds up each kind, then the same per staff member.
+TEST(JournalSummaryTest, CountsPerKindAndPerStaffMember)
+{
+    auto row = [](const QString &user, const QString &kind, qint64 amount) {
+        JournalEntry entry;
+        entry.UserID = user;
+        entry.Kind = kind;
+        entry.Amount = amount;
+        return entry;
+    };
+    const QList<JournalEntry> rows = {row("1000", JournalKind::CashOut, 50000), row("2000", JournalKind::Refund, 30000),
+                                      row("2000", JournalKind::CashOut, 20000), row("2000", JournalKind::Refund, 15000)};
+    QStringList shown;
+    for (const JournalSummaryLine &line : journalSummary(rows))
+        shown << QStringLiteral("%1|%2|%3").arg(line.label).arg(line.count).arg(line.amount);
+    EXPECT_EQ(shown, QStringList({"Nhật ký|4|0", "  Tiền rút|2|70000", "  Trả lại hàng|2|45000", "Nhân viên 1000|1|0",
+                                  "  Tiền rút|1|50000", "Nhân viên 2000|3|0", "  Tiền rút|1|20000",
+                                  "  Trả lại hàng|2|45000"}));
 }

@@ -81,23 +81,6 @@ TfmJournal::TfmJournal(Terminal &terminal, QWidget *parent) : TouchDialog(parent
     sbSearchClick();
 }
 
-QString TfmJournal::kindText(const QString &kind)
-{
-    if (kind == JournalKind::CashIn)
-        return QCoreApplication::translate("TfmJournal", "Tiền gửi");
-    if (kind == JournalKind::CashOut)
-        return QCoreApplication::translate("TfmJournal", "Tiền rút");
-    if (kind == JournalKind::FloatEntered)
-        return QCoreApplication::translate("TfmJournal", "Tiền đầu ca");
-    if (kind == JournalKind::FloatCancelled)
-        return QCoreApplication::translate("TfmJournal", "Hủy tiền đầu ca");
-    if (kind == JournalKind::MasterLogin)
-        return QCoreApplication::translate("TfmJournal", "Đăng nhập quản trị");
-    if (kind == JournalKind::DrawerOpened)
-        return QCoreApplication::translate("TfmJournal", "Mở ngăn kéo");
-    return kind;
-}
-
 void TfmJournal::sbSearchClick()
 {
     SetCurpos();
@@ -113,7 +96,7 @@ void TfmJournal::sbSearchClick()
     for (const JournalEntry &row : *rows) {
         auto *item = new QTreeWidgetItem(
             LV, {InMask(row.JDate, dateMask), row.JTime.left(2) + QLatin1Char(':') + row.JTime.mid(2, 2),
-                 QString::number(row.PosNo), row.UserID, kindText(row.Kind), row.What,
+                 QString::number(row.PosNo), row.UserID, JournalKind::text(row.Kind), row.What,
                  row.Amount ? FormatAmount(row.Amount) : QString(), row.Before, row.After});
         item->setTextAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -18,7 +18,6 @@ public:
     explicit TfmJournal(Terminal &terminal, QWidget *parent = nullptr);
 
     // The shown name of a journal kind.
-    static QString kindText(const QString &kind);
 
     QDateEdit *DT1;  // from
     QDateEdit *DT2;  // to
