@@ -1,6 +1,7 @@
 #include "ui/TouchDialog.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QPainter>
 #include <QPushButton>
 
@@ -27,6 +28,25 @@ QPushButton *TouchDialog::touchButton(const QString &objectName, const QString &
     button->setDefault(false);
     button->setMinimumSize(TouchButtonWidth, TouchButtonHeight);
     return button;
+}
+
+QGridLayout *TouchDialog::touchKeypad(const std::function<void(const QString &)> &onKey, const QString &prefix)
+{
+    auto *keys = new QGridLayout;
+    keys->setSpacing(6);
+    auto addKey = [&](const QString &name, const QString &caption, int row, int column) {
+        QPushButton *key = touchButton(prefix + name, caption);
+        key->setMinimumSize(KeypadKeyWidth, TouchButtonHeight);
+        key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(key, &QPushButton::clicked, this, [onKey, caption] { onKey(caption); });
+        keys->addWidget(key, row, column);
+    };
+    for (int digit = 1; digit <= 9; ++digit)
+        addKey(QString::number(digit), QString::number(digit), 2 - (digit - 1) / 3, (digit - 1) % 3);
+    addKey(QStringLiteral("0"), QStringLiteral("0"), 3, 0);
+    addKey(QStringLiteral("00"), QStringLiteral("00"), 3, 1);
+    addKey(QStringLiteral("Clear"), QStringLiteral("CLEAR"), 3, 2);
+    return keys;
 }
 
 void TouchDialog::paintEvent(QPaintEvent *event)

@@ -4,6 +4,9 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
+class QGridLayout;
 class QPushButton;
 
 // Base of the small touch dialogs: a frameless modal window that paints an
@@ -27,6 +30,15 @@ protected:
     // A push button that never takes the keyboard focus and never reacts to
     // Enter as a default button, like a touch area.
     QPushButton *touchButton(const QString &objectName, const QString &caption);
+
+    // The amount keypad of the back-office dialogs, keys 7 8 9 / 4 5 6 /
+    // 1 2 3 / 0 00 CLEAR, each at least KeypadKeySize. The keys are named
+    // <prefix>0 .. <prefix>9, <prefix>00 and <prefix>Clear (a dialog with two
+    // keypads gives them different prefixes); each calls `onKey` with its
+    // caption ("CLEAR" for the last).
+    QGridLayout *touchKeypad(const std::function<void(const QString &)> &onKey,
+                             const QString &prefix = QStringLiteral("btn"));
+    static constexpr int KeypadKeyWidth = 80;
 
     void paintEvent(QPaintEvent *event) override;
 

@@ -64,25 +64,7 @@ TfmInOut::TfmInOut(Terminal &terminal, QWidget *parent)
                        static_cast<QWidget *>(Edit3), static_cast<QWidget *>(Edit4)})
         w->setMinimumHeight(44);
 
-    auto *keys = new QGridLayout;
-    keys->setSpacing(6);
-    for (int digit = 0; digit <= 9; ++digit) {
-        QPushButton *key = touchButton(QStringLiteral("btn%1").arg(digit), QString::number(digit));
-        key->setMinimumSize(70, TouchButtonHeight);
-        connect(key, &QPushButton::clicked, this, [this, digit] { keyClick(QString::number(digit)); });
-        digitButtons << key;
-    }
-    btn00 = touchButton(QStringLiteral("btn00"), QStringLiteral("00"));
-    btn00->setMinimumSize(70, TouchButtonHeight);
-    connect(btn00, &QPushButton::clicked, this, [this] { keyClick(QStringLiteral("00")); });
-    btnClear = touchButton(QStringLiteral("btnClear"), QStringLiteral("CLEAR"));
-    btnClear->setMinimumSize(70, TouchButtonHeight);
-    connect(btnClear, &QPushButton::clicked, this, [this] { keyClick(QStringLiteral("CLEAR")); });
-    for (int digit = 1; digit <= 9; ++digit)
-        keys->addWidget(digitButtons[digit], 2 - (digit - 1) / 3, (digit - 1) % 3);
-    keys->addWidget(digitButtons[0], 3, 0);
-    keys->addWidget(btn00, 3, 1);
-    keys->addWidget(btnClear, 3, 2);
+    QGridLayout *keys = touchKeypad([this](const QString &key) { keyClick(key); });
 
     sbAdd = touchButton(QStringLiteral("sbAdd"), QCoreApplication::translate("TfmInOut", "Nhập"));
     SpeedButton3 = touchButton(QStringLiteral("SpeedButton3"), QCoreApplication::translate("TfmInOut", "In"));

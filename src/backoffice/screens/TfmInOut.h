@@ -37,9 +37,6 @@ public:
     QLabel *lSum;
     QLabel *lCnt;
     QLabel *lMsg;
-    QList<QPushButton *> digitButtons;
-    QPushButton *btn00;
-    QPushButton *btnClear;
     QPushButton *sbAdd;
     QPushButton *SpeedButton3; // print the slip
     QPushButton *sbJournal;    // the owner's journal

@@ -41,9 +41,6 @@ public:
     QLineEdit *edCash;      // amount, from the keypad only
     QTreeWidget *LV;        // the day's entries
     QLabel *lMsg;
-    QList<QPushButton *> digitButtons; // btn0 .. btn9
-    QPushButton *btn00;
-    QPushButton *btnClear;
     QPushButton *SpeedButton1; // cancel the selected entry
     QPushButton *SpeedButton2; // save
     QPushButton *SpeedButton3; // close
