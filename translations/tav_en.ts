@@ -1162,6 +1162,92 @@
     </message>
 </context>
 <context>
+    <name>JournalKind</name>
+    <message>
+        <source>Tiền gửi</source>
+        <translation>Cash in</translation>
+    </message>
+    <message>
+        <source>Tiền rút</source>
+        <translation>Cash out</translation>
+    </message>
+    <message>
+        <source>Tiền đầu ca</source>
+        <translation>Opening float</translation>
+    </message>
+    <message>
+        <source>Hủy tiền đầu ca</source>
+        <translation>Opening float cancelled</translation>
+    </message>
+    <message>
+        <source>Hủy món đã gọi</source>
+        <translation>Ordered item cancelled</translation>
+    </message>
+    <message>
+        <source>Giảm số lượng món</source>
+        <translation>Item quantity reduced</translation>
+    </message>
+    <message>
+        <source>Hủy cả đơn hàng</source>
+        <translation>Whole order cancelled</translation>
+    </message>
+    <message>
+        <source>Trả lại hàng</source>
+        <translation>Refund</translation>
+    </message>
+    <message>
+        <source>Hủy hóa đơn</source>
+        <translation>Bill cancelled</translation>
+    </message>
+    <message>
+        <source>Sửa hóa đơn</source>
+        <translation>Bill changed</translation>
+    </message>
+    <message>
+        <source>Đổi giá</source>
+        <translation>Price changed</translation>
+    </message>
+    <message>
+        <source>Món miễn phí</source>
+        <translation>Free item</translation>
+    </message>
+    <message>
+        <source>Mở ngăn kéo</source>
+        <translation>Drawer opened</translation>
+    </message>
+    <message>
+        <source>In lại hóa đơn</source>
+        <translation>Receipt reprinted</translation>
+    </message>
+    <message>
+        <source>Đăng nhập quản trị</source>
+        <translation>Master login</translation>
+    </message>
+    <message>
+        <source>Kết thúc ngày</source>
+        <translation>Day closed</translation>
+    </message>
+    <message>
+        <source>Đổi ca thu ngân</source>
+        <translation>Cashier change</translation>
+    </message>
+    <message>
+        <source>Hủy kết thúc ngày</source>
+        <translation>Day close cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>JournalSummary</name>
+    <message>
+        <source>Nhật ký</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Nhân viên </source>
+        <translation>Staff </translation>
+    </message>
+</context>
+<context>
     <name>KitchenDelivery</name>
     <message>
         <source>Máy in bếp %1 không in: %2</source>
@@ -3754,6 +3840,13 @@ price</translation>
     </message>
 </context>
 <context>
+    <name>TfmCalendar</name>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TfmDUAL</name>
     <message>
         <source>Màn hình khách hàng</source>
@@ -4006,27 +4099,27 @@ price</translation>
     </message>
     <message>
         <source>Tiền gửi</source>
-        <translation>Cash in</translation>
+        <translation type="vanished">Cash in</translation>
     </message>
     <message>
         <source>Tiền rút</source>
-        <translation>Cash out</translation>
+        <translation type="vanished">Cash out</translation>
     </message>
     <message>
         <source>Tiền đầu ca</source>
-        <translation>Opening float</translation>
+        <translation type="vanished">Opening float</translation>
     </message>
     <message>
         <source>Hủy tiền đầu ca</source>
-        <translation>Opening float cancelled</translation>
+        <translation type="vanished">Opening float cancelled</translation>
     </message>
     <message>
         <source>Đăng nhập quản trị</source>
-        <translation>Master login</translation>
+        <translation type="vanished">Master login</translation>
     </message>
     <message>
         <source>Mở ngăn kéo</source>
-        <translation>Drawer opened</translation>
+        <translation type="vanished">Drawer opened</translation>
     </message>
     <message>
         <source>Có bất kỳ lỗi : </source>

@@ -1162,6 +1162,92 @@
     </message>
 </context>
 <context>
+    <name>JournalKind</name>
+    <message>
+        <source>Tiền gửi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền rút</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền đầu ca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hủy tiền đầu ca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hủy món đã gọi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giảm số lượng món</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hủy cả đơn hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trả lại hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hủy hóa đơn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sửa hóa đơn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đổi giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Món miễn phí</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mở ngăn kéo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In lại hóa đơn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đăng nhập quản trị</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kết thúc ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đổi ca thu ngân</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hủy kết thúc ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JournalSummary</name>
+    <message>
+        <source>Nhật ký</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhân viên </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KitchenDelivery</name>
     <message>
         <source>Máy in bếp %1 không in: %2</source>
@@ -3750,6 +3836,13 @@ món</source>
     </message>
 </context>
 <context>
+    <name>TfmCalendar</name>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfmDUAL</name>
     <message>
         <source>Màn hình khách hàng</source>
@@ -3998,30 +4091,6 @@ món</source>
     </message>
     <message>
         <source>Đến ngày</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tiền gửi</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tiền rút</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tiền đầu ca</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hủy tiền đầu ca</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Đăng nhập quản trị</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mở ngăn kéo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
