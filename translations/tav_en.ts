@@ -147,6 +147,42 @@
         <source>Tính lượng</source>
         <translation>Balance</translation>
     </message>
+    <message>
+        <source>Chọn để xóa</source>
+        <translation>Choose the entry to delete</translation>
+    </message>
+    <message>
+        <source>bạn muốn xóa?</source>
+        <translation>Do you want to delete it?</translation>
+    </message>
+    <message>
+        <source>Đã bị xóa.</source>
+        <translation>Deleted.</translation>
+    </message>
+    <message>
+        <source>Tài khoản đã nhập mã</source>
+        <translation>Enter the account code</translation>
+    </message>
+    <message>
+        <source>Nhập tên tài khoản</source>
+        <translation>Enter the account name</translation>
+    </message>
+    <message>
+        <source>Nhập loại tài khoản</source>
+        <translation>Choose money in or money out</translation>
+    </message>
+    <message>
+        <source>Mã không thể được sử dụng</source>
+        <translation>This code cannot be used</translation>
+    </message>
+    <message>
+        <source>Để xóa chọn.</source>
+        <translation>Choose what to delete.</translation>
+    </message>
+    <message>
+        <source>Mã không thể được sử dụng.</source>
+        <translation>This code cannot be used.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogLookups</name>
@@ -1234,6 +1270,45 @@
     <message>
         <source>Hủy kết thúc ngày</source>
         <translation>Day close cancelled</translation>
+    </message>
+    <message>
+        <source>Hủy thu chi</source>
+        <translation>Cash in/out cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>JournalReport</name>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation>An error occurred: </translation>
+    </message>
+    <message>
+        <source>Số dòng: </source>
+        <translation>Rows: </translation>
+    </message>
+    <message>
+        <source>Nhật ký chủ cửa hàng</source>
+        <translation>Owner&apos;s journal</translation>
+    </message>
+    <message>
+        <source>Nội dung</source>
+        <translation>What</translation>
+    </message>
+    <message>
+        <source>Số lần</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Tổng hợp</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Chi tiết</source>
+        <translation>Entries</translation>
     </message>
 </context>
 <context>
@@ -4038,6 +4113,30 @@ price</translation>
         <source>Có bất kỳ lỗi : </source>
         <translation>An error occurred : </translation>
     </message>
+    <message>
+        <source>Hủy mục</source>
+        <translation>Cancel entry</translation>
+    </message>
+    <message>
+        <source>Lưu</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Xóa</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Mã</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Loại</source>
+        <translation>Type</translation>
+    </message>
 </context>
 <context>
     <name>TfmJournal</name>
@@ -4127,7 +4226,19 @@ price</translation>
     </message>
     <message>
         <source>Số dòng: </source>
-        <translation>Rows: </translation>
+        <translation type="vanished">Rows: </translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Tổng hợp</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Số lần</source>
+        <translation>Count</translation>
     </message>
 </context>
 <context>
@@ -4215,6 +4326,10 @@ qty</translation>
     <message>
         <source>Quản lý</source>
         <translation>Manage</translation>
+    </message>
+    <message>
+        <source>Nhật ký</source>
+        <translation>Journal</translation>
     </message>
 </context>
 <context>

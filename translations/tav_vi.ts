@@ -147,6 +147,42 @@
         <source>Tính lượng</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Chọn để xóa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bạn muốn xóa?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đã bị xóa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tài khoản đã nhập mã</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhập tên tài khoản</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhập loại tài khoản</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã không thể được sử dụng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Để xóa chọn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã không thể được sử dụng.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CatalogLookups</name>
@@ -1233,6 +1269,45 @@
     </message>
     <message>
         <source>Hủy kết thúc ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hủy thu chi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>JournalReport</name>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation type="unfinished">Có lỗi : </translation>
+    </message>
+    <message>
+        <source>Số dòng: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhật ký chủ cửa hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nội dung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số lần</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tổng hợp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chi tiết</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4034,6 +4109,30 @@ món</source>
         <source>Có bất kỳ lỗi : </source>
         <translation type="unfinished">Có lỗi : </translation>
     </message>
+    <message>
+        <source>Hủy mục</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lưu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xóa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loại</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfmJournal</name>
@@ -4098,7 +4197,15 @@ món</source>
         <translation type="unfinished">Có lỗi : </translation>
     </message>
     <message>
-        <source>Số dòng: </source>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tổng hợp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số lần</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4185,6 +4292,10 @@ lượng</source>
     <name>TfmManage</name>
     <message>
         <source>Quản lý</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhật ký</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,10 +1,11 @@
 #include "backoffice/CashInOut.h"
 
-#include "backoffice/JournalRow.h"
+#include "core/JournalRow.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
+#include "core/Messages.h"
 #include "core/VietnameseWords.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,113 @@ bool CashInOut::add(int accountIndex, const QString &remark)
     load();
     m_amountText.clear();
     m_message = QCoreApplication::translate("CashInOut", "Đã được nhập.");
+    return true;
+}
+
+bool CashInOut::cancelMovement(int row, const std::function<bool()> &login)
+{
+    if (row < 0 || row >= m_movements.size()) {
+        m_message = QCoreApplication::translate("CashInOut", "Chọn để xóa");
+        return false;
+    }
+    const Movement movement = m_movements.at(row);
+    const QString question = description(movement) + QLatin1Char('\r')
+                             + QCoreApplication::translate("CashInOut", "bạn muốn xóa?");
+    if (PcmsMsg(m_terminal, question, MsgKind::OkCancel) != ModalResult::mrOK)
+        return false;
+
+    // The confirming login stands in for the logged-in user only while it
+    // answers; the user is back before anything can fail.
+    const LoggedInUser kept = m_terminal.user;
+    const bool confirmed = login();
+    const QString cancelledBy = m_terminal.user.UserID;
+    m_terminal.user = kept;
+    if (!confirmed)
+        return false;
+    if (movement.iSeq <= 0) {
+        m_message = QCoreApplication::translate("CashInOut", "Có bất kỳ lỗi");
+        return false;
+    }
+
+    JournalEntry journal = journalRow(m_terminal, JournalKind::CashMoveCancelled,
+                                      movement.AccCode + QLatin1Char(' ') + movement.InOutGB + QLatin1Char(' ')
+                                          + movement.AccName
+                                          + (movement.JukYo.isEmpty() ? QString() : QStringLiteral(" / ") + movement.JukYo),
+                                      movement.Amount);
+    journal.UserID = cancelledBy;
+    journal.Before = QString::number(movement.iSeq);
+    const QString today = m_terminal.clock->now().toString(QStringLiteral("yyyyMMdd"));
+    const StoreResult<> cancelled = InOutStore(m_terminal.db->handle())
+                                        .cancel(movement.iSeq, today, cancelledBy, journal,
+                                                QStringLiteral("movement %1 is cancelled already").arg(movement.iSeq));
+    if (!cancelled) {
+        m_message = QCoreApplication::translate("CashInOut", "Có bất kỳ lỗi : ") + cancelled.error();
+        return false;
+    }
+    load();
+    m_message = QCoreApplication::translate("CashInOut", "Đã bị xóa.");
+    return true;
+}
+
+bool CashInOut::saveAccount(const QString &code, const QString &name, int direction)
+{
+    const QString accCode = code.trimmed();
+    const QString accName = fitBytes(name.trimmed(), 19);
+    if (accCode.isEmpty()) {
+        m_message = QCoreApplication::translate("CashInOut", "Tài khoản đã nhập mã");
+        return false;
+    }
+    if (accName.isEmpty()) {
+        m_message = QCoreApplication::translate("CashInOut", "Nhập tên tài khoản");
+        return false;
+    }
+    if (direction != 0 && direction != 1) {
+        m_message = QCoreApplication::translate("CashInOut", "Nhập loại tài khoản");
+        return false;
+    }
+    if (isReservedCode(accCode)) {
+        m_message = QCoreApplication::translate("CashInOut", "Mã không thể được sử dụng");
+        return false;
+    }
+    const VietnameseWords &words = GetVietnam();
+    const Account account {accCode, accName, direction == 0 ? words.V_IN_AMT : words.V_OUT_AMT};
+    const StoreResult<> saved = InOutStore(m_terminal.db->handle()).saveAccount(account);
+    if (!saved) {
+        m_message = QCoreApplication::translate("CashInOut", "Có bất kỳ lỗi : ") + saved.error();
+        return false;
+    }
+    load();
+    m_message = QCoreApplication::translate("CashInOut", "Đã được nhập.");
+    return true;
+}
+
+bool CashInOut::deleteAccount(int index)
+{
+    if (index < 0 || index >= m_accounts.size()) {
+        m_message = QCoreApplication::translate("CashInOut", "Để xóa chọn.");
+        return false;
+    }
+    const Account account = m_accounts.at(index);
+    if (isReservedCode(account.AccCode)) {
+        m_message = QCoreApplication::translate("CashInOut", "Mã không thể được sử dụng.");
+        return false;
+    }
+    const QString question = accountLine(account) + QLatin1Char('\r')
+                             + QCoreApplication::translate("CashInOut", "bạn muốn xóa?");
+    if (PcmsMsg(m_terminal, question, MsgKind::OkCancel) != ModalResult::mrOK)
+        return false;
+    bool number = false;
+    if (account.AccCode.toInt(&number) == 0 || !number) {
+        m_message = QCoreApplication::translate("CashInOut", "Có bất kỳ lỗi");
+        return false;
+    }
+    const StoreResult<> removed = InOutStore(m_terminal.db->handle()).deleteAccount(account.AccCode);
+    if (!removed) {
+        m_message = QCoreApplication::translate("CashInOut", "Có bất kỳ lỗi : ") + removed.error();
+        return false;
+    }
+    load();
+    m_message = QCoreApplication::translate("CashInOut", "Đã bị xóa.");
     return true;
 }
 

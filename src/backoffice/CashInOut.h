@@ -6,11 +6,14 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 struct Terminal;
 
-// The cash in/out screen's rules: the account list, the business day's
-// movements of this terminal with their totals, the amount keypad, booking a
-// movement (with its journal row in the same transaction) and the slip.
+// The cash in/out screen's rules: the account list and its maintenance, the
+// business day's movements of this terminal with their totals, the amount
+// keypad, booking and cancelling a movement (each with its journal row in the
+// same transaction) and the slip.
 class CashInOut
 {
 public:
@@ -37,6 +40,26 @@ public:
     // the remark. False, with the reason on the message line, when refused or
     // not written.
     bool add(int accountIndex, const QString &remark);
+
+    // Cancels the movement at `row` of movements() (-1: none chosen) after
+    // the question and a confirming login: `login` shows the login in its
+    // confirmation mode and returns whether someone logged in. That user is
+    // recorded as the one who cancelled; the logged-in user before the call
+    // is the logged-in user after it, whatever happened.
+    bool cancelMovement(int row, const std::function<bool()> &login);
+
+    // ---- Account maintenance (the accounts panel) ----------------------------
+
+    // Saves the account: `direction` 0 money in, 1 money out, -1 none chosen.
+    // Codes beginning with "9" are the till's own and cannot be saved here.
+    bool saveAccount(const QString &code, const QString &name, int direction);
+    // Removes the account at `index` of accounts() (-1: none chosen) after
+    // the question.
+    bool deleteAccount(int index);
+    // The till's own account codes, which the panel can neither save nor delete.
+    static bool isReservedCode(const QString &code) { return code.trimmed().startsWith(QLatin1Char('9')); }
+    // The right that opens the accounts panel.
+    static inline const QString AccountsRight = QStringLiteral("40049");
 
     // The list line of a movement: code in 3, direction word in 4, name in 20.
     static QString description(const Movement &movement);

@@ -100,3 +100,79 @@ StoreResult<int> InOutStore::book(const Movement &movement, const JournalEntry &
         return StoreResult<int>::failure(m_db.lastError().text());
     return iSeq;
 }
+
+StoreResult<> InOutStore::cancel(int iSeq, const QString &canDT, const QString &cMan, const JournalEntry &journal,
+                                 const QString &notFound)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    // Only a movement still counted: a second cancel (from another terminal
+    // meanwhile) must not overwrite who cancelled it, nor journal it twice.
+    if (!query.prepare(QStringLiteral("UPDATE INOUT SET CANGB = '1', CANDT = :candt, CMAN = :cman"
+                                      " WHERE ISEQ = :iseq AND (CANGB IS NULL OR CANGB <> '1')")))
+        return failed(query);
+    query.bindValue(QStringLiteral(":candt"), canDT);
+    query.bindValue(QStringLiteral(":cman"), cMan);
+    query.bindValue(QStringLiteral(":iseq"), iSeq);
+    if (!query.exec())
+        return failed(query);
+    if (query.numRowsAffected() < 1)
+        return StoreResult<>::failure(notFound);
+    query.clear();
+    if (const StoreResult<int> written = JournalStore(m_db).append(journal); !written)
+        return StoreResult<>::failure(written.error());
+    if (!tx.commit())
+        return StoreResult<>::failure(m_db.lastError().text());
+    return StoreResult<>::success();
+}
+
+StoreResult<> InOutStore::saveAccount(const Account &account)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM ACCCODE WHERE ACCCODE = :code")))
+        return failed(query);
+    query.bindValue(QStringLiteral(":code"), account.AccCode);
+    if (!query.exec() || !query.next())
+        return failed(query);
+    const bool exists = query.value(0).toInt() > 0;
+    query.finish();
+    if (exists) {
+        if (!query.prepare(QStringLiteral(
+                "UPDATE ACCCODE SET ACCNAME = :name, INOUTGB = :gb WHERE ACCCODE = :code")))
+            return failed(query);
+    } else {
+        if (!query.exec(QStringLiteral("SELECT MAX(ISEQ) FROM ACCCODE")))
+            return failed(query);
+        const int iSeq = query.next() ? query.value(0).toInt() + 1 : 1;
+        query.finish();
+        if (!query.prepare(QStringLiteral(
+                "INSERT INTO ACCCODE (ISEQ, ACCCODE, ACCNAME, INOUTGB) VALUES (:iseq, :code, :name, :gb)")))
+            return failed(query);
+        query.bindValue(QStringLiteral(":iseq"), iSeq);
+    }
+    query.bindValue(QStringLiteral(":code"), account.AccCode);
+    query.bindValue(QStringLiteral(":name"), account.AccName);
+    query.bindValue(QStringLiteral(":gb"), account.InOutGB);
+    if (!query.exec())
+        return failed(query);
+    query.clear();
+    if (!tx.commit())
+        return StoreResult<>::failure(m_db.lastError().text());
+    return StoreResult<>::success();
+}
+
+StoreResult<> InOutStore::deleteAccount(const QString &accCode)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("DELETE FROM ACCCODE WHERE ACCCODE = :code")))
+        return failed(query);
+    query.bindValue(QStringLiteral(":code"), accCode);
+    if (!query.exec())
+        return failed(query);
+    query.clear();
+    if (!tx.commit())
+        return StoreResult<>::failure(m_db.lastError().text());
+    return StoreResult<>::success();
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backoffice/JournalStore.h"
+#include "core/JournalStore.h"
 #include "core/StoreResult.h"
 
 #include <QList>
@@ -49,6 +49,18 @@ public:
     // transaction) together with its journal row; both or neither are
     // written. Returns the number.
     StoreResult<int> book(const Movement &movement, const JournalEntry &journal);
+
+    // Marks movement `iSeq` cancelled (CanGB "1", cancel date, who confirmed)
+    // together with its journal row. A movement that is already cancelled or
+    // does not exist is not cancelled again: that fails with `notFound`.
+    StoreResult<> cancel(int iSeq, const QString &canDT, const QString &cMan, const JournalEntry &journal,
+                         const QString &notFound);
+
+    // Adds the account under the next number, or renames and redirects the
+    // account that has its code.
+    StoreResult<> saveAccount(const Account &account);
+    // Removes the account with that code; booked movements keep their copy.
+    StoreResult<> deleteAccount(const QString &accCode);
 
 private:
     QSqlDatabase m_db;

@@ -3,7 +3,7 @@
 #include "core/ShownText.h"
 
 #include "backoffice/BackOfficeStore.h"
-#include "backoffice/JournalRow.h"
+#include "core/JournalRow.h"
 #include "backoffice/OpeningFloat.h"
 #include "backoffice/SaleArchive.h"
 #include "core/BusinessDay.h"

@@ -1,6 +1,6 @@
 #include "backoffice/NoSaleDrawer.h"
 
-#include "backoffice/JournalRow.h"
+#include "core/JournalRow.h"
 #include "core/Database.h"
 #include "core/DayLog.h"
 #include "core/Terminal.h"

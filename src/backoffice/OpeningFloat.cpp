@@ -1,6 +1,6 @@
 #include "backoffice/OpeningFloat.h"
 
-#include "backoffice/JournalRow.h"
+#include "core/JournalRow.h"
 
 #include "core/ShownText.h"
 

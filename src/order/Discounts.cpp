@@ -140,6 +140,7 @@ Discounts::Result Discounts::serviceOn(int row)
     if (line.hasServiceMark()) {
         line.grossAmount = gross;
         line.takeOffService(prefix);
+        line.journal.madeFree = false;
     } else {
         line.caption = prefix + line.caption;
         line.grossAmount = gross;
@@ -147,6 +148,7 @@ Discounts::Result Discounts::serviceOn(int row)
         line.DCAmt = gross;
         line.setService(OrderLine::Service::Free);
         line.setDiscount(OrderLine::Discount::None);
+        line.journal.madeFree = true;
         m_order.setMessage(line.caption + QLatin1Char(' ') + msgDone());
     }
     line.markChanged();
@@ -213,6 +215,13 @@ bool Discounts::SpeedButton25Click(bool storeAsProductPrice)
         if (!prefix.isEmpty() && line.caption.startsWith(prefix))
             line.caption.remove(0, prefix.size());
     }
+    // The journal keeps the price the line had before its first change;
+    // a price set back to it is no change.
+    if (line.journal.priceBefore < 0)
+        line.journal.priceBefore = line.Danga;
+    if (line.journal.priceBefore == price)
+        line.journal.priceBefore = -1;
+    line.journal.madeFree = false;
     line.Danga = price;
     line.grossAmount = line.Qty * price;
     line.Amount = line.grossAmount;

@@ -67,6 +67,17 @@ struct OrderLine
 
     int state = New;
 
+    // What the owner's journal records of the line the next time it is
+    // stored. Kept on the screen only; a stored or reloaded line has none.
+    struct JournalMarks
+    {
+        qint64 priceBefore = -1;     // the unit price before a price change; -1: not changed
+        bool madeFree = false;       // given free of charge by the service key
+        bool orderCancelled = false; // cancelled together with the whole order
+        bool any() const { return priceBefore >= 0 || madeFree || orderCancelled; }
+    };
+    JournalMarks journal;
+
     // Who enters a line, in which order round of which table visit, and when.
     struct Entered
     {

@@ -996,6 +996,7 @@ void OrderLines::Deleteall()
         if (m_lines.at(row).isStored()) {
             OrderLine line = m_lines.at(row);
             cancelStoredLine(line, cancellerId, cancellerName);
+            line.journal.orderCancelled = true;
             replaceLine(row, line);
         } else {
             removeLine(row);

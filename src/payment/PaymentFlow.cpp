@@ -5,6 +5,7 @@
 #include "core/Database.h"
 #include "core/Clock.h"
 #include "core/DayLog.h"
+#include "core/JournalRow.h"
 #include "core/Messages.h"
 #include "core/Privileges.h"
 #include "core/Rounding.h"
@@ -18,6 +19,7 @@
 #include "printing/OrderBill.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -200,6 +202,16 @@ PaymentFlow::Stop PaymentFlow::record(const Tender &tender)
     // A sale whose receipt is to print stays marked until it has printed, so
     // a crash in between is pointed out at the next start.
     sale.receiptDue = receiptChoice() != ReceiptChoice::Drawer;
+    if (m_returning) {
+        // A return is money out of the drawer: the owner's journal names
+        // what was taken back, in the sale's own transaction.
+        QStringList items;
+        for (const OrderLine &line : m_order.lines())
+            if (line.isTotalled())
+                items << line.caption.trimmed() + QStringLiteral(" x") + QString::number(std::abs(line.Qty));
+        sale.journal = journalRow(m_terminal, JournalKind::Refund, items.join(QStringLiteral(", ")),
+                                  -m_panel.lAccept);
+    }
     SaleRecorder recorder(m_terminal);
     recorder.setProbe(m_probe);
     m_sale = recorder.WriteSale(sale);
@@ -498,7 +510,9 @@ void PaymentFlow::Banpum(std::optional<qint64> tendered)
         m_order.replaceLine(row, line);
     }
     m_order.GetTableTotal();
+    m_returning = true;
     SpeedButton30Click(Sender::SpeedButton30, tendered);
+    m_returning = false;
     if (m_result == Result::Settled)
         errorLog(QStringLiteral("반품ok:Bill") + QString::number(m_panel.lBillNo));
 }

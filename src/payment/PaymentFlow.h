@@ -157,6 +157,7 @@ private:
     bool m_bTableSave = false;
     bool m_updating = false;
     bool m_drawerOpened = false; // this settlement has kicked the drawer already
+    bool m_returning = false;    // the settlement running is a return (Banpum)
     Result m_result = Result::NotRun;
     SaleOutcome m_sale;
     SaleStore::Probe m_probe;

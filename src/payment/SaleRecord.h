@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/JournalStore.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
@@ -57,6 +59,9 @@ struct SaleRecord
     // A receipt is to print after the sale: the bill is marked as waiting for
     // it (RECEIPTDUE) in the sale's own transaction.
     bool receiptDue = false;
+    // The owner's journal row of the sale (a return), written in the sale's
+    // transaction with the bill number as its After value.
+    std::optional<JournalEntry> journal;
 
     // The sale of a settled order, the one place an order becomes a sale: the
     // terminal's numbers, business date and cashier; the amounts of the

@@ -42,6 +42,7 @@ QString SaleRecorder::logLine(SaleStep step, int billNo, const QString &ordNo)
     case SaleStep::DiscountCheckOut: lead = QStringLiteral("HDC"); break;
     case SaleStep::NextOrderNumber: lead = QStringLiteral("Order Number Error"); break;
     case SaleStep::ReceiptDue: lead = QStringLiteral("Receipt Mark Error"); break;
+    case SaleStep::Journal: lead = QStringLiteral("Journal Error"); break;
     case SaleStep::Commit: lead = QStringLiteral("Sale Commit Error"); break;
     }
     return lead + QStringLiteral(" Bill:") + QString::number(billNo) + QStringLiteral(" O:") + ordNo;

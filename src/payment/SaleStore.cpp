@@ -231,6 +231,13 @@ SaleStore::Attempt SaleStore::tryRecord(const SaleRecord &sale, SaleOutcome *out
             return fail(SaleStep::ReceiptDue, due.lastError());
     }
 
+    if (sale.journal) {
+        JournalEntry row = *sale.journal;
+        row.After = QString::number(outcome->billNo);
+        if (const StoreResult<int> written = JournalStore(m_db).append(row); !written)
+            return fail(SaleStep::Journal, QSqlError(QString(), written.error(), QSqlError::StatementError));
+    }
+
     pass(QStringLiteral("committing"));
     if (!tx.commit())
         return fail(SaleStep::Commit, m_db.lastError());

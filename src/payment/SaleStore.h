@@ -20,6 +20,7 @@ enum class SaleStep {
     OrderHeader,      // removing the open order's header (hTable_Sub)
     NextOrderNumber,  // taking the number of the table's next order (hOrdNo)
     ReceiptDue,       // marking the bill as waiting for its receipt (RECEIPTDUE)
+    Journal,          // the owner's journal row of the sale (a return)
     Commit,
 };
 

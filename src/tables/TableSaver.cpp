@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/DayLog.h"
+#include "core/JournalRow.h"
 #include "core/KitchenDispatch.h"
 #include "core/Messages.h"
 #include "core/Rounding.h"
@@ -54,6 +55,9 @@ struct TableSaver::Plan
     QSet<int> dropped;           // rows gone: cancelled, reductions, changed to 0
     QSet<int> hiddenDropped;     // hidden rows: cancelled set components removed
     QList<KitchenQueueStore::Entry> kitchen; // what the kitchen has to print of this save
+    QList<JournalEntry> journal;             // the owner's journal rows of this save
+    int orderCancelledLines = 0;             // stored lines cancelled with the whole order
+    qint64 orderCancelledAmount = 0;
 };
 
 TableSaver::TableSaver(Terminal &terminal, OrderLines &order, TableSession &session)
@@ -230,7 +234,68 @@ StoreResult<> TableSaver::write(TableStore &store, Plan &plan, const QDateTime &
         if (const StoreResult<> discounts = writeDiscounts(store, plan); !discounts)
             return discounts;
     }
+    if (const StoreResult<> journal = writeJournal(plan); !journal)
+        return journal;
     return queueForKitchen(plan, at);
+}
+
+void TableSaver::journalLine(Plan &plan, const OrderLine &line) const
+{
+    // Who did it: the user who authorised it, else the one the line names,
+    // else whoever works the till.
+    const QString &authorised = m_order.form().dUserID;
+    const QString who = !authorised.isEmpty() ? authorised
+                        : !line.sMan.isEmpty() ? line.sMan
+                                               : m_terminal.user.UserID;
+    const QString name = line.caption.trimmed();
+    auto add = [&](const QString &kind, const QString &what, qint64 amount) {
+        JournalEntry row = journalRow(m_terminal, kind, what, amount);
+        row.UserID = who;
+        plan.journal << row;
+        return &plan.journal.last();
+    };
+    const QString quantity = QStringLiteral(" x") + QString::number(std::abs(line.Qty));
+    if (line.isCancelled()) {
+        const qint64 amount = std::abs(line.Amount);
+        if (line.isReduction()) {
+            add(JournalKind::LineReduced, name + quantity, amount);
+        } else if (line.journal.orderCancelled) {
+            ++plan.orderCancelledLines;
+            plan.orderCancelledAmount += amount;
+        } else {
+            add(JournalKind::LineCancelled, name + quantity, amount);
+        }
+        return;
+    }
+    if (line.journal.priceBefore >= 0 && line.journal.priceBefore != line.Danga) {
+        JournalEntry *row = add(JournalKind::PriceChanged, name + quantity,
+                                (line.journal.priceBefore - line.Danga) * line.Qty);
+        row->Before = QString::number(line.journal.priceBefore);
+        row->After = QString::number(line.Danga);
+    }
+    if (line.journal.madeFree && line.hasServiceMark())
+        add(JournalKind::FreeLine, name + quantity, line.DCAmt);
+}
+
+StoreResult<> TableSaver::writeJournal(Plan &plan)
+{
+    if (plan.orderCancelledLines > 0) {
+        const QString table = m_session.TableInfo.TableNM.trimmed().isEmpty()
+                                  ? QString::number(m_order.form().SelectedTableNo)
+                                  : m_session.TableInfo.TableNM.trimmed();
+        JournalEntry row = journalRow(m_terminal, JournalKind::OrderCancelled,
+                                      table + QStringLiteral(": ") + QString::number(plan.orderCancelledLines),
+                                      plan.orderCancelledAmount);
+        if (!m_order.form().dUserID.isEmpty())
+            row.UserID = m_order.form().dUserID;
+        row.Before = QString::number(plan.info.OrdNO);
+        plan.journal << row;
+    }
+    JournalStore journal(m_terminal.db->handle());
+    for (const JournalEntry &row : std::as_const(plan.journal))
+        if (const StoreResult<int> written = journal.append(row); !written)
+            return StoreResult<>::failure(written.error());
+    return StoreResult<>::success();
 }
 
 std::optional<KitchenQueueStore::Entry> TableSaver::kitchenEntry(const OrderLine &line, KitchenQueueStore::Kind kind,
@@ -336,11 +401,13 @@ StoreResult<int> TableSaver::writeLines(TableStore &store, Plan &plan, const QDa
             }
             if (const StoreResult<> logged = store.insertCancel(cancelRow(line, at)); !logged)
                 return Written::failure(logged.error());
+            journalLine(plan, line);
             if (const auto ticket = kitchenEntry(line, true))
                 plan.kitchen << *ticket;
             plan.dropped << row;
             continue;
         }
+        journalLine(plan, line);
         if (line.isChangedEntry()) {
             plan.updating = true;
             if (line.Qty == 0) {
@@ -569,10 +636,13 @@ void TableSaver::apply(const Plan &plan)
             if (now.state != OrderLine::Takeaway)
                 now.state = OrderLine::Loaded;
         }
+        // Journalled with this save.
+        now.journal = {};
         position.insert(row, int(kept.size()));
         kept << now;
     }
-    const bool linesChanged = kept.size() != lines.size() || !plan.newSeq.isEmpty() || !plan.settled.isEmpty();
+    const bool linesChanged = kept.size() != lines.size() || !plan.newSeq.isEmpty() || !plan.settled.isEmpty()
+                              || !plan.journal.isEmpty();
 
     QList<OrderLine> hidden = m_order.hiddenLines();
     for (int j = int(hidden.size()) - 1; j >= 0; --j) {

@@ -27,6 +27,10 @@ struct Terminal;
 // so saving twice never writes anything twice; the table record holds what
 // the header row was given.
 //
+// The acts the owner's journal records (stored lines cancelled or reduced, a
+// whole stored order cancelled, price changes and free lines) are written in
+// the same transaction as the lines they concern.
+//
 // What the kitchen has to print of a save (new lines, and stored lines that
 // were cancelled or reduced, with a kitchen printer) is queued in the same
 // transaction (KitchenQueueStore), and the terminal's kitchen delivery is told.
@@ -70,6 +74,10 @@ private:
     StoreResult<> writeHeader(TableStore &store, Plan &plan, const QDateTime &at);
     StoreResult<> writeDiscounts(TableStore &store, Plan &plan);
     StoreResult<> queueForKitchen(Plan &plan, const QDateTime &at);
+    // The journal rows of one line of the save: its cancel or reduction, its
+    // price change and its free mark.
+    void journalLine(Plan &plan, const OrderLine &line) const;
+    StoreResult<> writeJournal(Plan &plan);
     // The queue line of an order line for its kitchen printer; nothing when
     // the product has no kitchen printer.
     std::optional<KitchenQueueStore::Entry> kitchenEntry(const OrderLine &line, bool cancelled) const;

@@ -2,8 +2,10 @@
 
 #include "backoffice/CashInOut.h"
 #include "backoffice/ManagementMenu.h"
+#include "backoffice/screens/TfmInOut.h"
 #include "core/Transaction.h"
 
+#include <QPushButton>
 #include <QSqlQuery>
 
 namespace {
@@ -122,6 +124,133 @@ TEST_F(CashInOutTest, RefusalsWriteNothing)
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(book(QStringLiteral("01"), QStringLiteral("99999999")));
     EXPECT_EQ(rows().size(), 1);
+}
+
+// Cancel entry: the question, then a confirming login whose user is
+// recorded; the movement leaves the list and the totals but stays stored,
+// and the logged-in user is the same afterwards whatever happened.
+TEST_F(CashInOutTest, CancelNeedsAConfirmingLoginAndKeepsTheRow)
+{
+    ASSERT_TRUE(book(QStringLiteral("01"), QStringLiteral("100000")));
+    ASSERT_TRUE(book(QStringLiteral("11"), QStringLiteral("50000")));
+    clock.set(QDateTime(QDate(2026, 3, 3), QTime(9, 0)));
+    int logins = 0;
+    auto loginAs = [this, &logins](const char *id, bool ok) {
+        return [this, &logins, id, ok] {
+            ++logins;
+            terminal.user.UserID = QLatin1String(id);
+            return ok;
+        };
+    };
+
+    EXPECT_FALSE(logic.cancelMovement(-1, loginAs("1000", true)));
+    EXPECT_EQ(logic.message(), QStringLiteral("Chọn để xóa"));
+    // No to the question: no login is asked.
+    prompter.answers = {ModalResult::mrCancel};
+    EXPECT_FALSE(logic.cancelMovement(0, loginAs("1000", true)));
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(prompter.texts.last(),
+              CashInOut::description(logic.movements()[0]) + QStringLiteral("\rbạn muốn xóa?"));
+    // The login cancelled: nothing changes, the user is back.
+    EXPECT_FALSE(logic.cancelMovement(0, loginAs("1000", false)));
+    EXPECT_EQ(terminal.user.UserID, QStringLiteral("2000"));
+    EXPECT_EQ(logic.count(), 2);
+
+    ASSERT_TRUE(logic.cancelMovement(0, loginAs("1000", true)));
+    EXPECT_EQ(terminal.user.UserID, QStringLiteral("2000"));
+    EXPECT_EQ(logic.message(), QStringLiteral("Đã bị xóa."));
+    EXPECT_EQ(logic.count(), 1);
+    EXPECT_EQ(logic.inAmt(), 0);
+    EXPECT_EQ(logic.balance(), -50000);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT CANGB || '|' || CANDT || '|' || CMAN || '|' || AMOUNT FROM INOUT"
+                                      " WHERE ISEQ = 1")).toString(),
+              QStringLiteral("1|20260303|1000|100000"));
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT KIND || '|' || USERID || '|' || AMOUNT || '|' || BEFOREVAL FROM JOURNAL"
+                                      " WHERE KIND = 'INOUT_CANCEL'")).toString(),
+              QStringLiteral("INOUT_CANCEL|1000|100000|1"));
+
+    // A movement cancelled meanwhile elsewhere is not cancelled twice; the
+    // user is back after the failure too.
+    CashInOut late = logic;
+    t.exec(QStringLiteral("UPDATE INOUT SET CANGB = '1', CMAN = '9' WHERE ISEQ = 2"));
+    EXPECT_FALSE(late.cancelMovement(0, loginAs("1000", true)));
+    EXPECT_TRUE(late.message().startsWith(QStringLiteral("Có bất kỳ lỗi : "))) << late.message().toStdString();
+    EXPECT_EQ(terminal.user.UserID, QStringLiteral("2000"));
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT CMAN FROM INOUT WHERE ISEQ = 2")).toString(), QStringLiteral("9"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM JOURNAL WHERE KIND = 'INOUT_CANCEL'")), 1);
+}
+
+// The accounts panel: what it refuses, the till's own "9" codes, adding,
+// changing and removing an account.
+TEST_F(CashInOutTest, AccountMaintenanceRules)
+{
+    struct Case
+    {
+        const char *code;
+        const char *name;
+        int direction;
+        const char *message;
+    };
+    const Case refused[] = {
+        {"", "Ngân hàng", 1, "Tài khoản đã nhập mã"},
+        {"21", " ", 1, "Nhập tên tài khoản"},
+        {"21", "Ngân hàng", -1, "Nhập loại tài khoản"},
+        {"90", "Ngân hàng", 1, "Mã không thể được sử dụng"},
+    };
+    const int before = count(QStringLiteral("SELECT COUNT(*) FROM ACCCODE"));
+    for (const Case &c : refused) {
+        EXPECT_FALSE(logic.saveAccount(QString::fromUtf8(c.code), QString::fromUtf8(c.name), c.direction)) << c.message;
+        EXPECT_EQ(logic.message(), QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ACCCODE")), before);
+
+    ASSERT_TRUE(logic.saveAccount(QStringLiteral("21"), QStringLiteral("Ngân hàng"), 1));
+    EXPECT_EQ(logic.message(), QStringLiteral("Đã được nhập."));
+    ASSERT_TRUE(logic.saveAccount(QStringLiteral("21"), QStringLiteral("Nộp ngân hàng"), 0));
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT ACCNAME || '|' || INOUTGB FROM ACCCODE WHERE ACCCODE = '21'")).toString(),
+              QStringLiteral("Nộp ngân hàng|gửi"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ACCCODE")), before + 1);
+
+    // Delete: nothing chosen, a "9" code, a No, then the removal.
+    t.exec(QStringLiteral("INSERT INTO ACCCODE (ISEQ, ACCCODE, ACCNAME, INOUTGB) VALUES (90, '90', 'Két', 'rút')"));
+    logic.load();
+    auto indexOf = [this](const char *code) { return accountIndex(QLatin1String(code)); };
+    EXPECT_FALSE(logic.deleteAccount(-1));
+    EXPECT_EQ(logic.message(), QStringLiteral("Để xóa chọn."));
+    EXPECT_FALSE(logic.deleteAccount(indexOf("90")));
+    EXPECT_EQ(logic.message(), QStringLiteral("Mã không thể được sử dụng."));
+    prompter.answers = {ModalResult::mrCancel};
+    EXPECT_FALSE(logic.deleteAccount(indexOf("21")));
+    ASSERT_TRUE(logic.deleteAccount(indexOf("21")));
+    EXPECT_EQ(logic.message(), QStringLiteral("Đã bị xóa."));
+    EXPECT_EQ(indexOf("21"), -1);
+    EXPECT_EQ(indexOf("90"), int(logic.accounts().size()) - 1);
+}
+
+// An empty day prints only the blank line and the four summary lines.
+TEST_F(CashInOutTest, EmptyDayPrintsTheSummaryOnly)
+{
+    QStringList lines;
+    for (const ListReportItem &item : logic.slip().LV)
+        lines << item.texts.value(0) + QLatin1Char('=') + item.texts.value(1);
+    EXPECT_EQ(lines, (QStringList {QStringLiteral("="), QStringLiteral("Số lượng=0"), QStringLiteral("tiền gửi=0"),
+                                   QStringLiteral("tiền rút=0"), QStringLiteral("Tính lượng=0")}));
+}
+
+// The screen's keypads come out at touch size on the 1024 x 768 screen.
+TEST_F(CashInOutTest, KeypadKeysAreTouchSized)
+{
+    TfmInOut screen(terminal, system);
+    screen.show();
+    screen.SpeedButton2Click();
+    for (const char *name : {"btn7", "btn0", "btnClear", "acc7", "accClear", "sbAdd", "SpeedButton4", "SpeedButton17"}) {
+        const auto *key = screen.findChild<QPushButton *>(QLatin1String(name));
+        ASSERT_NE(key, nullptr) << name;
+        EXPECT_TRUE(key->isVisible()) << name;
+        EXPECT_GE(key->height(), 60) << name;
+    }
+    EXPECT_LE(screen.height(), 768);
+    EXPECT_LE(screen.width(), 1024);
 }
 
 // With optUserInOut each user sees only their own movements.

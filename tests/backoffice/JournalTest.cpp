@@ -1,7 +1,8 @@
 #include "BackOfficeFixture.h"
 
 #include "backoffice/CashInOut.h"
-#include "backoffice/JournalStore.h"
+#include "core/JournalStore.h"
+#include "backoffice/JournalReport.h"
 #include "backoffice/JournalSummary.h"
 #include "backoffice/LoginLogic.h"
 #include "backoffice/NoSaleDrawer.h"
@@ -131,21 +132,44 @@ TEST_F(JournalTest, ActIsUndoneWhenItsJournalRowFails)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM READYAMT")), floatsBefore);
 }
 
-// Nothing changes or removes a journal row: the database refuses it, and no
-// SQL of the till updates or deletes the table.
-TEST_F(JournalTest, RowsCannotBeChangedOrRemoved)
+// Nothing changes or removes a journal row, of any kind: the database
+// refuses it, and no SQL of the till updates or deletes the table.
+TEST_F(JournalTest, RowsOfEveryKindCannotBeChangedOrRemoved)
 {
-    JournalEntry entry;
-    entry.Kind = JournalKind::CashIn;
-    entry.Amount = 100000;
-    ASSERT_TRUE(JournalStore(t.handle()).appendAlone(entry));
-
-    for (const char *sql : {"UPDATE JOURNAL SET AMOUNT = 1", "DELETE FROM JOURNAL"}) {
-        Transaction tx(t.handle());
-        QSqlQuery query(t.handle());
-        EXPECT_FALSE(query.exec(QLatin1String(sql))) << sql;
+    JournalStore store(t.handle());
+    for (const QString &kind : JournalKind::all()) {
+        JournalEntry entry;
+        entry.SaleDT = QStringLiteral("20260302");
+        entry.Kind = kind;
+        entry.UserID = QStringLiteral("2000");
+        entry.What = kind;
+        entry.Amount = 100000;
+        ASSERT_TRUE(store.appendAlone(entry)) << kind.toStdString();
+        // Every kind has its own shown name.
+        EXPECT_NE(JournalKind::text(kind), kind) << kind.toStdString();
     }
-    EXPECT_EQ(t.scalar(QStringLiteral("SELECT AMOUNT FROM JOURNAL")).toLongLong(), 100000);
+    const QStringList attempts = {
+        QStringLiteral("UPDATE JOURNAL SET AMOUNT = 1 WHERE KIND = :kind"),
+        QStringLiteral("UPDATE JOURNAL SET USERID = 'x', WHAT = 'x' WHERE KIND = :kind"),
+        QStringLiteral("UPDATE JOURNAL SET KIND = 'CASH_IN' WHERE KIND = :kind"),
+        QStringLiteral("DELETE FROM JOURNAL WHERE KIND = :kind"),
+    };
+    for (const QString &kind : JournalKind::all()) {
+        for (const QString &sql : attempts) {
+            Transaction tx(t.handle());
+            QSqlQuery query(t.handle());
+            ASSERT_TRUE(query.prepare(sql));
+            query.bindValue(QStringLiteral(":kind"), kind);
+            EXPECT_FALSE(query.exec()) << kind.toStdString() << ": " << sql.toStdString();
+        }
+    }
+    const StoreResult<QList<JournalEntry>> rows = store.between(QStringLiteral("20260302"), QStringLiteral("20260302"));
+    ASSERT_TRUE(rows) << rows.error().toStdString();
+    QStringList kept;
+    for (const JournalEntry &row : *rows)
+        if (row.Amount == 100000 && row.What == row.Kind && row.UserID == QLatin1String("2000"))
+            kept << row.Kind;
+    EXPECT_EQ(kept, JournalKind::all());
 
     const QRegularExpression change(QStringLiteral("(UPDATE|DELETE\\s+FROM|MERGE\\s+INTO|UPDATE\\s+OR\\s+INSERT\\s+INTO)\\s+JOURNAL\\b"),
                                     QRegularExpression::CaseInsensitiveOption);
@@ -198,4 +222,54 @@ TEST(JournalSummaryTest, CountsPerKindAndPerStaffMember)
     EXPECT_EQ(shown, QStringList({"Nhật ký|4|0", "  Tiền rút|2|70000", "  Trả lại hàng|2|45000", "Nhân viên 1000|1|0",
                                   "  Tiền rút|1|50000", "Nhân viên 2000|3|0", "  Tiền rút|1|20000",
                                   "  Trả lại hàng|2|45000"}));
+}
+
+// The journal screen's printed list: the range, the summary, then each row
+// with what it was about beneath it.
+TEST_F(JournalTest, PrintedListHoldsTheSummaryAndEveryRow)
+{
+    JournalStore store(t.handle());
+    auto add = [&](const char *day, const QString &kind, qint64 amount, const QString &what) {
+        JournalEntry entry;
+        entry.SaleDT = QLatin1String(day);
+        entry.JDate = QLatin1String(day);
+        entry.JTime = QStringLiteral("101500");
+        entry.UserID = QStringLiteral("2000");
+        entry.Kind = kind;
+        entry.Amount = amount;
+        entry.What = what;
+        if (kind == JournalKind::PriceChanged) {
+            entry.Before = QStringLiteral("30000");
+            entry.After = QStringLiteral("28000");
+        }
+        ASSERT_TRUE(store.appendAlone(entry));
+    };
+    add("20260301", JournalKind::Refund, 52000, QStringLiteral("Cà phê sữa x1"));
+    add("20260302", JournalKind::PriceChanged, 2000, QStringLiteral("Trà đào x1"));
+    add("20260304", JournalKind::DrawerOpened, 0, QStringLiteral("no sale"));
+
+    JournalReport report(terminal);
+    // The dates given the wrong way round are read as the range they name.
+    ASSERT_TRUE(report.load(QStringLiteral("20260303"), QStringLiteral("20260301")));
+    EXPECT_EQ(report.rows().size(), 2);
+    QStringList printed;
+    const TfmQRtype1 form = report.report();
+    for (const ListReportItem &item : form.LV)
+        printed << (item.caption.isEmpty() ? item.texts.join(QLatin1Char('|')) : QLatin1Char('[') + item.caption + QLatin1Char(']'));
+    EXPECT_EQ(form.sDT, QStringLiteral("2026-03-01 ~ 2026-03-03"));
+    EXPECT_EQ(printed, (QStringList {
+                           QStringLiteral("[Tổng hợp]"),
+                           QStringLiteral("Nhật ký|2|"),
+                           QStringLiteral("  Trả lại hàng|1|52.000"),
+                           QStringLiteral("  Đổi giá|1|2.000"),
+                           QStringLiteral("Nhân viên 2000|2|"),
+                           QStringLiteral("  Trả lại hàng|1|52.000"),
+                           QStringLiteral("  Đổi giá|1|2.000"),
+                           QStringLiteral("[Chi tiết]"),
+                           QStringLiteral("03-01 10:15 2000|Trả lại hàng|52.000"),
+                           QStringLiteral("  Cà phê sữa x1||"),
+                           QStringLiteral("03-02 10:15 2000|Đổi giá|2.000"),
+                           QStringLiteral("  Trà đào x1 (30000 > 28000)||"),
+                       }));
+    EXPECT_EQ(form.reportHeight, 18 * 12 + 130);
 }

@@ -378,7 +378,19 @@ TEST_F(PaymentFlowTest, AReturnIsStoredWithNegativeQuantitiesAndAmounts)
         // Its cash is negative: the cash-only drawer stays shut, no change.
         EXPECT_TRUE(payHooks.events.isEmpty()) << payHooks.events.join(QLatin1Char(',')).toStdString();
         EXPECT_TRUE(logText().contains(QStringLiteral("반품ok:Bill1")));
+        // The owner's journal holds the return, with its bill number, in
+        // the sale's transaction.
+        EXPECT_EQ(s_db->scalar(QStringLiteral("SELECT KIND || '|' || USERID || '|' || WHAT || '|' || AMOUNT || '|'"
+                                              " || AFTERVAL FROM JOURNAL ORDER BY ISEQ DESC ROWS 1"))
+                      .toString(),
+                  QStringLiteral("REFUND|1001|Cà phê sữa x1, Trà đào x1|52000|1"));
     }
+    // A sale is no return.
+    const int returns = s_db->scalar(QStringLiteral("SELECT COUNT(*) FROM JOURNAL WHERE KIND = 'REFUND'")).toInt();
+    ringUsualOrder();
+    flow->SpeedButton30Click(Sender::SpeedButton30, 100000);
+    EXPECT_EQ(flow->lastResult(), Result::Settled);
+    EXPECT_EQ(s_db->scalar(QStringLiteral("SELECT COUNT(*) FROM JOURNAL WHERE KIND = 'REFUND'")).toInt(), returns);
 }
 
 TEST_F(PaymentFlowTest, APrinterOrDrawerFailureAfterTheSaleIsToldAndTheSettlementFinishes)

@@ -30,11 +30,11 @@ void registerManagementActions(Terminal &terminal, SystemActions &system, QWidge
         dialog.exec();
     });
     // The management menu asks for the cash in/out right before it runs this.
-    actions->set(QStringLiteral("TfmInOut"), [&terminal, owner] {
-        TfmInOut dialog(terminal, owner);
+    actions->set(QStringLiteral("TfmInOut"), [&terminal, &system, owner] {
+        TfmInOut dialog(terminal, system, owner);
         dialog.exec();
     });
-    // The owner's journal, from the cash in/out screen.
+    // The owner's journal, from the cash in/out screen and the management menu.
     actions->set(QStringLiteral("TfmJournal"), [&terminal, owner] {
         if (!checkRight(terminal, Right::Management))
             return;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/ActionTable.h"
 #include "core/Privileges.h"
 #include "core/Terminal.h"
 #include "ui/Cursor.h"
@@ -62,6 +63,17 @@ TfmManage::TfmManage(Terminal &terminal, SystemActions &system, QWidget *parent)
         }
     }
 
+    // The owner's journal stands in the free place of the grid.
+    sbJournal = touchButton(QStringLiteral("sbJournal"), QCoreApplication::translate("TfmManage", "Nhật ký"));
+    sbJournal->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(sbJournal, &QPushButton::clicked, this, [this] {
+        SetCurpos();
+        if (m_terminal.actions)
+            m_terminal.actions->run(QStringLiteral("TfmJournal"));
+        refresh();
+    });
+    grid->addWidget(sbJournal, 2, 4);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 24, 30, 30);
     layout->setSpacing(16);
@@ -92,6 +104,7 @@ void TfmManage::refresh()
         b->setEnabled(m_logic.isEnabled(it.key()));
     }
     Label1->setText(m_logic.Label1());
+    sbJournal->setEnabled(m_terminal.actions && m_terminal.actions->has(QStringLiteral("TfmJournal")));
 }
 
 void TfmManage::SpeedButtonClick(int number)

@@ -28,6 +28,8 @@ public:
     // SpeedButton1 .. SpeedButton20 (there is no 13); null for 13.
     QPushButton *button(int number) const { return m_buttons.value(number); }
     QLabel *Label1;
+    // The owner's journal (action "TfmJournal"), in the menu's free place.
+    QPushButton *sbJournal;
 
     static constexpr int ScreenWidth = 1024;
     static constexpr int ScreenHeight = 768;

@@ -1,4 +1,4 @@
-#include "backoffice/JournalStore.h"
+#include "core/JournalStore.h"
 
 #include "core/Transaction.h"
 
@@ -112,7 +112,7 @@ StoreResult<QList<JournalEntry>> JournalStore::ofDay(const QString &saleDT, int 
 
 QStringList JournalKind::all()
 {
-    return {CashIn,        CashOut,      FloatEntered,  FloatCancelled, LineCancelled,  LineReduced,
+    return {CashIn,        CashOut,      CashMoveCancelled, FloatEntered,  FloatCancelled, LineCancelled,  LineReduced,
             OrderCancelled, Refund,       SaleCancelled, SaleChanged,    PriceChanged,   FreeLine,
             DrawerOpened,  ReceiptReprint, MasterLogin,  DayClosed,      CashierChanged, CloseCancelled};
 }
@@ -122,6 +122,7 @@ QString JournalKind::text(const QString &kind)
     static const QHash<QString, const char *> texts = {
         {CashIn, QT_TRANSLATE_NOOP("JournalKind", "Tiền gửi")},
         {CashOut, QT_TRANSLATE_NOOP("JournalKind", "Tiền rút")},
+        {CashMoveCancelled, QT_TRANSLATE_NOOP("JournalKind", "Hủy thu chi")},
         {FloatEntered, QT_TRANSLATE_NOOP("JournalKind", "Tiền đầu ca")},
         {FloatCancelled, QT_TRANSLATE_NOOP("JournalKind", "Hủy tiền đầu ca")},
         {LineCancelled, QT_TRANSLATE_NOOP("JournalKind", "Hủy món đã gọi")},

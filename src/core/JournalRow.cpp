@@ -1,4 +1,4 @@
-#include "backoffice/JournalRow.h"
+#include "core/JournalRow.h"
 
 #include "core/Clock.h"
 #include "core/Terminal.h"
