@@ -237,10 +237,13 @@ TEST_F(CashInOutTest, EmptyDayPrintsTheSummaryOnly)
                                    QStringLiteral("tiền rút=0"), QStringLiteral("Tính lượng=0")}));
 }
 
-// The screen's keypads come out at touch size on the 1024 x 768 screen.
+// The screen's keypads come out at touch size on the 1024 x 768 screen, also
+// over a window whose style lets its own buttons shrink (the main screen).
 TEST_F(CashInOutTest, KeypadKeysAreTouchSized)
 {
-    TfmInOut screen(terminal, system);
+    QWidget behind;
+    behind.setStyleSheet(QStringLiteral("QPushButton { min-height: 0px; }"));
+    TfmInOut screen(terminal, system, &behind);
     screen.show();
     screen.SpeedButton2Click();
     for (const char *name : {"btn7", "btn0", "btnClear", "acc7", "accClear", "sbAdd", "SpeedButton4", "SpeedButton17"}) {
