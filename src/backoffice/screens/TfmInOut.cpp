@@ -82,6 +82,8 @@ TfmInOut::TfmInOut(Terminal &terminal, SystemActions &system, QWidget *parent)
     QFont amountFont = Edit3->font();
     amountFont.setPointSize(20);
     Edit3->setFont(amountFont);
+    // Enter in the amount moves on to the remark.
+    connect(Edit3, &QLineEdit::returnPressed, this, [this] { Edit4->setFocus(); });
     Edit4 = new QLineEdit(this);
     Edit4->setObjectName(QStringLiteral("Edit4"));
     Edit4->setMaxLength(20);
