@@ -37,6 +37,10 @@ QJsonObject toJson(const OrderLine &l)
         {QStringLiteral("grossAmount"), QString::number(l.grossAmount)},
         {QStringLiteral("MenuGaksu"), l.MenuGaksu},
         {QStringLiteral("state"), l.state},
+        // What the journal is still to record of the line.
+        {QStringLiteral("priceBefore"), QString::number(l.journal.priceBefore)},
+        {QStringLiteral("madeFree"), l.journal.madeFree},
+        {QStringLiteral("orderCancelled"), l.journal.orderCancelled},
     };
 }
 
@@ -72,6 +76,11 @@ OrderLine fromJson(const QJsonObject &o)
     l.grossAmount = money("grossAmount");
     l.MenuGaksu = number("MenuGaksu");
     l.state = number("state");
+    // A copy written before the journal marks were kept has none.
+    if (o.contains(QLatin1String("priceBefore")))
+        l.journal.priceBefore = money("priceBefore");
+    l.journal.madeFree = o.value(QLatin1String("madeFree")).toBool();
+    l.journal.orderCancelled = o.value(QLatin1String("orderCancelled")).toBool();
     return l;
 }
 

@@ -1,5 +1,6 @@
 #include "tables/TableStoreFixture.h"
 
+#include "order/Discounts.h"
 #include "session/OrderSession.h"
 #include "session/UnsavedOrderFile.h"
 
@@ -87,4 +88,17 @@ TEST_F(UnsavedOrderTest, TheOrderOnScreenComesBackUnlessTheStoreMovedOn)
     session = start(&restored);
     ASSERT_TRUE(restored);
     EXPECT_EQ(session->order().count(), 3);
+
+    // What the owner's journal is still to record comes back with the line.
+    session->order().select(1);
+    for (const QChar digit : QStringLiteral("28000"))
+        session->order().SpeedButton1Click(QString(digit));
+    ASSERT_TRUE(Discounts(terminal, session->order()).SpeedButton25Click(false));
+    session.reset();
+    session = start(&restored);
+    ASSERT_TRUE(restored);
+    const QString priceChanges = QStringLiteral("SELECT COUNT(*) FROM JOURNAL WHERE KIND = 'PRICE_CHANGE'");
+    const int before = count(priceChanges);
+    ASSERT_TRUE(session->table().TableSave());
+    EXPECT_EQ(count(priceChanges), before + 1);
 }
