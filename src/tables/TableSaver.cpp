@@ -58,6 +58,7 @@ struct TableSaver::Plan
     QList<JournalEntry> journal;             // the owner's journal rows of this save
     int orderCancelledLines = 0;             // stored lines cancelled with the whole order
     qint64 orderCancelledAmount = 0;
+    QString orderCancelledBy;
 };
 
 TableSaver::TableSaver(Terminal &terminal, OrderLines &order, TableSession &session)
@@ -262,6 +263,7 @@ void TableSaver::journalLine(Plan &plan, const OrderLine &line) const
         } else if (line.journal.orderCancelled) {
             ++plan.orderCancelledLines;
             plan.orderCancelledAmount += amount;
+            plan.orderCancelledBy = who;
         } else {
             add(JournalKind::LineCancelled, name + quantity, amount);
         }
@@ -286,8 +288,7 @@ StoreResult<> TableSaver::writeJournal(Plan &plan)
         JournalEntry row = journalRow(m_terminal, JournalKind::OrderCancelled,
                                       table + QStringLiteral(": ") + QString::number(plan.orderCancelledLines),
                                       plan.orderCancelledAmount);
-        if (!m_order.form().dUserID.isEmpty())
-            row.UserID = m_order.form().dUserID;
+        row.UserID = plan.orderCancelledBy;
         row.Before = QString::number(plan.info.OrdNO);
         plan.journal << row;
     }
