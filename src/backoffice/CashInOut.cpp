@@ -18,6 +18,7 @@ void CashInOut::load()
     InOutStore store(m_terminal.db->handle());
     const StoreResult<QList<Account>> accounts = store.accounts();
     m_accounts = accounts.valueOr({});
+    m_staff = BackOfficeStore(m_terminal.db->handle()).activeStaff().valueOr({});
     const Settings &settings = m_terminal.settings;
     const StoreResult<QList<Movement>> rows = store.movements(
         m_terminal.day.SaleOrigin, settings.CurPosNo.toInt(), settings.optUserInOut ? m_terminal.user.UserID : QString());
@@ -39,6 +40,14 @@ void CashInOut::load()
     m_message = m_accounts.isEmpty()
                     ? QCoreApplication::translate("CashInOut", "Xin vui lòng đăng ký một tài khoản.")
                     : QCoreApplication::translate("CashInOut", "Xin vui lòng nhập số tiền và chọn tài khoản.");
+}
+
+int CashInOut::currentStaffIndex() const
+{
+    for (int i = 0; i < m_staff.size(); ++i)
+        if (m_staff.at(i).UserID == m_terminal.user.UserID)
+            return i;
+    return -1;
 }
 
 void CashInOut::keyPress(const QString &key)

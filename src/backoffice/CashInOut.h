@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backoffice/BackOfficeStore.h"
 #include "backoffice/InOutStore.h"
 #include "printing/TfmQRtype1_2.h"
 
@@ -24,6 +25,10 @@ public:
     void load();
 
     const QList<Account> &accounts() const { return m_accounts; }
+    // The staff box: the active staff, and the logged-in user's place in it
+    // (-1 when not listed).
+    const QList<StaffChoice> &staff() const { return m_staff; }
+    int currentStaffIndex() const;
     const QList<Movement> &movements() const { return m_movements; }
     qint64 inAmt() const { return m_in; }
     qint64 outAmt() const { return m_out; }
@@ -80,6 +85,7 @@ public:
 private:
     Terminal &m_terminal;
     QList<Account> m_accounts;
+    QList<StaffChoice> m_staff;
     QList<Movement> m_movements;
     qint64 m_in = 0;
     qint64 m_out = 0;

@@ -300,10 +300,16 @@ bool TfmInOut::eventFilter(QObject *watched, QEvent *event)
 
 void TfmInOut::FormShow()
 {
-    ComboBox1->clear();
-    ComboBox1->addItem(m_terminal.user.UserID + QStringLiteral(" : ") + m_terminal.user.UserNM);
-    DT1->setDate(QDate::fromString(m_terminal.day.SaleOrigin, QStringLiteral("yyyyMMdd")));
     m_logic.load();
+    // Who books: the active staff, the logged-in user chosen (shown only).
+    ComboBox1->clear();
+    for (const StaffChoice &staff : m_logic.staff())
+        ComboBox1->addItem(staff.UserID + QStringLiteral(" : ") + staff.UserName);
+    if (m_logic.currentStaffIndex() < 0)
+        ComboBox1->addItem(m_terminal.user.UserID + QStringLiteral(" : ") + m_terminal.user.UserNM);
+    ComboBox1->setCurrentIndex(m_logic.currentStaffIndex() < 0 ? ComboBox1->count() - 1
+                                                               : m_logic.currentStaffIndex());
+    DT1->setDate(QDate::fromString(m_terminal.day.SaleOrigin, QStringLiteral("yyyyMMdd")));
     showList();
     Edit4->setFocus();
 }
