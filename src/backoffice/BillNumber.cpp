@@ -5,7 +5,7 @@
 QString BillNumber::shown(const BillKey &key)
 {
     return key.mjDT.mid(2, 6) + QLatin1Char('-') + QStringLiteral("%1").arg(key.PosNo, 2, 10, QLatin1Char('0'))
-           + QLatin1Char('-') + QStringLiteral("%1").arg(key.pSeq, 3, 10, QLatin1Char('0'));
+        + QLatin1Char('-') + QStringLiteral("%1").arg(key.pSeq, 3, 10, QLatin1Char('0'));
 }
 
 std::optional<BillKey> BillNumber::parse(const QString &text)

@@ -10,8 +10,7 @@
 
 namespace {
 
-template<typename T = void>
-StoreResult<T> failed(const QSqlQuery &query)
+template <typename T = void> StoreResult<T> failed(const QSqlQuery &query)
 {
     return StoreResult<T>::failure(query.lastError().text());
 }
@@ -74,8 +73,7 @@ BillKey keyOf(const PastBill &bill)
 
 // Runs a prepared bill query on the open day's tables, then the history's,
 // with the same bindings; rows of both in one list, the open day's first.
-template<typename Bind>
-StoreResult<QList<PastBill>> billsOfBoth(QSqlDatabase db, const QString &tail, Bind bind)
+template <typename Bind> StoreResult<QList<PastBill>> billsOfBoth(QSqlDatabase db, const QString &tail, Bind bind)
 {
     Transaction tx(db);
     QList<PastBill> bills;
@@ -334,13 +332,13 @@ StoreResult<QList<DayFigures>> PastSaleStore::closedDays(const QString &from, co
     // Net sales: with VAT added on top (vatGB 2) service and VAT count too.
     // Every bill that is not cancelled counts, those settled through the
     // payment-kind list as well.
-    if (!q.prepare(QStringLiteral(
-            "SELECT MJDT,"
-            " SUM(CASE VATGB WHEN 2 THEN COALESCE(TOTALAMT, 0) + COALESCE(SVCAMT, 0) + COALESCE(VAT, 0)"
-            " - COALESCE(SALEAMT, 0) ELSE COALESCE(TOTALAMT, 0) - COALESCE(SALEAMT, 0) END),"
-            " SUM(COALESCE(CASH, 0)), SUM(COALESCE(CREDIT, 0))"
-            " FROM WHSALETOTAL WHERE MJDT BETWEEN :from AND :to AND (CANGB IS NULL OR CANGB <> '1')"
-            " GROUP BY MJDT ORDER BY MJDT")))
+    if (!q.prepare(
+            QStringLiteral("SELECT MJDT,"
+                           " SUM(CASE VATGB WHEN 2 THEN COALESCE(TOTALAMT, 0) + COALESCE(SVCAMT, 0) + COALESCE(VAT, 0)"
+                           " - COALESCE(SALEAMT, 0) ELSE COALESCE(TOTALAMT, 0) - COALESCE(SALEAMT, 0) END),"
+                           " SUM(COALESCE(CASH, 0)), SUM(COALESCE(CREDIT, 0))"
+                           " FROM WHSALETOTAL WHERE MJDT BETWEEN :from AND :to AND (CANGB IS NULL OR CANGB <> '1')"
+                           " GROUP BY MJDT ORDER BY MJDT")))
         return failed<QList<DayFigures>>(q);
     q.bindValue(QStringLiteral(":from"), from);
     q.bindValue(QStringLiteral(":to"), to);

@@ -13,7 +13,8 @@
 
 #include <QCoreApplication>
 
-ReceiptReprint::ReceiptReprint(Terminal &terminal) : m_terminal(terminal) {}
+ReceiptReprint::ReceiptReprint(Terminal &terminal) : m_terminal(terminal)
+{ }
 
 void ReceiptReprint::open()
 {
@@ -56,8 +57,9 @@ std::optional<TfmReceipt> ReceiptReprint::receipt(int row)
         return std::nullopt;
     const PastBill &bill = m_bills[row];
     const Settings &s = m_terminal.settings;
-    const StoreResult<std::optional<SaleStore::StoredBill>> stored = SaleStore(m_terminal.db->handle())
-        .storedBill(SaleStore::BillKey {bill.PosNo, bill.mjDT, bill.pSeq}, s.SetMenuRec, s.ZeroMenuRec);
+    const StoreResult<std::optional<SaleStore::StoredBill>> stored =
+        SaleStore(m_terminal.db->handle())
+            .storedBill(SaleStore::BillKey {bill.PosNo, bill.mjDT, bill.pSeq}, s.SetMenuRec, s.ZeroMenuRec);
     if (!stored) {
         m_message = QCoreApplication::translate("ReceiptReprint", "Lưu trữ dữ liệu lỗi") + stored.error();
         return std::nullopt;

@@ -140,10 +140,25 @@ QList<PastBillLine> SaleChange::lines()
     return found.valueOr({});
 }
 
-bool SaleChange::cancel() { return apply(BillChange::Cancel); }
-bool SaleChange::takeBack() { return apply(BillChange::TakeBack); }
-bool SaleChange::toCash() { return apply(BillChange::ToCash); }
-bool SaleChange::toCard() { return apply(BillChange::ToCard); }
+bool SaleChange::cancel()
+{
+    return apply(BillChange::Cancel);
+}
+
+bool SaleChange::takeBack()
+{
+    return apply(BillChange::TakeBack);
+}
+
+bool SaleChange::toCash()
+{
+    return apply(BillChange::ToCash);
+}
+
+bool SaleChange::toCard()
+{
+    return apply(BillChange::ToCard);
+}
 
 QString SaleChange::minutesSince(const QString &stamp, const QDateTime &now)
 {
@@ -169,8 +184,8 @@ QString SaleChange::tenders(const PastBill &bill) const
 {
     const VietnameseWords &words = GetVietnam();
     return bill.GjGB + QStringLiteral(": ") + words.V_CASH + QLatin1Char(' ') + FormatAmount(bill.Cash)
-           + QStringLiteral(", ") + words.V_CREDIT + QLatin1Char(' ') + FormatAmount(bill.Credit)
-           + QStringLiteral(", Phiếu ") + FormatAmount(bill.GiftAmt);
+        + QStringLiteral(", ") + words.V_CREDIT + QLatin1Char(' ') + FormatAmount(bill.Credit)
+        + QStringLiteral(", Phiếu ") + FormatAmount(bill.GiftAmt);
 }
 
 bool SaleChange::apply(BillChange change)
@@ -194,8 +209,9 @@ bool SaleChange::apply(BillChange change)
     if (change == BillChange::Cancel || change == BillChange::TakeBack)
         m_terminal.log->SetErrorLog((change == BillChange::Cancel ? words.V_CANCEL : words.V_PANME) + number);
     if (change == BillChange::Cancel
-        && PcmsMsg(m_terminal, number + QCoreApplication::translate("SaleChange", "bạn muốn hủy bỏ?"), MsgKind::OkCancel)
-               != ModalResult::mrOK)
+        && PcmsMsg(m_terminal, number + QCoreApplication::translate("SaleChange", "bạn muốn hủy bỏ?"),
+                   MsgKind::OkCancel)
+            != ModalResult::mrOK)
         return false;
     if (bill.pSeq <= 0)
         return false;
@@ -230,8 +246,8 @@ bool SaleChange::apply(BillChange change)
         journal.After = words.V_CANCEL;
         break;
     case BillChange::TakeBack:
-        journal = journalRow(m_terminal, JournalKind::SaleChanged, number + QLatin1Char(' ') + words.V_PANME,
-                             bill.AcceptAmt);
+        journal =
+            journalRow(m_terminal, JournalKind::SaleChanged, number + QLatin1Char(' ') + words.V_PANME, bill.AcceptAmt);
         journal.Before = bill.PanmeGB;
         journal.After = words.V_PANME;
         break;
@@ -243,8 +259,8 @@ bool SaleChange::apply(BillChange change)
         after.Credit = cash ? 0 : bill.tendered();
         after.GiftAmt = 0;
         after.GjGB = cash ? words.V_CASH : words.V_CREDIT;
-        journal = journalRow(m_terminal, JournalKind::SaleChanged, number + QLatin1Char(' ') + after.GjGB,
-                             bill.AcceptAmt);
+        journal =
+            journalRow(m_terminal, JournalKind::SaleChanged, number + QLatin1Char(' ') + after.GjGB, bill.AcceptAmt);
         journal.Before = tenders(bill);
         journal.After = tenders(after);
         break;

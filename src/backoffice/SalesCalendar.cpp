@@ -17,7 +17,8 @@ const QString OneMonthKey = QStringLiteral("SaleCalender");
 
 } // namespace
 
-SalesCalendar::SalesCalendar(Terminal &terminal) : m_terminal(terminal) {}
+SalesCalendar::SalesCalendar(Terminal &terminal) : m_terminal(terminal)
+{ }
 
 QDate SalesCalendar::firstCell(int year, int month)
 {
@@ -51,9 +52,10 @@ bool SalesCalendar::search(int year, int month, bool oneMonth)
         m_cells << CalendarCell {day, {}};
         cellOfDate.insert(day.toString(QStringLiteral("yyyyMMdd")), i);
     }
-    const StoreResult<QList<DayFigures>> days = PastSaleStore(m_terminal.db->handle())
-        .closedDays(m_cells.first().ddata.toString(QStringLiteral("yyyyMMdd")),
-                    m_cells.last().ddata.toString(QStringLiteral("yyyyMMdd")));
+    const StoreResult<QList<DayFigures>> days =
+        PastSaleStore(m_terminal.db->handle())
+            .closedDays(m_cells.first().ddata.toString(QStringLiteral("yyyyMMdd")),
+                        m_cells.last().ddata.toString(QStringLiteral("yyyyMMdd")));
     if (!days) {
         m_message = QCoreApplication::translate("SalesCalendar", "Lưu trữ dữ liệu lỗi") + days.error();
         return false;
@@ -90,6 +92,6 @@ bool SalesCalendar::readOneMonth() const
 
 void SalesCalendar::writeOneMonth(bool on) const
 {
-    IniFile(settingsFilePath(m_terminal.settings.PG_PATH)).writeString(Section, OneMonthKey,
-                                                                        on ? QStringLiteral("1") : QStringLiteral("0"));
+    IniFile(settingsFilePath(m_terminal.settings.PG_PATH))
+        .writeString(Section, OneMonthKey, on ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -69,8 +69,8 @@ QStringList SimpleReceipt::compose() const
         job << QLatin1Char(' ') + s.GmzName;
 
     // The header lines print with a leading space, when they say anything.
-    QString business = s.gsNo.leftJustified(12, QLatin1Char(' ')) + QStringLiteral("  ")
-                       + s.gBoss.leftJustified(6, QLatin1Char(' '));
+    QString business =
+        s.gsNo.leftJustified(12, QLatin1Char(' ')) + QStringLiteral("  ") + s.gBoss.leftJustified(6, QLatin1Char(' '));
     const QString phone = QStringLiteral("T.") + s.TelNo.leftJustified(13, QLatin1Char(' '));
     const bool narrow = s.RecColCnt < 41;
     if (!narrow)
@@ -87,12 +87,12 @@ QStringList SimpleReceipt::compose() const
     const int width = BillPrinter::iStockLen(s);
     job << dashes;
     job << QCoreApplication::translate("SimpleReceipt", "상품명").leftJustified(width, QLatin1Char(' '))
-               + QCoreApplication::translate("SimpleReceipt", "수량   단가     금 액 ");
+            + QCoreApplication::translate("SimpleReceipt", "수량   단가     금 액 ");
     job << dashes;
     qint64 total = 0;
     for (const SimpleItem &item : m_items) {
         job << QLatin1Char(' ') + item.name.left(width).leftJustified(width, QLatin1Char(' ')) + QStringLiteral("  1 ")
-                   + amountField(item.amount, 7) + QLatin1Char(' ') + amountField(item.amount, 9);
+                + amountField(item.amount, 7) + QLatin1Char(' ') + amountField(item.amount, 9);
         total += item.amount;
     }
     job << dashes;
@@ -101,9 +101,9 @@ QStringList SimpleReceipt::compose() const
     job << PrinterCommand::ModeNormal;
     job << dashes;
     job << QStringLiteral(" ") + QCoreApplication::translate("SimpleReceipt", "판매일시 : ")
-               + m_terminal.clock->now().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+            + m_terminal.clock->now().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     job << QStringLiteral(" ") + QCoreApplication::translate("SimpleReceipt", "결재방법 : ")
-               + QCoreApplication::translate("SimpleReceipt", "현금");
+            + QCoreApplication::translate("SimpleReceipt", "현금");
 
     QStringList remarks;
     for (int k = 1; k <= 10; ++k)

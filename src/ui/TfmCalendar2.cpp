@@ -76,7 +76,8 @@ TfmCalendar2::TfmCalendar2(QWidget *parent, const QString &pgPath) : TouchDialog
     cMonth2 = monthChoice(this, "cMonth2");
     Calendar2 = monthGrid(this, "Calendar2");
 
-    for (auto [grid, year, month] : {std::tuple {Calendar1, cYear1, cMonth1}, std::tuple {Calendar2, cYear2, cMonth2}}) {
+    for (auto [grid, year, month] :
+         {std::tuple {Calendar1, cYear1, cMonth1}, std::tuple {Calendar2, cYear2, cMonth2}}) {
         connect(year, &QComboBox::currentIndexChanged, this, [=, this] { showMonth(grid, year, month); });
         connect(month, &QComboBox::currentIndexChanged, this, [=, this] { showMonth(grid, year, month); });
     }
@@ -92,8 +93,10 @@ TfmCalendar2::TfmCalendar2(QWidget *parent, const QString &pgPath) : TouchDialog
     connect(day1, &QPushButton::clicked, this, [before] { before(1); });
     connect(day7, &QPushButton::clicked, this, [before] { before(7); });
     connect(day30, &QPushButton::clicked, this, [before] { before(30); });
-    QPushButton *toFrom = touchButton(QStringLiteral("sbCopyTo"), QCoreApplication::translate("TfmCalendar2", "Đến = Từ"));
-    QPushButton *fromTo = touchButton(QStringLiteral("sbCopyFrom"), QCoreApplication::translate("TfmCalendar2", "Từ = Đến"));
+    QPushButton *toFrom =
+        touchButton(QStringLiteral("sbCopyTo"), QCoreApplication::translate("TfmCalendar2", "Đến = Từ"));
+    QPushButton *fromTo =
+        touchButton(QStringLiteral("sbCopyFrom"), QCoreApplication::translate("TfmCalendar2", "Từ = Đến"));
     connect(toFrom, &QPushButton::clicked, this, [this] {
         SetCurpos();
         setDay(Calendar2, cYear2, cMonth2, Calendar1->selectedDate());
@@ -103,7 +106,8 @@ TfmCalendar2::TfmCalendar2(QWidget *parent, const QString &pgPath) : TouchDialog
         setDay(Calendar1, cYear1, cMonth1, Calendar2->selectedDate());
     });
     QPushButton *ok = touchButton(QStringLiteral("sbOK"), QCoreApplication::translate("TfmCalendar2", "OK"));
-    QPushButton *close = touchButton(QStringLiteral("SpeedButton1"), QCoreApplication::translate("TfmCalendar2", "Đóng"));
+    QPushButton *close =
+        touchButton(QStringLiteral("SpeedButton1"), QCoreApplication::translate("TfmCalendar2", "Đóng"));
     connect(ok, &QPushButton::clicked, this, [this] {
         SetCurpos();
         accept();

@@ -26,13 +26,13 @@ struct Bill
     QString mjdt = QStringLiteral("20260302");
     int posno = 1;
     int pseq = 1;
-    qint64 total = 0;    // gross
+    qint64 total = 0; // gross
     qint64 discount = 0; // SALEAMT
     qint64 cash = 0;
     qint64 credit = 0;
     qint64 gift = 0;
-    QString gjgb;        // payment kind word
-    QString canGB;       // "1" when cancelled
+    QString gjgb; // payment kind word
+    QString canGB; // "1" when cancelled
     int vatGB = 1;
     qint64 svc = 0;
     qint64 vat = 0;
@@ -58,11 +58,12 @@ protected:
         QSqlQuery bill(t.handle());
         ASSERT_TRUE(bill.prepare(
             QStringLiteral("INSERT INTO ") + b.table
-            + QStringLiteral(" (SALEDT, POSNO, PNDT, PSEQ, MJDT, TOTALAMT, CASH, CREDIT, GIFTAMT, DIVAMT, SALEAMT,"
-                             " ACCEPTAMT, RECVAMT, SENDAMT, VATGB, VAT, SVCAMT, PANMEGB, GJGB, CHECKOUT, INPUTID, OTIME,"
-                             " CANGB) VALUES (:saledt, :posno, :pndt, :pseq, :mjdt, :total, :cash, :credit, :gift, 0,"
-                             " :discount, :accept, :recv, 0, :vatgb, :vat, :svc, :panme, :gjgb, '101500', '1000',"
-                             " :otime, :cangb)")
+            + QStringLiteral(
+                  " (SALEDT, POSNO, PNDT, PSEQ, MJDT, TOTALAMT, CASH, CREDIT, GIFTAMT, DIVAMT, SALEAMT,"
+                  " ACCEPTAMT, RECVAMT, SENDAMT, VATGB, VAT, SVCAMT, PANMEGB, GJGB, CHECKOUT, INPUTID, OTIME,"
+                  " CANGB) VALUES (:saledt, :posno, :pndt, :pseq, :mjdt, :total, :cash, :credit, :gift, 0,"
+                  " :discount, :accept, :recv, 0, :vatgb, :vat, :svc, :panme, :gjgb, '101500', '1000',"
+                  " :otime, :cangb)")
                   .replace(QStringLiteral("(SALEDT, "), history ? QStringLiteral("(SALEDT, ") : QStringLiteral("("))
                   .replace(QStringLiteral("(:saledt, "), history ? QStringLiteral("(:saledt, ") : QStringLiteral("("))))
             << bill.lastError().text().toStdString();
@@ -119,7 +120,8 @@ protected:
     QStringList journal()
     {
         QStringList rows;
-        for (const JournalEntry &e : JournalStore(t.handle()).between(QStringLiteral("2000"), QStringLiteral("3")).valueOr({}))
+        for (const JournalEntry &e :
+             JournalStore(t.handle()).between(QStringLiteral("2000"), QStringLiteral("3")).valueOr({}))
             rows << QStringList {e.Kind, e.What, QString::number(e.Amount), e.Before, e.After}.join(QLatin1Char('|'));
         return rows;
     }
@@ -231,8 +233,13 @@ TEST_F(PastSalesTest, CancelsAndRebookingsLeaveTheDaysFiguresAndTheJournalRight)
 
 TEST_F(PastSalesTest, AClosedDaysBillIsFoundByItsBarcodeAndChangedInTheHistory)
 {
-    sell({.table = QStringLiteral("WHSALETOTAL"), .mjdt = QStringLiteral("20260301"), .pseq = 7, .total = 40000,
-          .cash = 20000, .gift = 20000, .gjgb = QStringLiteral("phức")});
+    sell({.table = QStringLiteral("WHSALETOTAL"),
+          .mjdt = QStringLiteral("20260301"),
+          .pseq = 7,
+          .total = 40000,
+          .cash = 20000,
+          .gift = 20000,
+          .gjgb = QStringLiteral("phức")});
     sell({.pseq = 7, .total = 10000, .cash = 10000});
     terminal.settings.SaleCanJukyo = true;
 
@@ -272,10 +279,17 @@ TEST_F(PastSalesTest, AClosedDaysBillIsFoundByItsBarcodeAndChangedInTheHistory)
 
 TEST_F(PastSalesTest, ACopyOfAClosedDaysReceiptIsMarkedAndJournalled)
 {
-    sell({.table = QStringLiteral("WHSALETOTAL"), .mjdt = QStringLiteral("20260301"), .pseq = 7, .total = 40000,
+    sell({.table = QStringLiteral("WHSALETOTAL"),
+          .mjdt = QStringLiteral("20260301"),
+          .pseq = 7,
+          .total = 40000,
           .cash = 40000});
-    sell({.table = QStringLiteral("WHSALETOTAL"), .mjdt = QStringLiteral("20260301"), .pseq = 8, .total = 9000,
-          .cash = 9000, .canGB = QStringLiteral("1")});
+    sell({.table = QStringLiteral("WHSALETOTAL"),
+          .mjdt = QStringLiteral("20260301"),
+          .pseq = 8,
+          .total = 9000,
+          .cash = 9000,
+          .canGB = QStringLiteral("1")});
 
     ReceiptReprint reprint(terminal);
     reprint.open();
@@ -317,13 +331,28 @@ TEST_F(PastSalesTest, TheCalendarShowsClosedDaysByWeekAndMonth)
     const QString history = QStringLiteral("WHSALETOTAL");
     sell({.table = history, .mjdt = QStringLiteral("20240131"), .pseq = 1, .total = 7000, .cash = 7000});
     sell({.table = history, .mjdt = QStringLiteral("20240201"), .pseq = 1, .total = 10000, .cash = 10000});
-    sell({.table = history, .mjdt = QStringLiteral("20240201"), .pseq = 2, .total = 6000, .discount = 1000,
+    sell({.table = history,
+          .mjdt = QStringLiteral("20240201"),
+          .pseq = 2,
+          .total = 6000,
+          .discount = 1000,
           .credit = 5000});
-    sell({.table = history, .mjdt = QStringLiteral("20240201"), .pseq = 3, .total = 8000, .cash = 8000,
+    sell({.table = history,
+          .mjdt = QStringLiteral("20240201"),
+          .pseq = 3,
+          .total = 8000,
+          .cash = 8000,
           .canGB = QStringLiteral("1")});
     // VAT on top: service and VAT count in the net sales.
-    sell({.table = history, .mjdt = QStringLiteral("20240229"), .pseq = 1, .total = 100000, .discount = 15000,
-          .cash = 100000, .vatGB = 2, .svc = 5000, .vat = 10000});
+    sell({.table = history,
+          .mjdt = QStringLiteral("20240229"),
+          .pseq = 1,
+          .total = 100000,
+          .discount = 15000,
+          .cash = 100000,
+          .vatGB = 2,
+          .svc = 5000,
+          .vat = 10000});
     // The open day is not on the calendar.
     sell({.mjdt = QStringLiteral("20240202"), .pseq = 1, .total = 3000, .cash = 3000});
 
@@ -331,9 +360,9 @@ TEST_F(PastSalesTest, TheCalendarShowsClosedDaysByWeekAndMonth)
     ASSERT_TRUE(calendar.search(2024, 2, false)) << calendar.lMsg().toStdString();
     ASSERT_EQ(calendar.cells().size(), 35);
     const auto day = [&](int index) { return calendar.cells()[index].vdata; };
-    EXPECT_EQ(day(3), (SalesFigures {7000, 7000, 0}));      // 31 January
+    EXPECT_EQ(day(3), (SalesFigures {7000, 7000, 0})); // 31 January
     EXPECT_EQ(day(4), (SalesFigures {15000, 10000, 5000})); // 1 February
-    EXPECT_EQ(day(5), SalesFigures {});                     // 2 February, still open
+    EXPECT_EQ(day(5), SalesFigures {}); // 2 February, still open
     EXPECT_EQ(calendar.cells()[32].ddata, QDate(2024, 2, 29));
     EXPECT_EQ(day(32), (SalesFigures {100000, 100000, 0}));
     EXPECT_EQ(calendar.weekTotal(0), (SalesFigures {22000, 17000, 5000}));
@@ -361,7 +390,8 @@ TEST_F(PastSalesTest, ASimpleReceiptPrintsItsItemsWithoutASale)
     ASSERT_TRUE(receipt.print(printer, &error));
     ASSERT_EQ(printer.jobs.size(), 1);
     const QStringList &job = printer.jobs[0];
-    const auto item = std::find_if(job.begin(), job.end(), [](const QString &l) { return l.contains(QStringLiteral("Tiền phòng")); });
+    const auto item =
+        std::find_if(job.begin(), job.end(), [](const QString &l) { return l.contains(QStringLiteral("Tiền phòng")); });
     ASSERT_NE(item, job.end());
     EXPECT_TRUE(item->endsWith(QStringLiteral("  1  12.000    12.000"))) << item->toStdString();
     EXPECT_EQ(item->size(), terminal.settings.RecColCnt - 1);
@@ -370,7 +400,10 @@ TEST_F(PastSalesTest, ASimpleReceiptPrintsItsItemsWithoutASale)
 
 TEST_F(PastSalesTest, TheSalesChangeScreenFindsAScannedBill)
 {
-    sell({.table = QStringLiteral("WHSALETOTAL"), .mjdt = QStringLiteral("20260301"), .pseq = 7, .total = 40000,
+    sell({.table = QStringLiteral("WHSALETOTAL"),
+          .mjdt = QStringLiteral("20260301"),
+          .pseq = 7,
+          .total = 40000,
           .cash = 40000});
     TfmSaleDel screen(terminal);
     screen.show();

@@ -91,8 +91,14 @@ TfmSaleCalendar::TfmSaleCalendar(Terminal &terminal, QWidget *parent)
 
     auto *grid = new QGridLayout;
     grid->setSpacing(3);
-    const QStringList headings = {QCoreApplication::translate("TfmSaleCalendar", "Chủ Nhật"), QCoreApplication::translate("TfmSaleCalendar", "Thứ Hai"), QCoreApplication::translate("TfmSaleCalendar", "Thứ ba"),  QCoreApplication::translate("TfmSaleCalendar", "Thứ tư"),
-                                  QCoreApplication::translate("TfmSaleCalendar", "Thứ năm"),  QCoreApplication::translate("TfmSaleCalendar", "Thứ sáu"), QCoreApplication::translate("TfmSaleCalendar", "Thứ bảy"), QCoreApplication::translate("TfmSaleCalendar", "Tuần Tổng")};
+    const QStringList headings = {QCoreApplication::translate("TfmSaleCalendar", "Chủ Nhật"),
+                                  QCoreApplication::translate("TfmSaleCalendar", "Thứ Hai"),
+                                  QCoreApplication::translate("TfmSaleCalendar", "Thứ ba"),
+                                  QCoreApplication::translate("TfmSaleCalendar", "Thứ tư"),
+                                  QCoreApplication::translate("TfmSaleCalendar", "Thứ năm"),
+                                  QCoreApplication::translate("TfmSaleCalendar", "Thứ sáu"),
+                                  QCoreApplication::translate("TfmSaleCalendar", "Thứ bảy"),
+                                  QCoreApplication::translate("TfmSaleCalendar", "Tuần Tổng")};
     for (int c = 0; c < headings.size(); ++c) {
         auto *heading = new QLabel(headings[c], this);
         heading->setObjectName(QStringLiteral("Heading"));
@@ -129,7 +135,9 @@ TfmSaleCalendar::TfmSaleCalendar(Terminal &terminal, QWidget *parent)
     lMsg->setObjectName(QStringLiteral("lMsg"));
     auto *legend = new QLabel(QStringLiteral("<b style=\"color:%1\">%2</b> &nbsp; <span style=\"color:%3\">%4</span>"
                                              " &nbsp; <span style=\"color:%5\">%6</span>")
-                                  .arg(NetColour, QCoreApplication::translate("TfmSaleCalendar", "tổng bán"), CashColour, QCoreApplication::translate("TfmSaleCalendar", "tiền mặt"), CardColour, QCoreApplication::translate("TfmSaleCalendar", "thẻ")),
+                                  .arg(NetColour, QCoreApplication::translate("TfmSaleCalendar", "tổng bán"),
+                                       CashColour, QCoreApplication::translate("TfmSaleCalendar", "tiền mặt"),
+                                       CardColour, QCoreApplication::translate("TfmSaleCalendar", "thẻ")),
                               this);
     legend->setObjectName(QStringLiteral("lLegend"));
     auto *bottom = new QHBoxLayout;
@@ -181,10 +189,11 @@ void TfmSaleCalendar::showCells(int month)
             weeks[w]->setText(QStringLiteral("<b>%1</b>").arg(w + 1) + figuresHtml(m_logic.weekTotal(w)));
     }
     const SalesFigures total = m_logic.monthTotal();
-    lMonth->setText(QCoreApplication::translate("TfmSaleCalendar", "Tổng tháng") + QStringLiteral(": <b>%1</b> &nbsp; <span style=\"color:%2\">%3</span>"
-                                                        " &nbsp; <span style=\"color:%4\">%5</span>")
-                                          .arg(FormatAmount(total.net), CashColour, FormatAmount(total.cash),
-                                               CardColour, FormatAmount(total.card)));
+    lMonth->setText(QCoreApplication::translate("TfmSaleCalendar", "Tổng tháng")
+                    + QStringLiteral(": <b>%1</b> &nbsp; <span style=\"color:%2\">%3</span>"
+                                     " &nbsp; <span style=\"color:%4\">%5</span>")
+                          .arg(FormatAmount(total.net), CashColour, FormatAmount(total.cash), CardColour,
+                               FormatAmount(total.card)));
 }
 
 void TfmSaleCalendar::SpeedButton6Click()

@@ -64,7 +64,9 @@ TfmSaleDel::TfmSaleDel(Terminal &terminal, bool cashFilter, QWidget *parent)
     cb->setObjectName(QStringLiteral("cb"));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QCoreApplication::translate("TfmSaleDel", "tất cả"), QCoreApplication::translate("TfmSaleDel", "tiền"), QCoreApplication::translate("TfmSaleDel", "thẻ"), QCoreApplication::translate("TfmSaleDel", "Phiếu")});
+    ComboBox1->addItems(
+        {QCoreApplication::translate("TfmSaleDel", "tất cả"), QCoreApplication::translate("TfmSaleDel", "tiền"),
+         QCoreApplication::translate("TfmSaleDel", "thẻ"), QCoreApplication::translate("TfmSaleDel", "Phiếu")});
     for (QComboBox *box : {cb, ComboBox1}) {
         box->setFocusPolicy(Qt::NoFocus);
         box->setMinimumHeight(48);
@@ -74,7 +76,10 @@ TfmSaleDel::TfmSaleDel(Terminal &terminal, bool cashFilter, QWidget *parent)
     LV->setObjectName(QStringLiteral("LV"));
     LV->setFocusPolicy(Qt::NoFocus);
     LV->setRootIsDecorated(false);
-    LV->setHeaderLabels({QCoreApplication::translate("TfmSaleDel", "Biên lai số"), QCoreApplication::translate("TfmSaleDel", "loại"), QCoreApplication::translate("TfmSaleDel", "Time"), QCoreApplication::translate("TfmSaleDel", "tổng tiền "), QCoreApplication::translate("TfmSaleDel", "tiền mặt "), QCoreApplication::translate("TfmSaleDel", "thẻ   ")});
+    LV->setHeaderLabels(
+        {QCoreApplication::translate("TfmSaleDel", "Biên lai số"), QCoreApplication::translate("TfmSaleDel", "loại"),
+         QCoreApplication::translate("TfmSaleDel", "Time"), QCoreApplication::translate("TfmSaleDel", "tổng tiền "),
+         QCoreApplication::translate("TfmSaleDel", "tiền mặt "), QCoreApplication::translate("TfmSaleDel", "thẻ   ")});
     const int widths[] = {140, 70, 60, 100, 100, 100};
     for (int i = 0; i < 6; ++i)
         LV->setColumnWidth(i, widths[i]);
@@ -82,8 +87,11 @@ TfmSaleDel::TfmSaleDel(Terminal &terminal, bool cashFilter, QWidget *parent)
     LV3->setObjectName(QStringLiteral("LV3"));
     LV3->setFocusPolicy(Qt::NoFocus);
     LV3->setRootIsDecorated(false);
-    LV3->setHeaderLabels({QCoreApplication::translate("TfmSaleDel", "Sản phẩm"), QCoreApplication::translate("TfmSaleDel", "SL"), QCoreApplication::translate("TfmSaleDel", "Số tiền"), QStringLiteral("ISEQ"), QCoreApplication::translate("TfmSaleDel", "Máy in bếp"),
-                          QStringLiteral("NAM"), QCoreApplication::translate("TfmSaleDel", "Mã")});
+    LV3->setHeaderLabels({QCoreApplication::translate("TfmSaleDel", "Sản phẩm"),
+                          QCoreApplication::translate("TfmSaleDel", "SL"),
+                          QCoreApplication::translate("TfmSaleDel", "Số tiền"), QStringLiteral("ISEQ"),
+                          QCoreApplication::translate("TfmSaleDel", "Máy in bếp"), QStringLiteral("NAM"),
+                          QCoreApplication::translate("TfmSaleDel", "Mã")});
     LV3->setColumnWidth(0, 200);
     for (int hidden : {3, 4, 5})
         LV3->setColumnHidden(hidden, true);
@@ -100,10 +108,13 @@ TfmSaleDel::TfmSaleDel(Terminal &terminal, bool cashFilter, QWidget *parent)
     SpeedButton5 = touchButton(QStringLiteral("SpeedButton5"), QCoreApplication::translate("TfmSaleDel", "Tìm"));
     SpeedButton7 = touchButton(QStringLiteral("SpeedButton7"), QCoreApplication::translate("TfmSaleDel", "sản phẩm"));
     SpeedButton7->setCheckable(true);
-    SpeedButton12 = touchButton(QStringLiteral("SpeedButton12"), QCoreApplication::translate("TfmSaleDel", "Hủy hóa đơn"));
+    SpeedButton12 =
+        touchButton(QStringLiteral("SpeedButton12"), QCoreApplication::translate("TfmSaleDel", "Hủy hóa đơn"));
     SpeedButton13 = touchButton(QStringLiteral("SpeedButton13"), QCoreApplication::translate("TfmSaleDel", "Lấy lại"));
-    SpeedButton14 = touchButton(QStringLiteral("SpeedButton14"), QCoreApplication::translate("TfmSaleDel", "thay đổi tiền mất"));
-    SpeedButton16 = touchButton(QStringLiteral("SpeedButton16"), QCoreApplication::translate("TfmSaleDel", "thay đổi thẻ"));
+    SpeedButton14 =
+        touchButton(QStringLiteral("SpeedButton14"), QCoreApplication::translate("TfmSaleDel", "thay đổi tiền mất"));
+    SpeedButton16 =
+        touchButton(QStringLiteral("SpeedButton16"), QCoreApplication::translate("TfmSaleDel", "thay đổi thẻ"));
     SpeedButton6 = touchButton(QStringLiteral("SpeedButton6"), QCoreApplication::translate("TfmSaleDel", "Đóng"));
     connect(SpeedButton5, &QPushButton::clicked, this, &TfmSaleDel::SpeedButton5Click);
     connect(SpeedButton9, &QPushButton::clicked, this, &TfmSaleDel::SpeedButton9Click);
@@ -125,9 +136,12 @@ TfmSaleDel::TfmSaleDel(Terminal &terminal, bool cashFilter, QWidget *parent)
     // Search fields in one row, each with its caption above.
     auto *fields = new QGridLayout;
     fields->setHorizontalSpacing(8);
-    const QList<QPair<QString, QWidget *>> row = {
-        {QCoreApplication::translate("TfmSaleDel", "Ngày"), Edit1}, {QString(), SpeedButton9}, {QCoreApplication::translate("TfmSaleDel", "Máy POS"), cb}, {QCoreApplication::translate("TfmSaleDel", "Thanh toán"), ComboBox1},
-        {QCoreApplication::translate("TfmSaleDel", "Tổng tiền"), Edit3}, {QCoreApplication::translate("TfmSaleDel", "Số hóa đơn"), edBillNo}};
+    const QList<QPair<QString, QWidget *>> row = {{QCoreApplication::translate("TfmSaleDel", "Ngày"), Edit1},
+                                                  {QString(), SpeedButton9},
+                                                  {QCoreApplication::translate("TfmSaleDel", "Máy POS"), cb},
+                                                  {QCoreApplication::translate("TfmSaleDel", "Thanh toán"), ComboBox1},
+                                                  {QCoreApplication::translate("TfmSaleDel", "Tổng tiền"), Edit3},
+                                                  {QCoreApplication::translate("TfmSaleDel", "Số hóa đơn"), edBillNo}};
     for (int i = 0; i < row.size(); ++i) {
         fields->addWidget(new QLabel(row[i].first, this), 0, i);
         fields->addWidget(row[i].second, 1, i);
@@ -145,8 +159,8 @@ TfmSaleDel::TfmSaleDel(Terminal &terminal, bool cashFilter, QWidget *parent)
     QGridLayout *keys = touchKeypad([this](const QString &key) { keyClick(key); });
     auto *buttons = new QGridLayout;
     buttons->setSpacing(6);
-    const QList<QPushButton *> actions = {SpeedButton5, SpeedButton7, SpeedButton12, SpeedButton13,
-                                          SpeedButton14, SpeedButton16};
+    const QList<QPushButton *> actions = {SpeedButton5,  SpeedButton7,  SpeedButton12,
+                                          SpeedButton13, SpeedButton14, SpeedButton16};
     for (int i = 0; i < actions.size(); ++i) {
         actions[i]->setMinimumWidth(130);
         buttons->addWidget(actions[i], i / 2, i % 2);
@@ -268,9 +282,10 @@ void TfmSaleDel::showBills()
 {
     LV->clear();
     for (const PastBill &bill : m_logic.bills()) {
-        auto *item = new QTreeWidgetItem(
-            LV, {BillNumber::shown(BillKey {bill.mjDT, bill.PosNo, bill.pSeq}), bill.PanmeGB, timeOf(bill.CheckOut),
-                 FormatAmount(bill.TotalAmt), FormatAmount(bill.Cash), FormatAmount(bill.Credit)});
+        auto *item = new QTreeWidgetItem(LV,
+                                         {BillNumber::shown(BillKey {bill.mjDT, bill.PosNo, bill.pSeq}), bill.PanmeGB,
+                                          timeOf(bill.CheckOut), FormatAmount(bill.TotalAmt), FormatAmount(bill.Cash),
+                                          FormatAmount(bill.Credit)});
         for (int c = 3; c <= 5; ++c)
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         // Cancelled bills stand out; closed days' bills say where they are.
@@ -292,9 +307,10 @@ void TfmSaleDel::showLines()
     if (!SpeedButton7->isChecked())
         return;
     for (const PastBillLine &line : m_logic.lines()) {
-        auto *item = new QTreeWidgetItem(LV3, {line.StockName, QString::number(line.Qty), FormatAmount(line.Amount),
-                                               QString::number(line.ISEQ), QString(), QString::number(line.NAM),
-                                               line.StockCode});
+        auto *item =
+            new QTreeWidgetItem(LV3,
+                                {line.StockName, QString::number(line.Qty), FormatAmount(line.Amount),
+                                 QString::number(line.ISEQ), QString(), QString::number(line.NAM), line.StockCode});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }

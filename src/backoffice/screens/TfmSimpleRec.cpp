@@ -46,7 +46,8 @@ TfmSimpleRec::TfmSimpleRec(Terminal &terminal, QWidget *parent)
     LV->setObjectName(QStringLiteral("LV"));
     LV->setRootIsDecorated(false);
     LV->setFocusPolicy(Qt::NoFocus);
-    LV->setHeaderLabels({QCoreApplication::translate("TfmSimpleRec", "품  명"), QCoreApplication::translate("TfmSimpleRec", "금 액  ")});
+    LV->setHeaderLabels({QCoreApplication::translate("TfmSimpleRec", "품  명"),
+                         QCoreApplication::translate("TfmSimpleRec", "금 액  ")});
     LV->setColumnWidth(0, 260);
     QFont listFont = LV->font();
     listFont.setPointSize(14);

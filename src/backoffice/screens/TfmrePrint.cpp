@@ -69,7 +69,10 @@ TfmrePrint::TfmrePrint(Terminal &terminal, QWidget *parent)
     LV->setObjectName(QStringLiteral("LV"));
     LV->setFocusPolicy(Qt::NoFocus);
     LV->setRootIsDecorated(false);
-    LV->setHeaderLabels({QCoreApplication::translate("TfmrePrint", "Biên lai số"), QCoreApplication::translate("TfmrePrint", "loại"), QCoreApplication::translate("TfmrePrint", "Time"), QCoreApplication::translate("TfmrePrint", "tổng tiền "), QCoreApplication::translate("TfmrePrint", "tiền mặt "), QCoreApplication::translate("TfmrePrint", "thẻ   ")});
+    LV->setHeaderLabels(
+        {QCoreApplication::translate("TfmrePrint", "Biên lai số"), QCoreApplication::translate("TfmrePrint", "loại"),
+         QCoreApplication::translate("TfmrePrint", "Time"), QCoreApplication::translate("TfmrePrint", "tổng tiền "),
+         QCoreApplication::translate("TfmrePrint", "tiền mặt "), QCoreApplication::translate("TfmrePrint", "thẻ   ")});
     const int widths[] = {150, 70, 70, 110, 110, 110};
     for (int i = 0; i < 6; ++i)
         LV->setColumnWidth(i, widths[i]);
@@ -211,29 +214,23 @@ void TfmrePrint::showBills()
     Edit2->setText(m_logic.Edit2);
     LV->clear();
     for (const PastBill &bill : m_logic.bills()) {
-        auto *item = new QTreeWidgetItem(
-            LV, {BillNumber::shown(BillKey {bill.mjDT, bill.PosNo, bill.pSeq}), bill.PanmeGB, timeOf(bill.CheckOut),
-                 FormatAmount(bill.TotalAmt), FormatAmount(bill.Cash), FormatAmount(bill.Credit)});
+        auto *item = new QTreeWidgetItem(LV,
+                                         {BillNumber::shown(BillKey {bill.mjDT, bill.PosNo, bill.pSeq}), bill.PanmeGB,
+                                          timeOf(bill.CheckOut), FormatAmount(bill.TotalAmt), FormatAmount(bill.Cash),
+                                          FormatAmount(bill.Credit)});
         for (int c = 3; c <= 5; ++c)
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
+    // The newest bill is chosen, ready for its copy.
+    if (LV->topLevelItemCount() > 0)
+        LV->setCurrentItem(LV->topLevelItem(0));
     lMsg->setText(m_logic.lMsg());
 }
 
 void TfmrePrint::LVClick()
 {
-    const int row = LV->indexOfTopLevelItem(LV->currentItem());
-    std::optional<TfmReceipt> receipt = m_logic.receipt(row);
-    lMsg->setText(m_logic.lMsg());
-    if (!receipt)
-        return;
-    PrinterOutput *printer = m_terminal.printers ? &m_terminal.printers->receipt() : nullptr;
-    ReportPreviewDialog preview(receipt->document(), printer, this, QStringLiteral("copy"));
-    connect(&preview, &ReportPreviewDialog::printed, this, [this, row] {
-        if (!m_logic.recordCopy(row))
-            lMsg->setText(m_logic.lMsg());
-    });
-    preview.exec();
+    SetCurpos();
+    showCopy(LV->indexOfTopLevelItem(LV->currentItem()));
 }
 
 void TfmrePrint::SpeedButton1Click()
@@ -244,19 +241,22 @@ void TfmrePrint::SpeedButton1Click()
         lMsg->setText(QCoreApplication::translate("TfmrePrint", "lựa chọn."));
         return;
     }
-    if (!m_terminal.printers) {
-        lMsg->setText(QCoreApplication::translate("TfmrePrint", "xin Kiểm tra máy in kết nối."));
-        return;
-    }
+    showCopy(row);
+}
+
+void TfmrePrint::showCopy(int row)
+{
     std::optional<TfmReceipt> receipt = m_logic.receipt(row);
-    if (!receipt) {
-        lMsg->setText(m_logic.lMsg());
+    lMsg->setText(m_logic.lMsg());
+    if (!receipt)
         return;
-    }
-    QString error;
-    if (!m_terminal.printers->receipt().printReport(receipt->document(), QStringLiteral("copy"), &error)) {
-        lMsg->setText(QCoreApplication::translate("TfmrePrint", "xin Kiểm tra máy in kết nối.") + QLatin1Char(' ') + error);
-        return;
-    }
-    lMsg->setText(m_logic.recordCopy(row) ? QCoreApplication::translate("TfmrePrint", "Đã in bản sao.") : m_logic.lMsg());
+    if (!m_terminal.printers)
+        lMsg->setText(QCoreApplication::translate("TfmrePrint", "xin Kiểm tra máy in kết nối."));
+    PrinterOutput *printer = m_terminal.printers ? &m_terminal.printers->receipt() : nullptr;
+    ReportPreviewDialog preview(receipt->document(), printer, this, QStringLiteral("copy"));
+    connect(&preview, &ReportPreviewDialog::printed, this, [this, row] {
+        lMsg->setText(m_logic.recordCopy(row) ? QCoreApplication::translate("TfmrePrint", "Đã in bản sao.")
+                                              : m_logic.lMsg());
+    });
+    preview.exec();
 }

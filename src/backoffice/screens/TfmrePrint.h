@@ -11,9 +11,9 @@ class QTreeWidget;
 struct Terminal;
 
 // The receipt reprint screen: the settled bills of a date range on a
-// terminal; touching one shows its receipt, marked as a copy, in a print
-// preview to print from; the print button prints the chosen bill's copy at
-// once. Every printed copy is written to the journal.
+// terminal; touching one (or the print button for the chosen one) shows its
+// receipt, marked as a copy, in a print preview to print from. Every printed
+// copy is written to the journal.
 class TfmrePrint : public TouchDialog
 {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     QTreeWidget *LV;
     QLabel *lMsg;
     QPushButton *SpeedButton5; // search
-    QPushButton *SpeedButton1; // print the chosen bill's copy
+    QPushButton *SpeedButton1; // the chosen bill's copy, to print from its preview
     QPushButton *SpeedButton6; // close
 
 public slots:
@@ -46,6 +46,9 @@ protected:
 private:
     void keyClick(const QString &key);
     void showBills();
+    // Shows the copy of bill `row` in the print preview; printing it there
+    // writes the journal row.
+    void showCopy(int row);
     void setTarget(QLineEdit *field);
     void applyPicture();
 
