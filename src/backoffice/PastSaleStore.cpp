@@ -159,7 +159,7 @@ StoreResult<QList<PastBillLine>> PastSaleStore::lines(const BillKey &key)
     // A bill's lines are in one of the two tables; both are asked.
     const QString select = QStringLiteral("SELECT STOCKNAME, QTY, AMOUNT, ISEQ, STOCKCODE, NAM FROM ");
     if (!q.prepare(select + QStringLiteral("WHSALE") + KeyCondition + QStringLiteral(" UNION ALL ") + select
-                   + QStringLiteral("HSALE WHERE MJDT = :mjdt2 AND POSNO = :posno2 AND PSEQ = :pseq2")))
+                   + QStringLiteral("HSALE WHERE MJDT = :mjdt2 AND POSNO = :posno2 AND PSEQ = :pseq2 ORDER BY 4")))
         return failed<QList<PastBillLine>>(q);
     bindKey(q, key);
     q.bindValue(QStringLiteral(":mjdt2"), key.mjDT);
@@ -243,7 +243,9 @@ StoreResult<> PastSaleStore::change(const PastBill &bill, BillChange change, con
         }
         if (!q.exec())
             return failed(q);
-        if (q.numRowsAffected() != 1)
+        // No row: the day close moved the bill since it was found, or
+        // another terminal cancelled (or took back) the same bill first.
+        if (q.numRowsAffected() == 0)
             return StoreResult<>::failure(notChangedText());
     }
     {

@@ -12,7 +12,6 @@
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
-#include <tuple>
 
 namespace {
 
@@ -76,11 +75,12 @@ TfmCalendar2::TfmCalendar2(QWidget *parent, const QString &pgPath) : TouchDialog
     cMonth2 = monthChoice(this, "cMonth2");
     Calendar2 = monthGrid(this, "Calendar2");
 
-    for (auto [grid, year, month] :
-         {std::tuple {Calendar1, cYear1, cMonth1}, std::tuple {Calendar2, cYear2, cMonth2}}) {
+    const auto follow = [this](QCalendarWidget *grid, QComboBox *year, QComboBox *month) {
         connect(year, &QComboBox::currentIndexChanged, this, [=, this] { showMonth(grid, year, month); });
         connect(month, &QComboBox::currentIndexChanged, this, [=, this] { showMonth(grid, year, month); });
-    }
+    };
+    follow(Calendar1, cYear1, cMonth1);
+    follow(Calendar2, cYear2, cMonth2);
 
     // Quick keys: the from-date a day, a week or 30 days before the to-date.
     const auto before = [this](int days) {

@@ -231,6 +231,27 @@ TEST_F(PastSalesTest, CancelsAndRebookingsLeaveTheDaysFiguresAndTheJournalRight)
               }));
 }
 
+// The list on screen may be older than the database: another terminal
+// cancelled the bill, or the day close moved it. Nothing is then changed,
+// written to the journal or reported as done.
+TEST_F(PastSalesTest, AChangeOfABillChangedSinceItWasFoundIsRefused)
+{
+    sell({.pseq = 1, .total = 50000, .cash = 50000});
+    sell({.pseq = 2, .total = 30000, .credit = 30000});
+    SaleChange logic(terminal);
+    logic.open();
+    t.exec(QStringLiteral("UPDATE HSALETOTAL SET CANGB = '1', CANMAN = '2000' WHERE PSEQ = 1"));
+    t.exec(QStringLiteral("DELETE FROM HSALETOTAL WHERE PSEQ = 2"));
+    for (const int pseq : {1, 2}) {
+        logic.select(rowOf(logic, pseq));
+        EXPECT_FALSE(pseq == 1 ? logic.cancel() : logic.toCash()) << pseq;
+        EXPECT_TRUE(logic.lMsg().endsWith(PastSaleStore::notChangedText())) << logic.lMsg().toStdString();
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT CANMAN FROM HSALETOTAL WHERE PSEQ = 1")), QStringLiteral("2000"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM HSALE WHERE GJGB = 'tiền'")), QStringLiteral("2"));
+    EXPECT_TRUE(journal().isEmpty());
+}
+
 TEST_F(PastSalesTest, AClosedDaysBillIsFoundByItsBarcodeAndChangedInTheHistory)
 {
     sell({.table = QStringLiteral("WHSALETOTAL"),
