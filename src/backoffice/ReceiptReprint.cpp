@@ -89,7 +89,8 @@ std::optional<TfmReceipt> ReceiptReprint::receipt(int row)
     ReceiptPayment payment;
     payment.lBillNo = b.key.pseq;
     payment.saleOrigin = b.key.mjdt;
-    payment.cashierName = GetUserNM(m_terminal, b.cashier);
+    // The cashier's name from the catalog; without one loaded, the login ID.
+    payment.cashierName = m_terminal.catalog ? GetUserNM(m_terminal, b.cashier) : b.cashier;
     payment.lAccept = FormatAmount(b.accept);
     payment.lRecvAmt = FormatAmount(b.received);
     payment.lSendAmt = FormatAmount(b.change);

@@ -13,9 +13,11 @@
 #include "core/VietnameseWords.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -221,14 +223,16 @@ TEST_F(PastSalesTest, CancelsAndRebookingsLeaveTheDaysFiguresAndTheJournalRight)
                   QStringLiteral("2"))
             << pseq;
 
-    EXPECT_EQ(journal(),
-              (QStringList {
-                  QStringLiteral("SALE_CANCEL|260302-01-001 hủy|50000|bán|hủy"),
-                  QStringLiteral("SALE_CANCEL|260302-01-002 hủy|30000|bán|hủy"),
-                  QStringLiteral("SALE_CHANGE|260302-01-002 bán|30000|hủy|bán"),
-                  QStringLiteral("SALE_CHANGE|260302-01-003 thẻ|20000|tiền: tiền 20.000, thẻ 0, Phiếu 0"
-                                 "|thẻ: tiền 0, thẻ 20.000, Phiếu 0"),
-              }));
+    // The stored words keep their combining marks ("hủy", "thẻ").
+    const QString cancelled = w.V_CANCEL, sold = w.V_PANME, card = w.V_CREDIT;
+    EXPECT_EQ(journal(), (QStringList {
+                             QStringLiteral("SALE_CANCEL|260302-01-001 %1|50000|%2|%1").arg(cancelled, sold),
+                             QStringLiteral("SALE_CANCEL|260302-01-002 %1|30000|%2|%1").arg(cancelled, sold),
+                             QStringLiteral("SALE_CHANGE|260302-01-002 %2|30000|%1|%2").arg(cancelled, sold),
+                             QStringLiteral("SALE_CHANGE|260302-01-003 %1|20000|tiền: tiền 20.000, %1 0, Phiếu 0"
+                                            "|%1: tiền 0, %1 20.000, Phiếu 0")
+                                 .arg(card),
+                         }));
 }
 
 // The list on screen may be older than the database: another terminal
