@@ -3952,6 +3952,10 @@ price</translation>
         <source>Đóng</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>vi_VN</source>
+        <translation>en_GB</translation>
+    </message>
 </context>
 <context>
     <name>TfmCalendar2</name>
@@ -3990,6 +3994,10 @@ price</translation>
     <message>
         <source>Đến ngày</source>
         <translation>To</translation>
+    </message>
+    <message>
+        <source>vi_VN</source>
+        <translation>en_GB</translation>
     </message>
 </context>
 <context>
@@ -4821,6 +4829,10 @@ qty</translation>
     <message>
         <source>Lỗi nhận In.</source>
         <translation>Receipt print error.</translation>
+    </message>
+    <message>
+        <source>Nhập tên hàng và số tiền.</source>
+        <translation>Type an item name and an amount.</translation>
     </message>
 </context>
 <context>

@@ -3948,6 +3948,10 @@ món</source>
         <source>Đóng</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>vi_VN</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfmCalendar2</name>
@@ -3985,6 +3989,10 @@ món</source>
     </message>
     <message>
         <source>Đến ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vi_VN</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4792,6 +4800,10 @@ lượng</source>
     <message>
         <source>Lỗi nhận In.</source>
         <translation>Lỗi in hóa đơn.</translation>
+    </message>
+    <message>
+        <source>Nhập tên hàng và số tiền.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -27,6 +28,8 @@ TfmCalendar::TfmCalendar(QWidget *parent, const QString &pgPath) : TouchDialog(p
 
     Calendar = new QCalendarWidget(this);
     Calendar->setObjectName(QStringLiteral("Calendar"));
+    // Weekday and month names in the till's language; the week still starts on Sunday.
+    Calendar->setLocale(QLocale(QCoreApplication::translate("TfmCalendar", "vi_VN")));
     Calendar->setFirstDayOfWeek(Qt::Sunday);
     Calendar->setNavigationBarVisible(false);
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

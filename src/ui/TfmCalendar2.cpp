@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -41,6 +42,8 @@ QCalendarWidget *monthGrid(QWidget *parent, const char *name)
 {
     auto *grid = new QCalendarWidget(parent);
     grid->setObjectName(QLatin1String(name));
+    // Weekday and month names in the till's language; the week still starts on Sunday.
+    grid->setLocale(QLocale(QCoreApplication::translate("TfmCalendar2", "vi_VN")));
     grid->setFirstDayOfWeek(Qt::Sunday);
     grid->setNavigationBarVisible(false);
     grid->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -139,6 +142,9 @@ TfmCalendar2::TfmCalendar2(QWidget *parent, const QString &pgPath) : TouchDialog
     keys->addStretch();
     keys->addWidget(ok);
     keys->addWidget(close);
+    // Seven keys in one row within the screen's width.
+    for (QPushButton *b : {day1, day7, day30, toFrom, fromTo, ok, close})
+        b->setMinimumWidth(110);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);

@@ -44,7 +44,7 @@ TfmSaleCalendar::TfmSaleCalendar(Terminal &terminal, QWidget *parent)
     const QString picture = terminal.settings.PG_PATH + QStringLiteral("/image/PM84B.jpg");
     if (QFileInfo::exists(picture))
         setPicture(picture);
-    setStyleSheet(QStringLiteral(
+    setStyleSheet(styleSheet() + QStringLiteral(
         "QLabel[cell=\"true\"] { background: white; border: 1px solid #aab4be; padding: 2px 4px; font-size: 12px; }"
         "QLabel[cell=\"true\"][outside=\"true\"] { background: #eef1f4; color: #8a96a3; }"
         "QLabel[week=\"true\"] { background: #fff7e0; border: 1px solid #c9b27a; padding: 2px 4px; font-size: 12px; }"
@@ -108,6 +108,8 @@ TfmSaleCalendar::TfmSaleCalendar(Terminal &terminal, QWidget *parent)
         grid->addWidget(heading, 0, c);
         grid->setColumnStretch(c, 1);
     }
+    for (int row = 1; row <= 6; ++row)
+        grid->setRowStretch(row, 1);
     for (int i = 0; i < 42; ++i) {
         auto *cell = new QLabel(this);
         cell->setObjectName(QStringLiteral("Cell%1").arg(i));
@@ -163,6 +165,7 @@ void TfmSaleCalendar::BitBtn1Click()
     if (m_logic.search(year, month, CheckBox1->isChecked()))
         showCells(month);
     lMsg->setText(m_logic.lMsg());
+    lMsg->setVisible(!m_logic.lMsg().isEmpty());
 }
 
 void TfmSaleCalendar::showCells(int month)

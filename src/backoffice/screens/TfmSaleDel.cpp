@@ -34,7 +34,8 @@ TfmSaleDel::TfmSaleDel(Terminal &terminal, bool cashFilter, QWidget *parent)
     setObjectName(cashFilter ? QStringLiteral("fmSaleDel") : QStringLiteral("TfmSaleDel"));
     setPicture(terminal.settings.PG_PATH + QStringLiteral("/image/PS20B-1.jpg"));
     setFixedSize(1024, 768);
-    setStyleSheet(QStringLiteral("QLineEdit[target=\"true\"] { border: 3px solid #2f6fb0; }"));
+    setStyleSheet(styleSheet()
+                  + QStringLiteral("QLineEdit { font-size: 18px; } QLineEdit[target=\"true\"] { border: 3px solid #2f6fb0; }"));
 
     auto *caption = new QLabel(QCoreApplication::translate("TfmSaleDel", "Sửa / hủy bán hàng"), this);
     QFont bold = caption->font();

@@ -119,6 +119,9 @@ void TfmSimpleRec::SpeedButton4Click()
     if (m_logic.add()) {
         m_logic.Edit2.clear();
         Edit2->clear();
+        lMsg->clear();
+    } else {
+        lMsg->setText(QCoreApplication::translate("TfmSimpleRec", "Nhập tên hàng và số tiền."));
     }
     showItems();
 }
@@ -144,6 +147,6 @@ void TfmSimpleRec::SpeedButton2Click()
         return;
     }
     showItems();
-    if (!error.isEmpty())
-        lMsg->setText(QCoreApplication::translate("TfmSimpleRec", "Lỗi nhận In.") + error);
+    lMsg->setText(error.isEmpty() ? QCoreApplication::translate("TfmSimpleRec", "Nhập tên hàng và số tiền.")
+                                  : QCoreApplication::translate("TfmSimpleRec", "Lỗi nhận In.") + error);
 }

@@ -36,7 +36,8 @@ TfmrePrint::TfmrePrint(Terminal &terminal, QWidget *parent)
     setObjectName(QStringLiteral("TfmrePrint"));
     setFixedSize(1024, 768);
     applyPicture();
-    setStyleSheet(QStringLiteral("QLineEdit[target=\"true\"] { border: 3px solid #2f6fb0; }"));
+    setStyleSheet(styleSheet()
+                  + QStringLiteral("QLineEdit { font-size: 18px; } QLineEdit[target=\"true\"] { border: 3px solid #2f6fb0; }"));
 
     auto *caption = new QLabel(QCoreApplication::translate("TfmrePrint", "In lại hóa đơn"), this);
     QFont bold = caption->font();
