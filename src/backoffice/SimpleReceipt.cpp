@@ -69,16 +69,22 @@ QStringList SimpleReceipt::compose() const
         job << QLatin1Char(' ') + s.GmzName;
 
     // The header lines print with a leading space, when they say anything.
-    QString business =
-        s.gsNo.leftJustified(12, QLatin1Char(' ')) + QStringLiteral("  ") + s.gBoss.leftJustified(6, QLatin1Char(' '));
-    const QString phone = QStringLiteral("T.") + s.TelNo.leftJustified(13, QLatin1Char(' '));
-    const bool narrow = s.RecColCnt < 41;
-    if (!narrow)
-        business += QStringLiteral("  ") + phone;
-    if (business.trimmed().size() > 2)
-        job << QLatin1Char(' ') + business.trimmed();
-    if (narrow && !s.TelNo.isEmpty())
-        job << QLatin1Char(' ') + phone.trimmed();
+    // The telephone follows the business line when both fit on one row,
+    // else it takes a row of its own.
+    const QString business =
+        (s.gsNo.leftJustified(12, QLatin1Char(' ')) + QStringLiteral("  ") + s.gBoss.leftJustified(6, QLatin1Char(' ')))
+            .trimmed();
+    const QString phone = s.TelNo.trimmed().isEmpty() ? QString() : QStringLiteral("T.") + s.TelNo.trimmed();
+    const QString together = business + QStringLiteral("  ") + phone;
+    const bool ownRow = s.RecColCnt < 41 || 1 + together.size() > s.RecColCnt - 1;
+    if (!ownRow && !phone.isEmpty()) {
+        job << QLatin1Char(' ') + together;
+    } else {
+        if (business.size() > 2)
+            job << QLatin1Char(' ') + business;
+        if (!phone.isEmpty())
+            job << QLatin1Char(' ') + phone;
+    }
     if (!s.gAddr.trimmed().isEmpty())
         job << QLatin1Char(' ') + s.gAddr.trimmed();
     job << QString();
@@ -86,7 +92,9 @@ QStringList SimpleReceipt::compose() const
     const QString dashes = s.sGuide + QString(20, QLatin1Char('-'));
     const int width = BillPrinter::iStockLen(s);
     job << dashes;
-    job << QCoreApplication::translate("SimpleReceipt", "상품명").leftJustified(width, QLatin1Char(' '))
+    // A blank over the mark column, so the headings stand over their columns.
+    job << QLatin1Char(' ')
+            + QCoreApplication::translate("SimpleReceipt", "상품명").leftJustified(width, QLatin1Char(' '))
             + QCoreApplication::translate("SimpleReceipt", "수량   단가     금 액 ");
     job << dashes;
     qint64 total = 0;
