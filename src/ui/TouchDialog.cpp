@@ -10,9 +10,14 @@ TouchDialog::TouchDialog(QWidget *parent)
 {
     setModal(true);
     setAutoFillBackground(true);
+}
+
+void TouchDialog::keepTouchKeyHeight()
+{
     // The main screen's style sheet, which a dialog opened over it inherits,
     // sizes buttons for a mouse; touch keys keep a finger's height here.
-    setStyleSheet(QStringLiteral("QPushButton[touchKey=\"true\"] { min-height: 64px; font-size: 18px; }"));
+    setStyleSheet(styleSheet()
+                  + QStringLiteral("QPushButton[touchKey=\"true\"] { min-height: 64px; font-size: 18px; }"));
 }
 
 void TouchDialog::setPicture(const QString &path)

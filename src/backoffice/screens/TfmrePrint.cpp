@@ -34,6 +34,7 @@ TfmrePrint::TfmrePrint(Terminal &terminal, QWidget *parent)
     : TouchDialog(parent), m_terminal(terminal), m_logic(terminal)
 {
     setObjectName(QStringLiteral("TfmrePrint"));
+    keepTouchKeyHeight();
     setFixedSize(1024, 768);
     applyPicture();
     setStyleSheet(styleSheet()
@@ -65,6 +66,7 @@ TfmrePrint::TfmrePrint(Terminal &terminal, QWidget *parent)
     cb->setObjectName(QStringLiteral("cb"));
     cb->setFocusPolicy(Qt::NoFocus);
     cb->setMinimumHeight(48);
+    cb->setMinimumWidth(90);
 
     LV = new QTreeWidget(this);
     LV->setObjectName(QStringLiteral("LV"));
