@@ -1901,6 +1901,13 @@
     </message>
 </context>
 <context>
+    <name>PastSaleStore</name>
+    <message>
+        <source>Hóa đơn đã thay đổi, xin tìm lại.</source>
+        <translation>The bill has changed; search again.</translation>
+    </message>
+</context>
+<context>
     <name>PayKindChoice</name>
     <message>
         <source>처리사유를 선택하십시요.</source>
@@ -2438,6 +2445,29 @@ price</translation>
     </message>
 </context>
 <context>
+    <name>ReceiptReprint</name>
+    <message>
+        <source>POS-NO lựa chọn.</source>
+        <translation>Choose the terminal.</translation>
+    </message>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi</source>
+        <translation>Data storage error: </translation>
+    </message>
+    <message>
+        <source>Có không có dữ liệu.</source>
+        <translation>No data.</translation>
+    </message>
+    <message>
+        <source>Tìm roi</source>
+        <translation>Search done.</translation>
+    </message>
+    <message>
+        <source>Không có dữ liệu lấy</source>
+        <translation>The bill has no lines.</translation>
+    </message>
+</context>
+<context>
     <name>ReportPreviewDialog</name>
     <message>
         <source>Xem trước</source>
@@ -2457,6 +2487,45 @@ price</translation>
     <message>
         <source>카운터 또는 서버를 점검(확인) 후 사용하십시요.</source>
         <translation type="vanished">Check the counter or the server, then try again.</translation>
+    </message>
+</context>
+<context>
+    <name>SaleChange</name>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi</source>
+        <translation>Data storage error: </translation>
+    </message>
+    <message>
+        <source>POS-NO lựa chọn.</source>
+        <translation>Choose the terminal.</translation>
+    </message>
+    <message>
+        <source>Số hóa đơn không đúng: </source>
+        <translation>Not a bill number: </translation>
+    </message>
+    <message>
+        <source>Có không có dữ liệu.</source>
+        <translation>No data.</translation>
+    </message>
+    <message>
+        <source>Tìm roi</source>
+        <translation>Search done.</translation>
+    </message>
+    <message>
+        <source>lựa chọn.</source>
+        <translation>Choose a bill.</translation>
+    </message>
+    <message>
+        <source>Hóa đơn không cần thay đổi.</source>
+        <translation>The bill needs no change.</translation>
+    </message>
+    <message>
+        <source>bạn muốn hủy bỏ?</source>
+        <translation> — cancel this bill?</translation>
+    </message>
+    <message>
+        <source>Đã thay đổi: </source>
+        <translation>Changed: </translation>
     </message>
 </context>
 <context>
@@ -2488,6 +2557,17 @@ price</translation>
     <message>
         <source>kiểm tra lai</source>
         <translation>Please check.</translation>
+    </message>
+</context>
+<context>
+    <name>SalesCalendar</name>
+    <message>
+        <source>월의 범위는 1~12입니다</source>
+        <translation>The month must be 1 to 12.</translation>
+    </message>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi</source>
+        <translation>Data storage error: </translation>
     </message>
 </context>
 <context>
@@ -3787,6 +3867,33 @@ price</translation>
     </message>
 </context>
 <context>
+    <name>SimpleReceipt</name>
+    <message>
+        <source>상품명</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>수량   단가     금 액 </source>
+        <translation>  Qt   Price    Amount</translation>
+    </message>
+    <message>
+        <source>합계금액 : </source>
+        <translation>Total : </translation>
+    </message>
+    <message>
+        <source>판매일시 : </source>
+        <translation>Sold at : </translation>
+    </message>
+    <message>
+        <source>결재방법 : </source>
+        <translation>Paid by : </translation>
+    </message>
+    <message>
+        <source>현금</source>
+        <translation>Cash</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Không thể kết nối với cơ sở dữ liệu..</source>
@@ -3919,6 +4026,53 @@ price</translation>
     <message>
         <source>Đóng</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>vi_VN</source>
+        <translation>en_GB</translation>
+    </message>
+</context>
+<context>
+    <name>TfmCalendar2</name>
+    <message>
+        <source>1 ngày</source>
+        <translation>1 day</translation>
+    </message>
+    <message>
+        <source>7 ngày</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 ngày</source>
+        <translation>30 days</translation>
+    </message>
+    <message>
+        <source>Đến = Từ</source>
+        <translation>To = From</translation>
+    </message>
+    <message>
+        <source>Từ = Đến</source>
+        <translation>From = To</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Từ ngày</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Đến ngày</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>vi_VN</source>
+        <translation>en_GB</translation>
     </message>
 </context>
 <context>
@@ -4488,6 +4642,10 @@ qty</translation>
         <source>S.l</source>
         <translation>Qty</translation>
     </message>
+    <message>
+        <source>*** BẢN SAO ***</source>
+        <translation>*** COPY ***</translation>
+    </message>
 </context>
 <context>
     <name>TfmRecvConfirm</name>
@@ -4502,6 +4660,204 @@ qty</translation>
     <message>
         <source>Đóng</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSaleCalendar</name>
+    <message>
+        <source>Lịch bán hàng</source>
+        <translation>Sales calendar</translation>
+    </message>
+    <message>
+        <source>Tìm</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>1 tháng</source>
+        <translation>This month only</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Năm</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Tháng</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Chủ Nhật</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Thứ Hai</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Thứ ba</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Thứ tư</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thứ năm</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Thứ sáu</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Thứ bảy</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Tuần Tổng</source>
+        <translation>Week total</translation>
+    </message>
+    <message>
+        <source>tổng bán</source>
+        <translation>Net sales</translation>
+    </message>
+    <message>
+        <source>tiền mặt</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>thẻ</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Tổng tháng</source>
+        <translation>Month total</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSaleDel</name>
+    <message>
+        <source>Sửa / hủy bán hàng</source>
+        <translation>Change / cancel sales</translation>
+    </message>
+    <message>
+        <source>Lịch</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>tất cả</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>tiền</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>thẻ</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Phiếu</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Biên lai số</source>
+        <translation>Bill no.</translation>
+    </message>
+    <message>
+        <source>loại</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>tổng tiền </source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>tiền mặt </source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>thẻ   </source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Sản phẩm</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Máy in bếp</source>
+        <translation>Kitchen printer</translation>
+    </message>
+    <message>
+        <source>Mã</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tìm</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>sản phẩm</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Hủy hóa đơn</source>
+        <translation>Cancel bill</translation>
+    </message>
+    <message>
+        <source>Lấy lại</source>
+        <translation>Take back</translation>
+    </message>
+    <message>
+        <source>thay đổi tiền mất</source>
+        <translation>To cash</translation>
+    </message>
+    <message>
+        <source>thay đổi thẻ</source>
+        <translation>To card</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ngày</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Máy POS</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>Thanh toán</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Tổng tiền</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Số hóa đơn</source>
+        <translation>Bill no.</translation>
+    </message>
+    <message>
+        <source>Ngày đã kết thúc</source>
+        <translation>Closed day</translation>
     </message>
 </context>
 <context>
@@ -4541,6 +4897,128 @@ qty</translation>
     <message>
         <source>Bước %1</source>
         <translation>Step %1</translation>
+    </message>
+</context>
+<context>
+    <name>TfmSimpleRec</name>
+    <message>
+        <source>Hóa đơn đơn giản</source>
+        <translation>Simple receipt</translation>
+    </message>
+    <message>
+        <source>품  명</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>금 액  </source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Thêm</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Xóa</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tên hàng</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>xin Kiểm tra máy in kết nối.</source>
+        <translation>Please check the printer connection.</translation>
+    </message>
+    <message>
+        <source>Lỗi nhận In.</source>
+        <translation>Receipt print error.</translation>
+    </message>
+    <message>
+        <source>Nhập tên hàng và số tiền.</source>
+        <translation>Type an item name and an amount.</translation>
+    </message>
+</context>
+<context>
+    <name>TfmrePrint</name>
+    <message>
+        <source>In lại hóa đơn</source>
+        <translation>Reprint receipt</translation>
+    </message>
+    <message>
+        <source>Chọn ngày</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>Biên lai số</source>
+        <translation>Bill no.</translation>
+    </message>
+    <message>
+        <source>loại</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>tổng tiền </source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>tiền mặt </source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>thẻ   </source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Tìm</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>In bản sao</source>
+        <translation>Print copy</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Từ ngày</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Đến ngày</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Máy POS</source>
+        <translation>Terminal</translation>
+    </message>
+    <message>
+        <source>lựa chọn.</source>
+        <translation>Choose a bill.</translation>
+    </message>
+    <message>
+        <source>xin Kiểm tra máy in kết nối.</source>
+        <translation>Please check the printer connection.</translation>
+    </message>
+    <message>
+        <source>Đã in bản sao.</source>
+        <translation>Copy printed.</translation>
     </message>
 </context>
 <context>

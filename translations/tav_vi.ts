@@ -1901,6 +1901,13 @@
     </message>
 </context>
 <context>
+    <name>PastSaleStore</name>
+    <message>
+        <source>Hóa đơn đã thay đổi, xin tìm lại.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PayKindChoice</name>
     <message>
         <source>처리사유를 선택하십시요.</source>
@@ -2434,6 +2441,29 @@ món</source>
     </message>
 </context>
 <context>
+    <name>ReceiptReprint</name>
+    <message>
+        <source>POS-NO lựa chọn.</source>
+        <translation>Chọn máy POS.</translation>
+    </message>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi</source>
+        <translation>Lỗi lưu dữ liệu: </translation>
+    </message>
+    <message>
+        <source>Có không có dữ liệu.</source>
+        <translation>Không có dữ liệu.</translation>
+    </message>
+    <message>
+        <source>Tìm roi</source>
+        <translation>Đã tìm xong.</translation>
+    </message>
+    <message>
+        <source>Không có dữ liệu lấy</source>
+        <translation>Hóa đơn không có dòng nào.</translation>
+    </message>
+</context>
+<context>
     <name>ReportPreviewDialog</name>
     <message>
         <source>Xem trước</source>
@@ -2453,6 +2483,45 @@ món</source>
     <message>
         <source>카운터 또는 서버를 점검(확인) 후 사용하십시요.</source>
         <translation type="vanished">Vui lòng kiểm tra quầy hoặc máy chủ rồi dùng lại.</translation>
+    </message>
+</context>
+<context>
+    <name>SaleChange</name>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi</source>
+        <translation>Lỗi lưu dữ liệu: </translation>
+    </message>
+    <message>
+        <source>POS-NO lựa chọn.</source>
+        <translation>Chọn máy POS.</translation>
+    </message>
+    <message>
+        <source>Số hóa đơn không đúng: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Có không có dữ liệu.</source>
+        <translation>Không có dữ liệu.</translation>
+    </message>
+    <message>
+        <source>Tìm roi</source>
+        <translation>Đã tìm xong.</translation>
+    </message>
+    <message>
+        <source>lựa chọn.</source>
+        <translation>Chọn một hóa đơn.</translation>
+    </message>
+    <message>
+        <source>Hóa đơn không cần thay đổi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bạn muốn hủy bỏ?</source>
+        <translation> — bạn muốn hủy hóa đơn này?</translation>
+    </message>
+    <message>
+        <source>Đã thay đổi: </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2484,6 +2553,17 @@ món</source>
     <message>
         <source>kiểm tra lai</source>
         <translation>Vui lòng kiểm tra lại.</translation>
+    </message>
+</context>
+<context>
+    <name>SalesCalendar</name>
+    <message>
+        <source>월의 범위는 1~12입니다</source>
+        <translation>Tháng phải từ 1 đến 12.</translation>
+    </message>
+    <message>
+        <source>Lưu trữ dữ liệu lỗi</source>
+        <translation>Lỗi lưu dữ liệu: </translation>
     </message>
 </context>
 <context>
@@ -3783,6 +3863,33 @@ món</source>
     </message>
 </context>
 <context>
+    <name>SimpleReceipt</name>
+    <message>
+        <source>상품명</source>
+        <translation>Tên hàng</translation>
+    </message>
+    <message>
+        <source>수량   단가     금 액 </source>
+        <translation>  SL Đơn giá    T.tiền</translation>
+    </message>
+    <message>
+        <source>합계금액 : </source>
+        <translation>Tổng cộng : </translation>
+    </message>
+    <message>
+        <source>판매일시 : </source>
+        <translation>Ngày bán : </translation>
+    </message>
+    <message>
+        <source>결재방법 : </source>
+        <translation>Thanh toán : </translation>
+    </message>
+    <message>
+        <source>현금</source>
+        <translation>Tiền mặt</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Không thể kết nối với cơ sở dữ liệu..</source>
@@ -3914,6 +4021,53 @@ món</source>
     <name>TfmCalendar</name>
     <message>
         <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vi_VN</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmCalendar2</name>
+    <message>
+        <source>1 ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đến = Từ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Từ = Đến</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Từ ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đến ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vi_VN</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4455,6 +4609,10 @@ lượng</source>
         <source>S.l</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>*** BẢN SAO ***</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfmRecvConfirm</name>
@@ -4468,6 +4626,204 @@ lượng</source>
     </message>
     <message>
         <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmSaleCalendar</name>
+    <message>
+        <source>Lịch bán hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tìm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 tháng</source>
+        <translation>Chỉ 1 tháng</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Năm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tháng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chủ Nhật</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thứ Hai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thứ ba</source>
+        <translation>Thứ Ba</translation>
+    </message>
+    <message>
+        <source>Thứ tư</source>
+        <translation>Thứ Tư</translation>
+    </message>
+    <message>
+        <source>Thứ năm</source>
+        <translation>Thứ Năm</translation>
+    </message>
+    <message>
+        <source>Thứ sáu</source>
+        <translation>Thứ Sáu</translation>
+    </message>
+    <message>
+        <source>Thứ bảy</source>
+        <translation>Thứ Bảy</translation>
+    </message>
+    <message>
+        <source>Tuần Tổng</source>
+        <translation>Tổng tuần</translation>
+    </message>
+    <message>
+        <source>tổng bán</source>
+        <translation>Tổng bán</translation>
+    </message>
+    <message>
+        <source>tiền mặt</source>
+        <translation>Tiền mặt</translation>
+    </message>
+    <message>
+        <source>thẻ</source>
+        <translation>Thẻ</translation>
+    </message>
+    <message>
+        <source>Tổng tháng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmSaleDel</name>
+    <message>
+        <source>Sửa / hủy bán hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lịch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tất cả</source>
+        <translation>Tất cả</translation>
+    </message>
+    <message>
+        <source>tiền</source>
+        <translation>Tiền mặt</translation>
+    </message>
+    <message>
+        <source>thẻ</source>
+        <translation>Thẻ</translation>
+    </message>
+    <message>
+        <source>Phiếu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biên lai số</source>
+        <translation>Số hóa đơn</translation>
+    </message>
+    <message>
+        <source>loại</source>
+        <translation>Loại</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Giờ</translation>
+    </message>
+    <message>
+        <source>tổng tiền </source>
+        <translation>Tổng tiền</translation>
+    </message>
+    <message>
+        <source>tiền mặt </source>
+        <translation>Tiền mặt</translation>
+    </message>
+    <message>
+        <source>thẻ   </source>
+        <translation>Thẻ</translation>
+    </message>
+    <message>
+        <source>Sản phẩm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máy in bếp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tìm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sản phẩm</source>
+        <translation>Sản phẩm</translation>
+    </message>
+    <message>
+        <source>Hủy hóa đơn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lấy lại</source>
+        <translation>Bán lại</translation>
+    </message>
+    <message>
+        <source>thay đổi tiền mất</source>
+        <translation>Đổi sang tiền mặt</translation>
+    </message>
+    <message>
+        <source>thay đổi thẻ</source>
+        <translation>Đổi sang thẻ</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máy POS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanh toán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tổng tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số hóa đơn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ngày đã kết thúc</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4507,6 +4863,128 @@ lượng</source>
     </message>
     <message>
         <source>Bước %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmSimpleRec</name>
+    <message>
+        <source>Hóa đơn đơn giản</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>품  명</source>
+        <translation>Tên hàng</translation>
+    </message>
+    <message>
+        <source>금 액  </source>
+        <translation>Số tiền</translation>
+    </message>
+    <message>
+        <source>Thêm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xóa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xin Kiểm tra máy in kết nối.</source>
+        <translation>Xin kiểm tra kết nối máy in.</translation>
+    </message>
+    <message>
+        <source>Lỗi nhận In.</source>
+        <translation>Lỗi in hóa đơn.</translation>
+    </message>
+    <message>
+        <source>Nhập tên hàng và số tiền.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmrePrint</name>
+    <message>
+        <source>In lại hóa đơn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chọn ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biên lai số</source>
+        <translation>Số hóa đơn</translation>
+    </message>
+    <message>
+        <source>loại</source>
+        <translation>Loại</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Giờ</translation>
+    </message>
+    <message>
+        <source>tổng tiền </source>
+        <translation>Tổng tiền</translation>
+    </message>
+    <message>
+        <source>tiền mặt </source>
+        <translation>Tiền mặt</translation>
+    </message>
+    <message>
+        <source>thẻ   </source>
+        <translation>Thẻ</translation>
+    </message>
+    <message>
+        <source>Tìm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In bản sao</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Từ ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đến ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máy POS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lựa chọn.</source>
+        <translation>Chọn một hóa đơn.</translation>
+    </message>
+    <message>
+        <source>xin Kiểm tra máy in kết nối.</source>
+        <translation>Xin kiểm tra kết nối máy in.</translation>
+    </message>
+    <message>
+        <source>Đã in bản sao.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

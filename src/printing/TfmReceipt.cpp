@@ -108,6 +108,11 @@ ReportDocument TfmReceipt::document() const
     doc.addText(QStringLiteral("QRLabel10"), l + 8, top + 125, 72, QCoreApplication::translate("TfmReceipt", "người bán :"), Body);
     doc.addText(QStringLiteral("qlNguoi"), l + 82, top + 126, BandWidth - 90, qUserNM, Body);
     top += TitleHeight;
+    if (!copyMark.isEmpty()) {
+        doc.addText(QStringLiteral("qlCopy"), l, top + 2, BandWidth, copyMark, LargeBold, Qt::AlignHCenter);
+        top += CopyMarkHeight;
+        doc.height += CopyMarkHeight;
+    }
 
     // Column headings.
     doc.addFrame(QRectF(l, top, BandWidth, HeadingHeight));

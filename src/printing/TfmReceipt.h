@@ -29,6 +29,9 @@ public:
     QString sPay;
     QString qUserNM;
     QString SaleAmt; // discount total, printed before the total; empty or "0" for none
+    // Printed large under the title when set: a reprinted receipt says it
+    // is a copy (copyCaption()), so it cannot pass for the original.
+    QString copyMark;
 
     // Page height and summary band height, set by the caller; 0 takes the
     // heights the receipt rule gives for these lines.
@@ -57,6 +60,9 @@ public:
     static QString cashCaption() { return QCoreApplication::translate("TfmReceipt", "tiền mặt"); }
     static QString discountCaption() { return QCoreApplication::translate("TfmReceipt", "Giảm giá"); }
     static QString freeCaption() { return QCoreApplication::translate("TfmReceipt", "Miễn phí"); }
+    static QString copyCaption() { return QCoreApplication::translate("TfmReceipt", "*** BẢN SAO ***"); }
+    // The height the copy mark adds to the page.
+    static constexpr int CopyMarkHeight = 24;
 
 private:
     QString m_GmzName;

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 TfmCalendar::TfmCalendar(QWidget *parent, const QString &pgPath) : TouchDialog(parent)
 {
     setObjectName(QStringLiteral("TfmCalendar"));
+    keepTouchKeyHeight();
     if (!pgPath.isEmpty())
         setPicture(pgPath + QStringLiteral("/image/PS90M.jpg"));
 
@@ -27,6 +29,8 @@ TfmCalendar::TfmCalendar(QWidget *parent, const QString &pgPath) : TouchDialog(p
 
     Calendar = new QCalendarWidget(this);
     Calendar->setObjectName(QStringLiteral("Calendar"));
+    // Weekday and month names in the till's language; the week still starts on Sunday.
+    Calendar->setLocale(QLocale(QCoreApplication::translate("TfmCalendar", "vi_VN")));
     Calendar->setFirstDayOfWeek(Qt::Sunday);
     Calendar->setNavigationBarVisible(false);
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -12,6 +12,14 @@ TouchDialog::TouchDialog(QWidget *parent)
     setAutoFillBackground(true);
 }
 
+void TouchDialog::keepTouchKeyHeight()
+{
+    // The main screen's style sheet, which a dialog opened over it inherits,
+    // sizes buttons for a mouse; touch keys keep a finger's height here.
+    setStyleSheet(styleSheet()
+                  + QStringLiteral("QPushButton[touchKey=\"true\"] { min-height: 64px; font-size: 18px; }"));
+}
+
 void TouchDialog::setPicture(const QString &path)
 {
     m_picture = QFileInfo::exists(path) ? QPixmap(path) : QPixmap();

@@ -3,6 +3,10 @@
 #include "backoffice/screens/TfmInOut.h"
 #include "backoffice/screens/TfmJournal.h"
 #include "backoffice/screens/TfmManage.h"
+#include "backoffice/screens/TfmSaleCalendar.h"
+#include "backoffice/screens/TfmSaleDel.h"
+#include "backoffice/screens/TfmSimpleRec.h"
+#include "backoffice/screens/TfmrePrint.h"
 #include "backoffice/screens/TfrmSaleReady.h"
 #include "core/ActionTable.h"
 #include "core/Privileges.h"
@@ -39,6 +43,30 @@ void registerManagementActions(Terminal &terminal, SystemActions &system, QWidge
         if (!checkRight(terminal, Right::Management))
             return;
         TfmJournal dialog(terminal, owner);
+        dialog.exec();
+    });
+    // Past sales. The sales change and the reprint ask for their right here
+    // too, so that no way of opening them passes it by.
+    const auto openSaleChange = [&terminal, owner](bool cashFilter) {
+        if (!checkRight(terminal, Right::SalesChange))
+            return;
+        TfmSaleDel dialog(terminal, cashFilter, owner);
+        dialog.exec();
+    };
+    actions->set(QStringLiteral("TfmSaleDel"), [openSaleChange] { openSaleChange(false); });
+    actions->set(QStringLiteral("TfmSaleDel:cash"), [openSaleChange] { openSaleChange(true); });
+    actions->set(QStringLiteral("TfmrePrint"), [&terminal, owner] {
+        if (!checkRight(terminal, Right::ReceiptReprint))
+            return;
+        TfmrePrint dialog(terminal, owner);
+        dialog.exec();
+    });
+    actions->set(QStringLiteral("TfmSimpleRec"), [&terminal, owner] {
+        TfmSimpleRec dialog(terminal, owner);
+        dialog.exec();
+    });
+    actions->set(QStringLiteral("TfmSaleCalendar"), [&terminal, owner] {
+        TfmSaleCalendar dialog(terminal, owner);
         dialog.exec();
     });
     if (exitDialog)
