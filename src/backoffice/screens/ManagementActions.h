@@ -12,6 +12,8 @@ struct Terminal;
 // - "TfmManage": the management menu, for a user with the management right
 //   (a refusal is told); the main screen's management button runs it;
 // - "TfrmSaleReady": the opening-float dialog;
+// - "TfmInOut", "TfmJournal": cash in/out and the owner's journal;
+// - "TfmCashCheck": the cash check and sales inquiry;
 // - "Tfrexit": the exit dialog, run by `exitDialog`.
 // `drawer` is the receipt printer the menu's drawer function kicks (may be
 // null); `parent` is the window the dialogs open over.
