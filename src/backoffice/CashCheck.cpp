@@ -79,12 +79,12 @@ bool CashCheck::show(int report, const QString &date)
 {
     m_lines.clear();
     m_message.clear();
+    m_date = date.trimmed().isEmpty() ? m_terminal.clock->now().toString(QStringLiteral("yyyyMMdd")) : date.trimmed();
     if (report < 0 || report >= ReportCount) {
         m_message = QCoreApplication::translate("CashCheck", "lựa chọn.");
         return false;
     }
     m_report = report;
-    m_date = date.trimmed().isEmpty() ? m_terminal.clock->now().toString(QStringLiteral("yyyyMMdd")) : date.trimmed();
     m_tables = m_date == m_terminal.day.SaleOrigin ? SaleTables::OpenDay : SaleTables::History;
     m_posNo = m_terminal.settings.CurPosNo.toInt();
     m_lines << CashCheckLine {QCoreApplication::translate("CashCheck", "PosNO : ") + m_terminal.settings.CurPosNo, {}};
@@ -252,7 +252,7 @@ bool CashCheck::salesDetail()
         const ProductFigure &row = rows->at(i);
         if (i == 0 || row.groupCode != rows->at(i - 1).groupCode) {
             if (i > 0) {
-                sumLine(groupQCoreApplication::translate("CashCheck", "T o t a l"), groupQty, groupAmount, groupDiscount);
+                sumLine(groupTotal, groupQty, groupAmount, groupDiscount);
                 emptyLine();
             }
             m_lines << CashCheckLine {QLatin1Char('[') + row.groupName + QLatin1Char(']'), {}};
@@ -267,7 +267,7 @@ bool CashCheck::salesDetail()
         discount += row.discount;
     }
     if (!rows->isEmpty())
-        sumLine(groupQCoreApplication::translate("CashCheck", "T o t a l"), groupQty, groupAmount, groupDiscount);
+        sumLine(groupTotal, groupQty, groupAmount, groupDiscount);
     emptyLine();
     sumLine(QCoreApplication::translate("CashCheck", "T o t a l"), qty, amount, discount);
     emptyLine();

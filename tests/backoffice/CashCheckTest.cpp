@@ -7,6 +7,7 @@
 #include "backoffice/screens/ManagementActions.h"
 #include "backoffice/screens/TfmCashCheck.h"
 #include "core/IniFile.h"
+#include "core/TextFormat.h"
 #include "core/VietnameseWords.h"
 #include "printing/TfmQRtype1.h"
 #include "printing/TfmQRtype2.h"
@@ -15,6 +16,7 @@
 #include "ui/ModalAnswer.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -304,7 +306,7 @@ TEST_F(CashCheckTest, ClosedDayReadsTheHistoryTables)
     const QStringList open = shown(check);
     ASSERT_TRUE(BackOfficeStore(t.handle())
                     .moveOlderSales(QStringLiteral("20260303"), std::nullopt, QStringLiteral("20260303"),
-                                    QStringLiteral("060000"))
+                                    QStringLiteral("060000"), {})
                     .ok());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM HSALETOTAL")), 0);
     terminal.day.SaleOrigin = QStringLiteral("20260303");

@@ -196,8 +196,9 @@ QString Writer::run(QMap<int, SalesDayTally> *tally)
         count = std::clamp(count, 1, std::max(1, linesLeft - (m_plan.bills - 1 - b)));
         linesLeft -= count;
 
-        const bool cancelled = b % 331 == 7;
-        const bool refund = !cancelled && b % 499 == 250;
+        // A few of each terminal's bills are cancelled or cash refunds.
+        const bool cancelled = pSeq % 160 == 7;
+        const bool refund = pSeq % 250 == 100;
         const int sign = refund ? -1 : 1;
         const QString panmeGB = cancelled ? words.V_CANCEL : words.V_PANME;
         const bool discounted = chance(15);

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -52,7 +54,8 @@ TfmCashCheck::TfmCashCheck(Terminal &terminal, QWidget *parent)
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setMaxLength(CashCheck::DateLength);
-    Edit2->setReadOnly(true);
+    // A keyboard may type the date too, digits only.
+    Edit2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,8}")), Edit2));
     Edit2->setAlignment(Qt::AlignCenter);
     QFont dateFont = Edit2->font();
     dateFont.setPointSize(20);
