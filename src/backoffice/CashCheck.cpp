@@ -16,11 +16,6 @@
 
 namespace {
 
-QString amountText(qint64 value)
-{
-    return FormatAmount(value);
-}
-
 // Whole part of a / b; 0 when there is nothing to divide by.
 qint64 average(qint64 amount, qint64 by)
 {
@@ -106,7 +101,7 @@ void CashCheck::line(const QString &label, const QString &count, const QString &
 
 void CashCheck::figureLine(const QString &label, const BillFigure &figure)
 {
-    line(label, amountText(figure.count), amountText(figure.amount));
+    line(label, FormatAmount(figure.count), FormatAmount(figure.amount));
 }
 
 void CashCheck::emptyLine()
@@ -127,7 +122,7 @@ bool CashCheck::cashLines(const QString &floatLabel, const std::optional<QString
     if (!floats)
         return failed(floats.error());
     for (const CashEntry &entry : *floats) {
-        line(floatLabel, shownTime(entry.time), amountText(entry.amount));
+        line(floatLabel, shownTime(entry.time), FormatAmount(entry.amount));
         cash += entry.amount;
     }
     const StoreResult<QList<CashEntry>> movements = store.movements(m_date, m_posNo, sman);
@@ -139,7 +134,7 @@ bool CashCheck::cashLines(const QString &floatLabel, const std::optional<QString
         const CashEntry &entry = movements->at(i);
         // The account's name heads its first movement only.
         line(i == 0 || entry.accCode != previousCode ? entry.name : QString(), shownTime(entry.time),
-             amountText(entry.amount));
+             FormatAmount(entry.amount));
         previousCode = entry.accCode;
         if (entry.inOutGB == words.V_IN_AMT)
             cash += entry.amount;
@@ -157,7 +152,7 @@ void CashCheck::journalLines()
         return;
     }
     for (const JournalSummaryLine &summary : journalSummary(*rows))
-        line(summary.label, amountText(summary.count), summary.amount != 0 ? amountText(summary.amount) : QString());
+        line(summary.label, FormatAmount(summary.count), summary.amount != 0 ? FormatAmount(summary.amount) : QString());
     emptyLine();
 }
 
@@ -190,13 +185,13 @@ bool CashCheck::summary()
     const qint64 net = f[1].amount - f[3].amount;
 
     emptyLine();
-    line(QCoreApplication::translate("CashCheck", "trung bình"), amountText(bills), amountText(average(net, bills)));
+    line(QCoreApplication::translate("CashCheck", "trung bình"), FormatAmount(bills), FormatAmount(average(net, bills)));
     if (s.DspTblinwon)
-        line(QCoreApplication::translate("CashCheck", "người Giá trung bình"), amountText(guests), amountText(average(net, guests)));
+        line(QCoreApplication::translate("CashCheck", "người Giá trung bình"), FormatAmount(guests), FormatAmount(average(net, guests)));
     emptyLine();
-    line(QCoreApplication::translate("CashCheck", "tiền mặt Thay đổi"), {}, amountText(drawer + f[6].amount));
+    line(QCoreApplication::translate("CashCheck", "tiền mặt Thay đổi"), {}, FormatAmount(drawer + f[6].amount));
     if (s.useGiftGB)
-        line(QCoreApplication::translate("CashCheck", "Phiếu Số lượng"), {}, amountText(vouchers));
+        line(QCoreApplication::translate("CashCheck", "Phiếu Số lượng"), {}, FormatAmount(vouchers));
     else
         emptyLine();
     emptyLine();
@@ -204,18 +199,18 @@ bool CashCheck::summary()
     emptyLine();
     if (!s.NoAllSale) {
         figureLine(QCoreApplication::translate("CashCheck", "-Giảm giá"), f[2]);
-        line(QCoreApplication::translate("CashCheck", "-Giảm giá "), amountText(f[3].count - f[2].count), amountText(f[3].amount - f[2].amount));
+        line(QCoreApplication::translate("CashCheck", "-Giảm giá "), FormatAmount(f[3].count - f[2].count), FormatAmount(f[3].amount - f[2].amount));
         figureLine(QCoreApplication::translate("CashCheck", "Tổng giảm giá"), f[3]);
     }
     emptyLine();
-    line(QCoreApplication::translate("CashCheck", "Số tiền trước thuế "), {}, amountText(f[1].amount - f[3].amount - f[4].amount - f[5].amount));
+    line(QCoreApplication::translate("CashCheck", "Số tiền trước thuế "), {}, FormatAmount(f[1].amount - f[3].amount - f[4].amount - f[5].amount));
     if (s.vatGB != 0)
         figureLine(QCoreApplication::translate("CashCheck", "Số tiền sau thuế"), f[4]);
-    line(QCoreApplication::translate("CashCheck", "Tổng số đơn hàng"), {}, amountText(net));
+    line(QCoreApplication::translate("CashCheck", "Tổng số đơn hàng"), {}, FormatAmount(net));
     emptyLine();
-    line(QCoreApplication::translate("CashCheck", "đăng ký thay đổi"), {}, amountText(registered->count));
-    line(QCoreApplication::translate("CashCheck", "POS Thay đổi"), {}, amountText(registered->amount));
-    line(QCoreApplication::translate("CashCheck", "tiền dư thừa/ thiếu"), {}, amountText(registered->count - registered->amount));
+    line(QCoreApplication::translate("CashCheck", "đăng ký thay đổi"), {}, FormatAmount(registered->count));
+    line(QCoreApplication::translate("CashCheck", "POS Thay đổi"), {}, FormatAmount(registered->amount));
+    line(QCoreApplication::translate("CashCheck", "tiền dư thừa/ thiếu"), {}, FormatAmount(registered->count - registered->amount));
     emptyLine();
     figureLine(QCoreApplication::translate("CashCheck", "tiền mặt"), f[6]);
     figureLine(QCoreApplication::translate("CashCheck", "Thẻ Card"), f[7]);
@@ -243,7 +238,7 @@ bool CashCheck::salesDetail()
     if (!rows)
         return failed(rows.error());
     const auto sumLine = [this](const QString &caption, qint64 qty, qint64 amount, qint64 discount) {
-        m_lines << CashCheckLine {caption, {amountText(qty), amountText(amount), amountText(discount)}};
+        m_lines << CashCheckLine {caption, {FormatAmount(qty), FormatAmount(amount), FormatAmount(discount)}};
     };
     const QString groupTotal = QCoreApplication::translate("CashCheck", "==Tổng Phân loại==");
     qint64 groupQty = 0, groupAmount = 0, groupDiscount = 0;
@@ -282,7 +277,7 @@ bool CashCheck::shortSummary()
     if (!sums)
         return failed(sums.error());
     const auto [total, discount, vat] = *sums;
-    line(QCoreApplication::translate("CashCheck", "tổng Bán hàng"), {}, amountText(m_terminal.settings.vatGB == 1 ? total - discount - vat : total - discount));
+    line(QCoreApplication::translate("CashCheck", "tổng Bán hàng"), {}, FormatAmount(m_terminal.settings.vatGB == 1 ? total - discount - vat : total - discount));
     return true;
 }
 
@@ -295,11 +290,11 @@ bool CashCheck::productQuantities()
         return failed(rows.error());
     qint64 qty = 0;
     for (const ProductFigure &row : *rows) {
-        line(row.name.left(30), amountText(row.qty));
+        line(row.name.left(30), FormatAmount(row.qty));
         qty += row.qty;
     }
     emptyLine();
-    line(QCoreApplication::translate("CashCheck", "T o t a l"), amountText(qty));
+    line(QCoreApplication::translate("CashCheck", "T o t a l"), FormatAmount(qty));
     return true;
 }
 
@@ -325,16 +320,16 @@ bool CashCheck::perCashier()
         const qint64 bills = f[2].count;
         const qint64 guests = f[1].count;
         const qint64 net = f[2].amount - f[4].amount;
-        line(QCoreApplication::translate("CashCheck", "Trung bình "), amountText(bills), amountText(average(net, bills)));
+        line(QCoreApplication::translate("CashCheck", "Trung bình "), FormatAmount(bills), FormatAmount(average(net, bills)));
         if (s.DspTblinwon)
-            line(QCoreApplication::translate("CashCheck", "người trung bình"), amountText(guests), amountText(average(net, guests)));
+            line(QCoreApplication::translate("CashCheck", "người trung bình"), FormatAmount(guests), FormatAmount(average(net, guests)));
         figureLine(QCoreApplication::translate("CashCheck", "Tổng số tiền"), f[2]);
         figureLine(QCoreApplication::translate("CashCheck", "Tổng Giảm giá"), f[4]);
         if (s.vatGB != 0)
             figureLine(QCoreApplication::translate("CashCheck", "Số tiền sau thuế"), f[5]);
         if (s.CalcSvcPay)
             figureLine(QCoreApplication::translate("CashCheck", "Phí dịch vụ"), f[6]);
-        line(QCoreApplication::translate("CashCheck", "Tổng số đơn hàng "), {}, amountText(net));
+        line(QCoreApplication::translate("CashCheck", "Tổng số đơn hàng "), {}, FormatAmount(net));
         figureLine(QCoreApplication::translate("CashCheck", "tiền mặt"), f[7]);
         figureLine(QCoreApplication::translate("CashCheck", "Thẻ Card"), f[8]);
         if (s.CalcGift)
@@ -357,13 +352,13 @@ bool CashCheck::perCategory()
     qint64 qty = 0, amount = 0, discount = 0;
     for (const ProductFigure &row : *rows) {
         m_lines << CashCheckLine {row.name.left(16),
-                                  {amountText(row.qty), amountText(row.amount), amountText(row.discount)}};
+                                  {FormatAmount(row.qty), FormatAmount(row.amount), FormatAmount(row.discount)}};
         qty += row.qty;
         amount += row.amount;
         discount += row.discount;
     }
     emptyLine();
-    m_lines << CashCheckLine {QCoreApplication::translate("CashCheck", "T o t a l"), {amountText(qty), amountText(amount), amountText(discount)}};
+    m_lines << CashCheckLine {QCoreApplication::translate("CashCheck", "T o t a l"), {FormatAmount(qty), FormatAmount(amount), FormatAmount(discount)}};
     return true;
 }
 
@@ -394,10 +389,10 @@ bool CashCheck::perHour()
         start = 0;
     for (int i = 0; i < 24; ++i) {
         const int hour = (start + i) % 24;
-        line(QString::number(hour) + QLatin1Char('~') + QString::number(hour + 1), amountText(guests[hour]),
-             amountText(amounts[hour]));
+        line(QString::number(hour) + QLatin1Char('~') + QString::number(hour + 1), FormatAmount(guests[hour]),
+             FormatAmount(amounts[hour]));
     }
-    line(QCoreApplication::translate("CashCheck", "T o t a l"), amountText(totalGuests), amountText(totalAmount));
+    line(QCoreApplication::translate("CashCheck", "T o t a l"), FormatAmount(totalGuests), FormatAmount(totalAmount));
     return true;
 }
 

@@ -69,6 +69,16 @@ std::array<BillFigure, N> readFigures(const QSqlQuery &query)
 
 const QString Sale = QStringLiteral("PANMEGB = :sale");
 
+// The day's lines of the terminal that meet `condition`, summed per product
+// and line name: the product reports join the catalogue to these few rows
+// rather than to every line of the day.
+QString perProduct(SaleTables tables, const QString &condition)
+{
+    return QStringLiteral("SELECT STOCKCODE, STOCKNAME, SUM(QTY) AS QTY, SUM(AMOUNT) AS AMOUNT, SUM(DCAMT) AS DCAMT"
+                          " FROM %1 WHERE MJDT = :mjdt AND POSNO = :posno AND %2 GROUP BY STOCKCODE, STOCKNAME")
+        .arg(linesTable(tables), condition);
+}
+
 } // namespace
 
 StoreResult<SummaryFigures> CashCheckStore::summary(SaleTables tables, const QString &date, int posNo)
@@ -229,13 +239,11 @@ StoreResult<QList<ProductFigure>> CashCheckStore::salesByProduct(SaleTables tabl
     QSqlQuery query(m_db);
     const QString error = run(
         query,
-        QStringLiteral("SELECT A.STOCKCODE, A.STOCKNAME, SUM(A.QTY), SUM(A.AMOUNT), SUM(A.DCAMT), B.GUBUNCODE,"
-                       " C.GUBUNNAME FROM %1 A LEFT OUTER JOIN HSTOCK B ON A.STOCKCODE = B.STOCKCODE"
+        QStringLiteral("SELECT A.STOCKCODE, A.STOCKNAME, A.QTY, A.AMOUNT, A.DCAMT, B.GUBUNCODE, C.GUBUNNAME"
+                       " FROM (%1) A LEFT OUTER JOIN HSTOCK B ON A.STOCKCODE = B.STOCKCODE"
                        " LEFT OUTER JOIN HSTOCKGOO C ON C.GUBUNCODE = B.GUBUNCODE"
-                       " WHERE A.MJDT = :mjdt AND A.POSNO = :posno AND A.PANMEGB = :sale"
-                       " GROUP BY B.GUBUNCODE, C.GUBUNNAME, A.STOCKCODE, A.STOCKNAME"
                        " ORDER BY B.GUBUNCODE, A.STOCKCODE")
-            .arg(linesTable(tables)),
+            .arg(perProduct(tables, QStringLiteral("PANMEGB = :sale"))),
         {{"mjdt", date}, {"posno", posNo}, {"sale", GetVietnam().V_PANME}});
     if (!error.isEmpty())
         return StoreResult<QList<ProductFigure>>::failure(error);
@@ -260,11 +268,10 @@ StoreResult<QList<ProductFigure>> CashCheckStore::quantitiesByProduct(SaleTables
     Transaction tx(m_db);
     QSqlQuery query(m_db);
     const QString error = run(query,
-                              QStringLiteral("SELECT A.STOCKCODE, B.STOCKNAME, SUM(A.QTY) FROM %1 A"
+                              QStringLiteral("SELECT A.STOCKCODE, B.STOCKNAME, SUM(A.QTY) FROM (%1) A"
                                              " JOIN HSTOCK B ON A.STOCKCODE = B.STOCKCODE"
-                                             " WHERE A.MJDT = :mjdt AND A.POSNO = :posno AND A.PANMEGB <> :cancel"
                                              " GROUP BY A.STOCKCODE, B.STOCKNAME ORDER BY A.STOCKCODE")
-                                  .arg(linesTable(tables)),
+                                  .arg(perProduct(tables, QStringLiteral("PANMEGB <> :cancel"))),
                               {{"mjdt", date}, {"posno", posNo}, {"cancel", GetVietnam().V_CANCEL}});
     if (!error.isEmpty())
         return StoreResult<QList<ProductFigure>>::failure(error);
@@ -285,11 +292,10 @@ StoreResult<QList<ProductFigure>> CashCheckStore::salesByCategory(SaleTables tab
     QSqlQuery query(m_db);
     const QString error = run(query,
                               QStringLiteral("SELECT C.GUBUNCODE, C.GUBUNNAME, SUM(A.QTY), SUM(A.AMOUNT),"
-                                             " SUM(A.DCAMT) FROM %1 A JOIN HSTOCK B ON A.STOCKCODE = B.STOCKCODE"
+                                             " SUM(A.DCAMT) FROM (%1) A JOIN HSTOCK B ON A.STOCKCODE = B.STOCKCODE"
                                              " JOIN HSTOCKGOO C ON B.GUBUNCODE = C.GUBUNCODE"
-                                             " WHERE A.MJDT = :mjdt AND A.POSNO = :posno AND A.PANMEGB = :sale"
                                              " GROUP BY C.GUBUNCODE, C.GUBUNNAME ORDER BY C.GUBUNCODE")
-                                  .arg(linesTable(tables)),
+                                  .arg(perProduct(tables, QStringLiteral("PANMEGB = :sale"))),
                               {{"mjdt", date}, {"posno", posNo}, {"sale", GetVietnam().V_PANME}});
     if (!error.isEmpty())
         return StoreResult<QList<ProductFigure>>::failure(error);
