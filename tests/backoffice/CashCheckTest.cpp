@@ -342,6 +342,18 @@ TEST_F(CashCheckTest, ChoiceDateAndKeypad)
     EXPECT_EQ(date, QStringLiteral("20002603"));
 }
 
+// A float that cannot be read stops the report where it is, with the
+// database's reason on the message line.
+TEST_F(CashCheckTest, AReadErrorStopsTheReportWithItsReason)
+{
+    fillDay();
+    t.exec(QStringLiteral("DROP TABLE READYAMT"));
+    EXPECT_FALSE(check.show(CashCheck::Summary, QStringLiteral("20260302")));
+    EXPECT_TRUE(check.message().startsWith(QStringLiteral("Có bất kỳ lỗi : "))) << check.message().toStdString();
+    EXPECT_TRUE(check.message().contains(QStringLiteral("READYAMT"))) << check.message().toStdString();
+    EXPECT_EQ(shown(check), QStringList {QStringLiteral("PosNO : 1|||")});
+}
+
 // A generated busy day on two terminals: each terminal's report holds the
 // figures the generator wrote for it.
 TEST_F(CashCheckTest, GeneratedDayAddsUp)
