@@ -1,34 +1,40 @@
 #include "backoffice/CashCheck.h"
+#include "core/Database.h"
 #include "core/Terminal.h"
 #include "support/FakeClock.h"
 #include "support/SalesDayGenerator.h"
-#include "support/TestDatabase.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 // A generated business day of 5,000 bills and 50,000 lines over two
-// terminals in the embedded demo database, written once per run: either
+// terminals in an embedded demo shop database, written once per run: either
 // still open (the working sale tables) or closed (the history tables).
 struct BusyDay
 {
-    explicit BusyDay(bool history) : database(std::make_unique<TestDatabase>(true))
+    explicit BusyDay(bool history)
     {
-        if (!database->ok()) {
-            error = database->error();
-            return;
-        }
+        const QString path = folder.path() + QStringLiteral("/POS_STOCK_V3.FDB");
         SalesDayPlan plan;
         plan.date = Date;
         plan.history = history;
-        error = fillSalesDay(database->handle(), plan);
+        error = createDemoShopFile(path);
+        if (error.isEmpty())
+            error = fillSalesDayFile(path, plan);
+        if (!error.isEmpty())
+            return;
+        DatabaseLocation location;
+        location.filePath = path;
+        if (const StoreResult<> opened = database.open(location); !opened)
+            error = opened.error();
     }
 
     static inline const QString Date = QStringLiteral("20260302");
-    std::unique_ptr<TestDatabase> database;
+    QTemporaryDir folder;
+    Database database;
     QString error;
 };
 
@@ -53,7 +59,7 @@ void BM_CashCheckReport(benchmark::State &state)
     }
     FakeClock clock(QDateTime(QDate(2026, 3, 2), QTime(15, 0)));
     Terminal terminal(clock);
-    terminal.db = &day.database->db();
+    terminal.db = &day.database;
     terminal.settings.CurPosNo = QStringLiteral("1");
     terminal.settings.vatGB = 1;
     terminal.settings.DspTblinwon = true;

@@ -1,6 +1,7 @@
 #include "SalesDayGenerator.h"
 
 #include "core/Database.h"
+#include "core/SchemaFiles.h"
 #include "core/VietnameseWords.h"
 
 #include <QDate>
@@ -313,4 +314,19 @@ QString fillSalesDayFile(const QString &path, const SalesDayPlan &plan, QMap<int
     if (const StoreResult<> opened = database.open(location); !opened)
         return opened.error();
     return fillSalesDay(database.handle(), plan, tally);
+}
+
+QString createDemoShopFile(const QString &path)
+{
+    StoreResult<> built = Database::createFile(path);
+    Database database;
+    DatabaseLocation location;
+    location.filePath = path;
+    if (built)
+        built = database.open(location);
+    if (built)
+        built = database.runScript(SchemaFiles::schemaScript());
+    if (built)
+        built = database.runScript(SchemaFiles::demoScript());
+    return built ? QString() : built.error();
 }

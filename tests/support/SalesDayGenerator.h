@@ -61,3 +61,8 @@ QString fillSalesDay(QSqlDatabase db, const SalesDayPlan &plan, QMap<int, SalesD
 // The same for a database file opened with the embedded engine (for a
 // benchmark that prepares a file and then runs the till's code on it).
 QString fillSalesDayFile(const QString &path, const SalesDayPlan &plan, QMap<int, SalesDayTally> *tally = nullptr);
+
+// Creates a new database file at `path` with the till's tables and the demo
+// shop (whose catalogue the generated day sells); the error text, empty on
+// success.
+QString createDemoShopFile(const QString &path);
