@@ -76,6 +76,7 @@ bool CashCheck::show(int report, const QString &date)
     m_message.clear();
     m_date = date.trimmed().isEmpty() ? m_terminal.clock->now().toString(QStringLiteral("yyyyMMdd")) : date.trimmed();
     if (report < 0 || report >= ReportCount) {
+        m_report = -1; // nothing shown, nothing to print
         m_message = QCoreApplication::translate("CashCheck", "lựa chọn.");
         return false;
     }
