@@ -79,6 +79,193 @@
     </message>
 </context>
 <context>
+    <name>CashCheck</name>
+    <message>
+        <source> Lịch sử bán hàng </source>
+        <translation> Sales history </translation>
+    </message>
+    <message>
+        <source>Chi tiết bán hàng </source>
+        <translation>Sales detail </translation>
+    </message>
+    <message>
+        <source>Tóm tắt bán hàng </source>
+        <translation>Sales summary </translation>
+    </message>
+    <message>
+        <source>Số lượng sản phẩm</source>
+        <translation>Product quantities</translation>
+    </message>
+    <message>
+        <source>Người tính tiền</source>
+        <translation>Cashiers</translation>
+    </message>
+    <message>
+        <source>Loại sản phẩm </source>
+        <translation>Product categories </translation>
+    </message>
+    <message>
+        <source>Thời gian bán hàng</source>
+        <translation>Sales by hour</translation>
+    </message>
+    <message>
+        <source>lựa chọn.</source>
+        <translation>Choose a report.</translation>
+    </message>
+    <message>
+        <source>PosNO : </source>
+        <translation>PosNO : </translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation>An error occurred : </translation>
+    </message>
+    <message>
+        <source>Tiền chuẩn bị</source>
+        <translation>Opening float</translation>
+    </message>
+    <message>
+        <source>trung bình</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>người Giá trung bình</source>
+        <translation>Average per guest</translation>
+    </message>
+    <message>
+        <source>tiền mặt Thay đổi</source>
+        <translation>Cash in drawer</translation>
+    </message>
+    <message>
+        <source>Phiếu Số lượng</source>
+        <translation>Vouchers sold</translation>
+    </message>
+    <message>
+        <source>Tổng số tiền</source>
+        <translation>Sales total</translation>
+    </message>
+    <message>
+        <source>-Giảm giá</source>
+        <translation>-Discount</translation>
+    </message>
+    <message>
+        <source>-Giảm giá </source>
+        <translation>-Other discount</translation>
+    </message>
+    <message>
+        <source>Tổng giảm giá</source>
+        <translation>Total discount</translation>
+    </message>
+    <message>
+        <source>Số tiền trước thuế </source>
+        <translation>Amount before tax </translation>
+    </message>
+    <message>
+        <source>Số tiền sau thuế</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Tổng số đơn hàng</source>
+        <translation>Net sales</translation>
+    </message>
+    <message>
+        <source>đăng ký thay đổi</source>
+        <translation>Registered cash</translation>
+    </message>
+    <message>
+        <source>POS Thay đổi</source>
+        <translation>POS cash</translation>
+    </message>
+    <message>
+        <source>tiền dư thừa/ thiếu</source>
+        <translation>Over / short</translation>
+    </message>
+    <message>
+        <source>tiền mặt</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Thẻ Card</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Phiếu quà tặng</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Chấn thương</source>
+        <translation>On account</translation>
+    </message>
+    <message>
+        <source>hủy</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>tiền mặt trở lại</source>
+        <translation>Cash refunds</translation>
+    </message>
+    <message>
+        <source>thẻ trở lại</source>
+        <translation>Card refunds</translation>
+    </message>
+    <message>
+        <source>==Tổng Phân loại==</source>
+        <translation>== Category total ==</translation>
+    </message>
+    <message>
+        <source>T o t a l</source>
+        <translation>T o t a l</translation>
+    </message>
+    <message>
+        <source>tổng Bán hàng</source>
+        <translation>Net sales</translation>
+    </message>
+    <message>
+        <source>tiền Chuẩn bị</source>
+        <translation>Opening float</translation>
+    </message>
+    <message>
+        <source>Trung bình </source>
+        <translation>Average </translation>
+    </message>
+    <message>
+        <source>người trung bình</source>
+        <translation>Average per guest</translation>
+    </message>
+    <message>
+        <source>Tổng Giảm giá</source>
+        <translation>Total discount</translation>
+    </message>
+    <message>
+        <source>Phí dịch vụ</source>
+        <translation>Service charge</translation>
+    </message>
+    <message>
+        <source>Tổng số đơn hàng </source>
+        <translation>Net sales </translation>
+    </message>
+    <message>
+        <source>Thời gian</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Số người</source>
+        <translation>Guests</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>tên phân biệt</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Số</source>
+        <translation>Qty</translation>
+    </message>
+</context>
+<context>
     <name>CashDrawer</name>
     <message>
         <source>không có quyền.</source>
@@ -4073,6 +4260,33 @@ price</translation>
     <message>
         <source>vi_VN</source>
         <translation>en_GB</translation>
+    </message>
+</context>
+<context>
+    <name>TfmCashCheck</name>
+    <message>
+        <source>Kiểm tra tiền mặt</source>
+        <translation>Cash check</translation>
+    </message>
+    <message>
+        <source>Lịch</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Xem</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation>An error occurred : </translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,193 @@
     </message>
 </context>
 <context>
+    <name>CashCheck</name>
+    <message>
+        <source> Lịch sử bán hàng </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chi tiết bán hàng </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tóm tắt bán hàng </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số lượng sản phẩm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Người tính tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loại sản phẩm </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thời gian bán hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lựa chọn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PosNO : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation type="unfinished">Có lỗi : </translation>
+    </message>
+    <message>
+        <source>Tiền chuẩn bị</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trung bình</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>người Giá trung bình</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiền mặt Thay đổi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phiếu Số lượng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tổng số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-Giảm giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-Giảm giá </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tổng giảm giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền trước thuế </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền sau thuế</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tổng số đơn hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>đăng ký thay đổi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POS Thay đổi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiền dư thừa/ thiếu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiền mặt</source>
+        <translation type="unfinished">Tiền mặt</translation>
+    </message>
+    <message>
+        <source>Thẻ Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phiếu quà tặng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chấn thương</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hủy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiền mặt trở lại</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thẻ trở lại</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>==Tổng Phân loại==</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T o t a l</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tổng Bán hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiền Chuẩn bị</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trung bình </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>người trung bình</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tổng Giảm giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phí dịch vụ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tổng số đơn hàng </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thời gian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số người</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tên phân biệt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CashDrawer</name>
     <message>
         <source>không có quyền.</source>
@@ -4069,6 +4256,33 @@ món</source>
     <message>
         <source>vi_VN</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmCashCheck</name>
+    <message>
+        <source>Kiểm tra tiền mặt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lịch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation type="unfinished">Có lỗi : </translation>
     </message>
 </context>
 <context>

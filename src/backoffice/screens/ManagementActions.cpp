@@ -1,5 +1,6 @@
 #include "backoffice/screens/ManagementActions.h"
 
+#include "backoffice/screens/TfmCashCheck.h"
 #include "backoffice/screens/TfmInOut.h"
 #include "backoffice/screens/TfmJournal.h"
 #include "backoffice/screens/TfmManage.h"
@@ -36,6 +37,12 @@ void registerManagementActions(Terminal &terminal, SystemActions &system, QWidge
     // The management menu asks for the cash in/out right before it runs this.
     actions->set(QStringLiteral("TfmInOut"), [&terminal, &system, owner] {
         TfmInOut dialog(terminal, system, owner);
+        dialog.exec();
+    });
+    // The cash check only reads: it asks for no right (menu button 20,
+    // function 33).
+    actions->set(QStringLiteral("TfmCashCheck"), [&terminal, owner] {
+        TfmCashCheck dialog(terminal, owner);
         dialog.exec();
     });
     // The owner's journal, from the cash in/out screen and the management menu.

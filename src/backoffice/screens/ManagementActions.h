@@ -15,6 +15,8 @@ struct Terminal;
 // - past sales: "TfmSaleDel" (and "TfmSaleDel:cash", the cash filter
 //   chosen) and "TfmrePrint", each behind its right, "TfmSimpleRec" and
 //   "TfmSaleCalendar";
+// - "TfmInOut", "TfmJournal": cash in/out and the owner's journal;
+// - "TfmCashCheck": the cash check and sales inquiry;
 // - "Tfrexit": the exit dialog, run by `exitDialog`.
 // `drawer` is the receipt printer the menu's drawer function kicks (may be
 // null); `parent` is the window the dialogs open over.
