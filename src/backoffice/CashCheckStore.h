@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backoffice/SaleTables.h"
 #include "core/StoreResult.h"
 
 #include <QList>
@@ -8,10 +9,6 @@
 
 #include <array>
 #include <optional>
-
-// Which pair of sale tables a date's bills and lines are read from: the open
-// day's working tables or the history tables the day close moves them to.
-enum class SaleTables { OpenDay, History };
 
 // One figure of a day: how many bills and their amount.
 struct BillFigure

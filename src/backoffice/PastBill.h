@@ -1,10 +1,9 @@
 #pragma once
 
+#include "backoffice/SaleTables.h"
+
 #include <QString>
 
-// Which pair of sale tables a bill lives in: the open day's (HSALETOTAL /
-// HSALE) or, once its day is closed, the history (WHSALETOTAL / WHSALE).
-enum class SaleTables { OpenDay, History };
 
 // One settled bill as the past-sales screens list it. The key is the
 // business date, the terminal and the bill number.
