@@ -2,10 +2,14 @@
 
 #include "backoffice/CashCount.h"
 #include "backoffice/DayClose.h"
+#include "backoffice/LoginLogic.h"
+#include "core/DayLog.h"
 #include "core/VietnameseWords.h"
 
 #include <QSqlQuery>
+#include <QFile>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -335,6 +339,61 @@ TEST_F(DayCloseTest, CountByNote)
     // Typing the amount again drops the note count.
     close->keyPress(QStringLiteral("CLEAR"));
     EXPECT_FALSE(close->noteCount().has_value());
+}
+
+// A day that was never closed is named at the next login before the
+// archive: "Yes" holds the archive back and the close of that date settles
+// only its sales; "No" archives at once and says so in the day's log.
+TEST_F(DayCloseTest, ForgottenDayAtTheNextLogin)
+{
+    QTemporaryDir home;
+    DayLog log(home.path(), clock);
+    terminal.log = &log;
+    clock.set(QDateTime(QDate(2026, 3, 3), QTime(8, 0, 0)));
+    terminal.settings.UseSale24 = true;
+    for (const bool closeIt : {true, false}) {
+        SCOPED_TRACE(closeIt);
+        t.exec(QStringLiteral("DELETE FROM WHSALETOTAL"));
+        t.exec(QStringLiteral("DELETE FROM WHSALE"));
+        bill(1, 1, 100000, 0);                                                    // 2 March, never closed
+        bill(1, 2, 20000, 0, 0, {}, {}, GetVietnam().V_PANME, QStringLiteral("20260303")); // today
+        prompter.texts.clear();
+        prompter.answers = {closeIt ? ModalResult::mrOK : ModalResult::mrCancel};
+        LoginLogic login(terminal, system, 0);
+        login.FormShow();
+        ASSERT_FALSE(prompter.texts.isEmpty());
+        EXPECT_EQ(prompter.texts.first(),
+                  QStringLiteral("Ngày bán hàng 2026-03-02 chưa được kết thúc.\rKết thúc ngày đó bây giờ?"));
+        EXPECT_EQ(terminal.day.SaleOrigin, QStringLiteral("20260303"));
+        if (!closeIt) {
+            EXPECT_TRUE(login.forgottenDays().isEmpty());
+            EXPECT_EQ(count("SELECT COUNT(*) FROM WHSALETOTAL WHERE MJDT = '20260302'"), 1);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM CLOSESALE WHERE INPUTDT = '20260302'"), 1); // the earlier pass's
+            QFile file(log.filePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromUtf8(file.readAll())
+                            .contains(QStringLiteral("Business date(s) 20260302 archived at login without a day close.")));
+            continue;
+        }
+        ASSERT_EQ(login.forgottenDays(), QStringList {QStringLiteral("20260302")});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM WHSALETOTAL"), 0); // nothing archived yet
+
+        auto close = screen();
+        close->setForgottenDay(QStringLiteral("20260302"));
+        ASSERT_TRUE(close->lookup());
+        EXPECT_EQ(close->figures().Cash, 100000);
+        ASSERT_TRUE(close->closeDay());
+        login.archiveAfterLogin();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CLOSESALE WHERE INPUTDT = '20260302' AND CASH = 100000 AND SALEGB = '1'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM WHSALETOTAL WHERE MJDT = '20260302' AND SALEDT = '20260303'"), 1);
+        // Today's sale and today's open day are left alone.
+        EXPECT_EQ(count("SELECT COUNT(*) FROM HSALETOTAL WHERE MJDT = '20260303'"), 1);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM TIMEORIGIN WHERE POSNO = 1 AND GMZ = '1' AND CLOSEDAY = '20260302'"), 1);
+        EXPECT_EQ(terminal.day.SaleOrigin, QStringLiteral("20260303"));
+        EXPECT_EQ(terminal.day.OpenStatus, QStringLiteral("1"));
+        t.exec(QStringLiteral("DELETE FROM HSALETOTAL"));
+        t.exec(QStringLiteral("DELETE FROM HSALE"));
+    }
 }
 
 }
