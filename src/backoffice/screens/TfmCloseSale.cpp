@@ -21,15 +21,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString caption(const char *text)
-{
-    return QCoreApplication::translate("TfmCloseSale", text);
-}
-
-} // namespace
-
 TfmCloseSale::TfmCloseSale(Terminal &terminal, SystemActions &system, QWidget *parent, const QString &forgottenDay)
     : TouchDialog(parent), m_terminal(terminal), m_system(system), m_logic(terminal)
 {
@@ -71,9 +62,9 @@ TfmCloseSale::TfmCloseSale(Terminal &terminal, SystemActions &system, QWidget *p
     auto *head = new QHBoxLayout;
     head->addWidget(title);
     head->addStretch(1);
-    head->addWidget(new QLabel(caption("Ngày"), this));
+    head->addWidget(new QLabel(QCoreApplication::translate("TfmCloseSale", "Ngày"), this));
     head->addWidget(DT1);
-    head->addWidget(new QLabel(caption("Nhân viên"), this));
+    head->addWidget(new QLabel(QCoreApplication::translate("TfmCloseSale", "Nhân viên"), this));
     head->addWidget(ComboBox1);
 
     // The figures: label, count, amount.
@@ -91,20 +82,20 @@ TfmCloseSale::TfmCloseSale(Terminal &terminal, SystemActions &system, QWidget *p
         return label;
     };
     lReady = figure("lReady");
-    addRow(caption("Chuẩn bị tiền"), nullptr, lReady);
-    addRow(caption("tiền mặt"), lCashCnt = figure("lCashCnt"), lCash = figure("lCash"));
-    addRow(caption("Thẻ tín dụng"), lCreditCnt = figure("lCreditCnt"), lCredit = figure("lCredit"));
-    addRow(caption("Phiếu quà tặng"), lGiftCnt = figure("lGiftCnt"), lGiftAmt = figure("lGiftAmt"));
-    addRow(caption("P O I N T"), lPointCnt = figure("lPointCnt"), lPointAMt = figure("lPointAMt"));
-    addRow(caption("Chấn thương"), lDivCnt = figure("lDivCnt"), lDivAmt = figure("lDivAmt"));
-    addRow(caption("Giảm giá"), lSaleCnt = figure("lSaleCnt"), lSaleAmt = figure("lSaleAmt"));
-    addRow(caption("Phục vụ"), lSVCcnt = figure("lSVCcnt"), lSVCamt = figure("lSVCamt"));
-    addRow(caption("Mất"), lLossCnt = figure("lLossCnt"), lLossAmt = figure("lLossAmt"));
-    addRow(caption("gửi"), lInCnt = figure("lInCnt"), lInAmt = figure("lInAmt"));
-    addRow(caption("rút"), lOutCnt = figure("lOutCnt"), lBuyAmount = figure("lBuyAmount"));
-    m_giftRcvCaption = addRow(caption("hoàn trả"), nullptr, lGiftRcv = figure("lGiftRcv"));
-    addRow(caption("không hoàn trả"), nullptr, lGiftDiv = figure("lGiftDiv"));
-    m_cutCaption = addRow(caption("+Rút gọn"), nullptr, lCut = figure("lCut"));
+    addRow(QCoreApplication::translate("TfmCloseSale", "Chuẩn bị tiền"), nullptr, lReady);
+    addRow(QCoreApplication::translate("TfmCloseSale", "tiền mặt"), lCashCnt = figure("lCashCnt"), lCash = figure("lCash"));
+    addRow(QCoreApplication::translate("TfmCloseSale", "Thẻ tín dụng"), lCreditCnt = figure("lCreditCnt"), lCredit = figure("lCredit"));
+    addRow(QCoreApplication::translate("TfmCloseSale", "Phiếu quà tặng"), lGiftCnt = figure("lGiftCnt"), lGiftAmt = figure("lGiftAmt"));
+    addRow(QCoreApplication::translate("TfmCloseSale", "P O I N T"), lPointCnt = figure("lPointCnt"), lPointAMt = figure("lPointAMt"));
+    addRow(QCoreApplication::translate("TfmCloseSale", "Chấn thương"), lDivCnt = figure("lDivCnt"), lDivAmt = figure("lDivAmt"));
+    addRow(QCoreApplication::translate("TfmCloseSale", "Giảm giá"), lSaleCnt = figure("lSaleCnt"), lSaleAmt = figure("lSaleAmt"));
+    addRow(QCoreApplication::translate("TfmCloseSale", "Phục vụ"), lSVCcnt = figure("lSVCcnt"), lSVCamt = figure("lSVCamt"));
+    addRow(QCoreApplication::translate("TfmCloseSale", "Mất"), lLossCnt = figure("lLossCnt"), lLossAmt = figure("lLossAmt"));
+    addRow(QCoreApplication::translate("TfmCloseSale", "gửi"), lInCnt = figure("lInCnt"), lInAmt = figure("lInAmt"));
+    addRow(QCoreApplication::translate("TfmCloseSale", "rút"), lOutCnt = figure("lOutCnt"), lBuyAmount = figure("lBuyAmount"));
+    m_giftRcvCaption = addRow(QCoreApplication::translate("TfmCloseSale", "hoàn trả"), nullptr, lGiftRcv = figure("lGiftRcv"));
+    addRow(QCoreApplication::translate("TfmCloseSale", "không hoàn trả"), nullptr, lGiftDiv = figure("lGiftDiv"));
+    m_cutCaption = addRow(QCoreApplication::translate("TfmCloseSale", "+Rút gọn"), nullptr, lCut = figure("lCut"));
     grid->setColumnStretch(0, 1);
 
     // The three figures of the drawer side by side.
@@ -119,9 +110,9 @@ TfmCloseSale::TfmCloseSale(Terminal &terminal, SystemActions &system, QWidget *p
     lCounted = big("lCounted");
     lAmount = big("lAmount");
     auto *drawer = new QGridLayout;
-    drawer->addWidget(new QLabel(caption("Tiền phải có"), this), 0, 0);
-    drawer->addWidget(new QLabel(caption("Tiền đếm được"), this), 0, 1);
-    drawer->addWidget(new QLabel(caption("Chênh lệch"), this), 0, 2);
+    drawer->addWidget(new QLabel(QCoreApplication::translate("TfmCloseSale", "Tiền phải có"), this), 0, 0);
+    drawer->addWidget(new QLabel(QCoreApplication::translate("TfmCloseSale", "Tiền đếm được"), this), 0, 1);
+    drawer->addWidget(new QLabel(QCoreApplication::translate("TfmCloseSale", "Chênh lệch"), this), 0, 2);
     drawer->addWidget(lTotal, 1, 0);
     drawer->addWidget(lCounted, 1, 1);
     drawer->addWidget(lAmount, 1, 2);
@@ -141,7 +132,7 @@ TfmCloseSale::TfmCloseSale(Terminal &terminal, SystemActions &system, QWidget *p
     amountFont.setPointSize(20);
     Edit1->setFont(amountFont);
     Edit1->installEventFilter(this);
-    sbCount = touchButton(QStringLiteral("sbCount"), caption("Đếm tiền"));
+    sbCount = touchButton(QStringLiteral("sbCount"), QCoreApplication::translate("TfmCloseSale", "Đếm tiền"));
     connect(sbCount, &QPushButton::clicked, this, &TfmCloseSale::sbCountClick);
     sbCount->setVisible(terminal.settings.CountCashByNote);
 
@@ -149,7 +140,7 @@ TfmCloseSale::TfmCloseSale(Terminal &terminal, SystemActions &system, QWidget *p
     counted->addWidget(Edit1, 1);
     counted->addWidget(sbCount);
     auto *right = new QVBoxLayout;
-    right->addWidget(new QLabel(caption("Tiền mặt hiện tại"), this));
+    right->addWidget(new QLabel(QCoreApplication::translate("TfmCloseSale", "Tiền mặt hiện tại"), this));
     right->addLayout(counted);
     right->addLayout(touchKeypad([this](const QString &key) { keyClick(key); }));
     right->addStretch(1);
@@ -159,12 +150,12 @@ TfmCloseSale::TfmCloseSale(Terminal &terminal, SystemActions &system, QWidget *p
     body->addSpacing(16);
     body->addLayout(right, 2);
 
-    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), caption("Tra cứu"));
-    sbC = touchButton(QStringLiteral("sbC"), caption("Đổi thu ngân"));
-    cbZ = touchButton(QStringLiteral("cbZ"), caption("Kết thúc ngày"));
-    SpeedButton7 = touchButton(QStringLiteral("SpeedButton7"), caption("In"));
-    BitBtn1 = touchButton(QStringLiteral("BitBtn1"), caption("Hạn chót hủy bỏ"));
-    SpeedButton6 = touchButton(QStringLiteral("SpeedButton6"), caption("Đóng"));
+    SpeedButton1 = touchButton(QStringLiteral("SpeedButton1"), QCoreApplication::translate("TfmCloseSale", "Tra cứu"));
+    sbC = touchButton(QStringLiteral("sbC"), QCoreApplication::translate("TfmCloseSale", "Đổi thu ngân"));
+    cbZ = touchButton(QStringLiteral("cbZ"), QCoreApplication::translate("TfmCloseSale", "Kết thúc ngày"));
+    SpeedButton7 = touchButton(QStringLiteral("SpeedButton7"), QCoreApplication::translate("TfmCloseSale", "In"));
+    BitBtn1 = touchButton(QStringLiteral("BitBtn1"), QCoreApplication::translate("TfmCloseSale", "Hạn chót hủy bỏ"));
+    SpeedButton6 = touchButton(QStringLiteral("SpeedButton6"), QCoreApplication::translate("TfmCloseSale", "Đóng"));
     connect(SpeedButton1, &QPushButton::clicked, this, &TfmCloseSale::SpeedButton1Click);
     connect(sbC, &QPushButton::clicked, this, &TfmCloseSale::sbCClick);
     connect(cbZ, &QPushButton::clicked, this, &TfmCloseSale::cbZClick);
