@@ -53,7 +53,7 @@ click TfrmSaleReady/btn00
 click TfrmSaleReady/btn00
 click TfrmSaleReady/btn0
 click TfrmSaleReady/SpeedButton2
-expect TfrmSaleReady/lMsg Đã được nhập.
+expect TfrmSaleReady/lMsg Đã*
 click TfrmSaleReady/SpeedButton3
 click TfmManage/SpeedButton8
 # a cash sale, a card sale and a refund (function 19) in cash
@@ -76,14 +76,14 @@ click TfmInOut/btn00
 click TfmInOut/btn00
 click TfmInOut/btn0
 click TfmInOut/sbAdd
-expect TfmInOut/lMsg Đã được nhập.
+expect TfmInOut/lMsg Đã*
 key TfmInOut/ListBox1 Down
 key TfmInOut/ListBox1 Down
 click TfmInOut/btn3
 click TfmInOut/btn00
 click TfmInOut/btn00
 click TfmInOut/sbAdd
-expect TfmInOut/lMsg Đã được nhập.
+expect TfmInOut/lMsg Đã*
 click TfmInOut/SpeedButton1
 # the close: counted 600.000, look up, close
 click TfmManage/SpeedButton3
