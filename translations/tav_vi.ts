@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>tiền mặt</source>
-        <translation type="unfinished">Tiền mặt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Thẻ tín dụng</source>
@@ -4020,7 +4020,7 @@ món</source>
     </message>
     <message>
         <source>tiền mặt</source>
-        <translation type="unfinished">Tiền mặt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Thẻ tín dụng</source>

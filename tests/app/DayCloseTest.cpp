@@ -97,6 +97,7 @@ click TfmCloseSale/cbZ
 expect TfmMessage/lMsg Được bán giải quyết
 click TfmMessage/SpeedButton3
 click TfmCloseSale/SpeedButton6
+click TfmManage/SpeedButton8
 )";
 
 }
