@@ -251,6 +251,9 @@ bool DayClose::closeDay()
     }
     m_message = QCoreApplication::translate("DayClose", "Được bán giải quyết");
     PcmsMsg(m_terminal, m_message, MsgKind::Ok);
+    // The screen as on showing: a closed day offers only its cancel.
+    if (dayClosed())
+        m_message = closedText();
     m_picked = initialDate();
     lookup();
     return true;

@@ -432,13 +432,16 @@ StoreResult<CloseCancelOutcome> DayCloseStore::cancelLastClose(std::optional<int
         return failed<CloseCancelOutcome>(query);
     query.clear();
 
-    JournalEntry row = journal;
-    row.Amount = outcome.overShort;
-    row.Before = outcome.closedDate;
-    if (row.What.isEmpty())
-        row.What = outcome.closedDate;
-    if (const StoreResult<int> written = JournalStore(m_db).append(row); !written)
-        return Result::failure(written.error());
+    // A cancel that found no close to take back records nothing.
+    if (outcome.closeFound) {
+        JournalEntry row = journal;
+        row.Amount = outcome.overShort;
+        row.Before = outcome.closedDate;
+        if (row.What.isEmpty())
+            row.What = outcome.closedDate;
+        if (const StoreResult<int> written = JournalStore(m_db).append(row); !written)
+            return Result::failure(written.error());
+    }
     if (!tx.commit())
         return failed<CloseCancelOutcome>(m_db);
     return outcome;

@@ -120,8 +120,8 @@ public:
     // batch goes back into the open day's tables when the history holds it,
     // its settlement row is deleted (cashier-change rows stay), TIMEORIGIN is
     // open again on the latest date of the open tables (`fallbackDate` when
-    // they are empty). The journal row's amount is the cancelled close's
-    // over/short. All or nothing.
+    // they are empty). The journal row, written only when a close was taken
+    // back, carries that close's over/short. All or nothing.
     StoreResult<CloseCancelOutcome> cancelLastClose(std::optional<int> posNo, const QString &closedDate,
                                                 const QString &fallbackDate, const JournalEntry &journal);
 
