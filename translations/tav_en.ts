@@ -4114,6 +4114,10 @@ price</translation>
         <source>Đóng</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Xem</source>
+        <translation>View</translation>
+    </message>
 </context>
 <context>
     <name>TfmDUAL</name>

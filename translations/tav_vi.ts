@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>tiền mặt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tiền mặt</translation>
     </message>
     <message>
         <source>Thẻ tín dụng</source>
@@ -4020,7 +4020,7 @@ món</source>
     </message>
     <message>
         <source>tiền mặt</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tiền mặt</translation>
     </message>
     <message>
         <source>Thẻ tín dụng</source>
@@ -4108,6 +4108,10 @@ món</source>
     </message>
     <message>
         <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xem</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

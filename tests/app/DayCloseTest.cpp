@@ -35,7 +35,7 @@ QStringList printed(const QString &home, const QString &suffix)
 qint64 amountOn(const QString &paper, const QString &label)
 {
     for (const QString &line : paper.split(QLatin1Char('\n'))) {
-        if (!line.trimmed().startsWith(label))
+        if (!line.trimmed().startsWith(label, Qt::CaseInsensitive))
             continue;
         const QStringList words = line.simplified().split(QLatin1Char(' '));
         return UnComma(words.last()).toLongLong();

@@ -7,6 +7,7 @@
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
 #include "printing/devices/PrinterOutput.h"
+#include "printing/devices/ReportPreviewDialog.h"
 #include "printing/devices/TerminalPrinters.h"
 #include "ui/Cursor.h"
 #include "ui/TfmCalendar.h"
@@ -156,17 +157,19 @@ TfmCloseSale::TfmCloseSale(Terminal &terminal, SystemActions &system, QWidget *p
     sbC = touchButton(QStringLiteral("sbC"), QCoreApplication::translate("TfmCloseSale", "Đổi thu ngân"));
     cbZ = touchButton(QStringLiteral("cbZ"), QCoreApplication::translate("TfmCloseSale", "Kết thúc ngày"));
     SpeedButton7 = touchButton(QStringLiteral("SpeedButton7"), QCoreApplication::translate("TfmCloseSale", "In"));
+    sbPreview = touchButton(QStringLiteral("sbPreview"), QCoreApplication::translate("TfmCloseSale", "Xem"));
     BitBtn1 = touchButton(QStringLiteral("BitBtn1"), QCoreApplication::translate("TfmCloseSale", "Hạn chót hủy bỏ"));
     SpeedButton6 = touchButton(QStringLiteral("SpeedButton6"), QCoreApplication::translate("TfmCloseSale", "Đóng"));
     connect(SpeedButton1, &QPushButton::clicked, this, &TfmCloseSale::SpeedButton1Click);
     connect(sbC, &QPushButton::clicked, this, &TfmCloseSale::sbCClick);
     connect(cbZ, &QPushButton::clicked, this, &TfmCloseSale::cbZClick);
     connect(SpeedButton7, &QPushButton::clicked, this, &TfmCloseSale::SpeedButton7Click);
+    connect(sbPreview, &QPushButton::clicked, this, &TfmCloseSale::sbPreviewClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TfmCloseSale::BitBtn1Click);
     connect(SpeedButton6, &QPushButton::clicked, this, &TfmCloseSale::SpeedButton6Click);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {SpeedButton1, sbC, cbZ, SpeedButton7, BitBtn1, SpeedButton6}) {
-        b->setMinimumHeight(TouchButtonHeight);
+    for (QPushButton *b : {SpeedButton1, sbC, cbZ, SpeedButton7, sbPreview, BitBtn1, SpeedButton6}) {
+        b->setMinimumSize(120, TouchButtonHeight);
         buttons->addWidget(b);
     }
 
@@ -338,6 +341,16 @@ void TfmCloseSale::SpeedButton7Click()
     SetCurpos();
     m_logic.print();
     lMsg->setText(m_logic.message());
+}
+
+void TfmCloseSale::sbPreviewClick()
+{
+    SetCurpos();
+    ReportPreviewDialog preview(m_logic.printout().document(),
+                                m_terminal.printers ? &m_terminal.printers->receipt() : nullptr, this,
+                                QStringLiteral("close"));
+    preview.resize(700, 740);
+    preview.exec();
 }
 
 void TfmCloseSale::BitBtn1Click()

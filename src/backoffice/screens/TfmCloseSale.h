@@ -50,6 +50,7 @@ public:
     QPushButton *sbC;          // cashier change
     QPushButton *cbZ;          // day close
     QPushButton *SpeedButton7; // print the settlement
+    QPushButton *sbPreview;    // the settlement on screen
     QPushButton *BitBtn1;      // close cancel
     QPushButton *SpeedButton6; // leave
 
@@ -62,6 +63,7 @@ public slots:
     void sbCClick();
     void cbZClick();
     void SpeedButton7Click();
+    void sbPreviewClick();
     void BitBtn1Click();
     void SpeedButton6Click();
 
