@@ -87,6 +87,7 @@ expect TfmInOut/lMsg Đã*
 click TfmInOut/SpeedButton1
 # the close: counted 600.000, look up, close
 click TfmManage/SpeedButton3
+nohangul
 click TfmCloseSale/btn6
 click TfmCloseSale/btn00
 click TfmCloseSale/btn00
