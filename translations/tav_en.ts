@@ -4118,6 +4118,14 @@ price</translation>
         <source>Xem</source>
         <translation>View</translation>
     </message>
+    <message>
+        <source>Số</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
+    </message>
 </context>
 <context>
     <name>TfmDUAL</name>

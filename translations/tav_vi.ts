@@ -4114,6 +4114,14 @@ món</source>
         <source>Xem</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Số</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfmDUAL</name>

@@ -74,7 +74,13 @@ TfmCloseSale::TfmCloseSale(Terminal &terminal, SystemActions &system, QWidget *p
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(2);
     grid->setHorizontalSpacing(16);
-    int row = 0;
+    int row = 1;
+    for (const auto &[column, text] : {std::pair {1, QCoreApplication::translate("TfmCloseSale", "Số")},
+                                       std::pair {2, QCoreApplication::translate("TfmCloseSale", "Số tiền")}}) {
+        auto *heading = new QLabel(text, this);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(heading, 0, column);
+    }
     const auto addRow = [&](const QString &text, QLabel *count, QLabel *amount) {
         auto *label = new QLabel(text, this);
         grid->addWidget(label, row, 0);
