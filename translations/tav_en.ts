@@ -447,6 +447,121 @@
     </message>
 </context>
 <context>
+    <name>DayClose</name>
+    <message>
+        <source>Bây giờ, nhập số tiền số tiền tiền mặt  hiện tại Nhấn nút tra cứu</source>
+        <translation>Now enter the cash in the drawer and press Look up</translation>
+    </message>
+    <message>
+        <source>Bởi vì được đóng không có thể được bán .</source>
+        <translation>The day is closed: nothing can be sold.</translation>
+    </message>
+    <message>
+        <source>Bán hàng kết thúc</source>
+        <translation>Sales close</translation>
+    </message>
+    <message>
+        <source>tên phân biệt</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Số</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Chuẩn bị tiền</source>
+        <translation>Opening float</translation>
+    </message>
+    <message>
+        <source>tiền mặt</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Thẻ tín dụng</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Phiếu quà tặng</source>
+        <translation>Vouchers</translation>
+    </message>
+    <message>
+        <source>P O I N T</source>
+        <translation>P O I N T</translation>
+    </message>
+    <message>
+        <source>Chấn thương</source>
+        <translation>On account</translation>
+    </message>
+    <message>
+        <source>Giảm giá</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>hoàn trả</source>
+        <translation>Change paid back</translation>
+    </message>
+    <message>
+        <source>gửi</source>
+        <translation>Cash in</translation>
+    </message>
+    <message>
+        <source>rút</source>
+        <translation>Cash out</translation>
+    </message>
+    <message>
+        <source>tổng số tiền</source>
+        <translation>Expected cash</translation>
+    </message>
+    <message>
+        <source>Tiền đếm được</source>
+        <translation>Cash counted</translation>
+    </message>
+    <message>
+        <source>Chênh lệch</source>
+        <translation>Over/short</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation>An error occurred : </translation>
+    </message>
+    <message>
+        <source>Còn %1 đơn hàng (bàn) chưa thanh toán.</source>
+        <translation>%1 order(s) (tables) are still open.</translation>
+    </message>
+    <message>
+        <source>Các đơn này không tính vào doanh thu và vẫn được giữ lại. Vẫn kết thúc ngày?</source>
+        <translation>They are not sales and stay open. Close the day anyway?</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi, thực hiện đã bị hủy. :</source>
+        <translation>An error occurred, nothing was done. :</translation>
+    </message>
+    <message>
+        <source>Được bán giải quyết</source>
+        <translation>The sales are settled.</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi, thực hiện đã bị hủy.</source>
+        <translation>An error occurred, nothing was done.</translation>
+    </message>
+    <message>
+        <source>Hạn chót hủy bỏ có chắc chắn?</source>
+        <translation>Cancel the day close?</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi, thực hiện đã bị hủy.:</source>
+        <translation>An error occurred, nothing was done.:</translation>
+    </message>
+    <message>
+        <source>Hạn chót đã bị hủy.</source>
+        <translation>The day close is cancelled.</translation>
+    </message>
+</context>
+<context>
     <name>DeviceTables</name>
     <message>
         <source>영수증프린터</source>
@@ -1583,6 +1698,14 @@
     <message>
         <source>Quản trị viên</source>
         <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Ngày bán hàng %1 chưa được kết thúc.</source>
+        <translation>The business day %1 was never closed.</translation>
+    </message>
+    <message>
+        <source>Kết thúc ngày đó bây giờ?</source>
+        <translation>Close it now?</translation>
     </message>
 </context>
 <context>
@@ -3879,6 +4002,10 @@ price</translation>
         <source>Tùy chọn khác</source>
         <translation>Other options</translation>
     </message>
+    <message>
+        <source>Đếm tiền theo mệnh giá khi kết thúc ngày</source>
+        <translation>Count the drawer note by note at the day close</translation>
+    </message>
 </context>
 <context>
     <name>SettingDefaults</name>
@@ -4287,6 +4414,160 @@ price</translation>
     <message>
         <source>Có bất kỳ lỗi : </source>
         <translation>An error occurred : </translation>
+    </message>
+</context>
+<context>
+    <name>TfmCashCount</name>
+    <message>
+        <source>Đếm tiền</source>
+        <translation>Count notes</translation>
+    </message>
+    <message>
+        <source>Mệnh giá</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Số tờ</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Thành tiền</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Tổng cộng</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Nhập</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfmCloseSale</name>
+    <message>
+        <source>Kết thúc ngày</source>
+        <translation>Day close</translation>
+    </message>
+    <message>
+        <source>Ngày</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Nhân viên</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <source>Chuẩn bị tiền</source>
+        <translation>Opening float</translation>
+    </message>
+    <message>
+        <source>tiền mặt</source>
+        <translation>Cash</translation>
+    </message>
+    <message>
+        <source>Thẻ tín dụng</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Phiếu quà tặng</source>
+        <translation>Vouchers</translation>
+    </message>
+    <message>
+        <source>P O I N T</source>
+        <translation>P O I N T</translation>
+    </message>
+    <message>
+        <source>Chấn thương</source>
+        <translation>On account</translation>
+    </message>
+    <message>
+        <source>Giảm giá</source>
+        <translation>Discount</translation>
+    </message>
+    <message>
+        <source>Phục vụ</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Mất</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>gửi</source>
+        <translation>Cash in</translation>
+    </message>
+    <message>
+        <source>rút</source>
+        <translation>Cash out</translation>
+    </message>
+    <message>
+        <source>hoàn trả</source>
+        <translation>Change paid back</translation>
+    </message>
+    <message>
+        <source>không hoàn trả</source>
+        <translation>Voucher remainder kept</translation>
+    </message>
+    <message>
+        <source>+Rút gọn</source>
+        <translation>+Rounding cut</translation>
+    </message>
+    <message>
+        <source>Tiền phải có</source>
+        <translation>Cash expected</translation>
+    </message>
+    <message>
+        <source>Tiền đếm được</source>
+        <translation>Cash counted</translation>
+    </message>
+    <message>
+        <source>Chênh lệch</source>
+        <translation>Over/short</translation>
+    </message>
+    <message>
+        <source>Đếm tiền</source>
+        <translation>Count notes</translation>
+    </message>
+    <message>
+        <source>Tiền mặt hiện tại</source>
+        <translation>Cash in the drawer</translation>
+    </message>
+    <message>
+        <source>Tra cứu</source>
+        <translation>Look up</translation>
+    </message>
+    <message>
+        <source>Đổi thu ngân</source>
+        <translation>Cashier change</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Hạn chót hủy bỏ</source>
+        <translation>Cancel close</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Xem</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Số</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
     </message>
 </context>
 <context>

@@ -447,6 +447,121 @@
     </message>
 </context>
 <context>
+    <name>DayClose</name>
+    <message>
+        <source>Bây giờ, nhập số tiền số tiền tiền mặt  hiện tại Nhấn nút tra cứu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bởi vì được đóng không có thể được bán .</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bán hàng kết thúc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tên phân biệt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chuẩn bị tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiền mặt</source>
+        <translation type="unfinished">Tiền mặt</translation>
+    </message>
+    <message>
+        <source>Thẻ tín dụng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phiếu quà tặng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P O I N T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chấn thương</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giảm giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoàn trả</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gửi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rút</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tổng số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền đếm được</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chênh lệch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi : </source>
+        <translation type="unfinished">Có lỗi : </translation>
+    </message>
+    <message>
+        <source>Còn %1 đơn hàng (bàn) chưa thanh toán.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Các đơn này không tính vào doanh thu và vẫn được giữ lại. Vẫn kết thúc ngày?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi, thực hiện đã bị hủy. :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Được bán giải quyết</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi, thực hiện đã bị hủy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hạn chót hủy bỏ có chắc chắn?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi, thực hiện đã bị hủy.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hạn chót đã bị hủy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DeviceTables</name>
     <message>
         <source>영수증프린터</source>
@@ -1582,6 +1697,14 @@
     </message>
     <message>
         <source>Quản trị viên</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ngày bán hàng %1 chưa được kết thúc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kết thúc ngày đó bây giờ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3875,6 +3998,10 @@ món</source>
         <source>Tùy chọn khác</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Đếm tiền theo mệnh giá khi kết thúc ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingDefaults</name>
@@ -4283,6 +4410,160 @@ món</source>
     <message>
         <source>Có bất kỳ lỗi : </source>
         <translation type="unfinished">Có lỗi : </translation>
+    </message>
+</context>
+<context>
+    <name>TfmCashCount</name>
+    <message>
+        <source>Đếm tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mệnh giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tờ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thành tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tổng cộng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhập</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmCloseSale</name>
+    <message>
+        <source>Kết thúc ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhân viên</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chuẩn bị tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiền mặt</source>
+        <translation type="unfinished">Tiền mặt</translation>
+    </message>
+    <message>
+        <source>Thẻ tín dụng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phiếu quà tặng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P O I N T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chấn thương</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giảm giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phục vụ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mất</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gửi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rút</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hoàn trả</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>không hoàn trả</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+Rút gọn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền phải có</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền đếm được</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chênh lệch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đếm tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền mặt hiện tại</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tra cứu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đổi thu ngân</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hạn chót hủy bỏ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

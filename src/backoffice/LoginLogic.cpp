@@ -3,6 +3,7 @@
 #include "core/ShownText.h"
 
 #include "backoffice/BackOfficeStore.h"
+#include "backoffice/DayCloseStore.h"
 #include "core/JournalRow.h"
 #include "backoffice/OpeningFloat.h"
 #include "backoffice/SaleArchive.h"
@@ -79,11 +80,53 @@ void LoginLogic::FormShow(const std::function<void(const QString &)> &progress)
     m_label1 = InMask(day.SaleOrigin, QStringLiteral("@@@@-@@-@@"));
     m_label3.clear();
     setProgress(QStringLiteral("Sale Moveing.."));
-    if (!m_terminal.settings.UseSaleSel)
+    m_forgottenDays.clear();
+    if (!m_terminal.settings.UseSaleSel && !offerForgottenClose())
         SaleArchive(m_terminal, *m_system).SaleMove([this](const QString &text) { setProgress(text); });
     setProgress(QCoreApplication::translate("LoginLogic", "Sale Move Complete"));
     day.oSaleOrigin = day.SaleOrigin;
     m_buttonsEnabled = true;
+}
+
+bool LoginLogic::offerForgottenClose()
+{
+    const Settings &s = m_terminal.settings;
+    const std::optional<int> posNo = s.optCloseSale ? std::optional<int>(s.CurPosNo.toInt()) : std::nullopt;
+    const StoreResult<QStringList> dates = DayCloseStore(m_terminal.db->handle()).unclosedDates(m_terminal.day.SaleOrigin, posNo);
+    // A failed look is left to the archive step, which looks again and says so.
+    if (!dates || dates->isEmpty())
+        return false;
+    QStringList shown;
+    for (const QString &date : *dates)
+        shown << InMask(date, QStringLiteral("@@@@-@@-@@"));
+    const QString question =
+        QCoreApplication::translate("LoginLogic", "Ngày bán hàng %1 chưa được kết thúc.").arg(shown.join(QStringLiteral(", ")))
+        + QLatin1Char('\r') + QCoreApplication::translate("LoginLogic", "Kết thúc ngày đó bây giờ?");
+    if (PcmsMsg(m_terminal, question, MsgKind::OkCancel) == ModalResult::mrOK) {
+        m_forgottenDays = *dates;
+        return true;
+    }
+    logUnclosedArchive(*dates);
+    return false;
+}
+
+void LoginLogic::logUnclosedArchive(const QStringList &dates)
+{
+    m_terminal.log->SetErrorLog(QStringLiteral("Business date(s) %1 archived at login without a day close.")
+                                    .arg(dates.join(QStringLiteral(", "))));
+}
+
+void LoginLogic::archiveAfterLogin()
+{
+    if (m_forgottenDays.isEmpty())
+        return;
+    m_forgottenDays.clear();
+    const Settings &s = m_terminal.settings;
+    const std::optional<int> posNo = s.optCloseSale ? std::optional<int>(s.CurPosNo.toInt()) : std::nullopt;
+    const StoreResult<QStringList> left = DayCloseStore(m_terminal.db->handle()).unclosedDates(m_terminal.day.SaleOrigin, posNo);
+    if (left && !left->isEmpty())
+        logUnclosedArchive(*left);
+    SaleArchive(m_terminal, *m_system).SaleMove();
 }
 
 bool LoginLogic::isMasterLogin(const QString &id, const QString &password) const

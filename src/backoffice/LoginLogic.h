@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,6 +33,14 @@ public:
     // set. `progress` receives each progress text as it changes.
     void FormShow(const std::function<void(const QString &)> &progress = {});
 
+    // The earlier business dates with sales that were never closed, when the
+    // user chose at FormShow to close them: the archive then waits until
+    // they are closed (or not) after the login, see archiveAfterLogin().
+    QStringList forgottenDays() const { return m_forgottenDays; }
+    // The archive step held back for the forgotten days: what is still
+    // there of earlier dates is archived now, and the day's log says so.
+    void archiveAfterLogin();
+
     // Label texts: business date "YYYY-MM-DD", last close date, progress.
     QString Label1() const { return m_label1; }
     QString Label3() const { return m_label3; }
@@ -55,6 +64,8 @@ public:
 
 private:
     bool isMasterLogin(const QString &id, const QString &password) const;
+    bool offerForgottenClose();
+    void logUnclosedArchive(const QStringList &dates);
     void setProgress(const QString &text);
 
     Terminal &m_terminal;
@@ -65,6 +76,7 @@ private:
     QString m_label5;
     bool m_buttonsEnabled = false;
     std::function<void(const QString &)> m_progress;
+    QStringList m_forgottenDays;
 };
 
 // The program's version as four numbers joined by '.', as the login shows it.

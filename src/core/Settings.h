@@ -60,6 +60,7 @@ struct Settings
     QString StaticReadyAmt;                    // the fixed opening float
     bool optCloseSale = false;                 // day close and archive per terminal
     bool optUserInOut = false;                 // users see only their own cash movements
+    bool CountCashByNote = false;              // the day close counts the drawer note by note
 
     // ---- Order numbers -----------------------------------------------------
     int INITORDNO = 1;

@@ -95,6 +95,7 @@ const SettingKey settingKeys[] = {
     SETTING(StaticReadyAmt),
     SETTING(optCloseSale),
     SETTING(optUserInOut),
+    SETTING(CountCashByNote),
     SETTING(INITORDNO),
     SETTING(ordNoRotateMax),
     SETTING(useOrdnoRotate),

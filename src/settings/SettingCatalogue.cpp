@@ -315,6 +315,7 @@ const Row rows[] = {
     {"onePrivilcc2", 9, T::Bool, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Một quyền cho mọi lần hủy")},
     {"optCloseSale", 9, T::Bool, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Chốt ngày riêng từng máy")},
     {"optUserInOut", 9, T::Bool, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Nhân viên chỉ thấy thu chi của mình")},
+    {"CountCashByNote", 9, T::Bool, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Đếm tiền theo mệnh giá khi kết thúc ngày")},
     {"DelOpenDrawer", 9, T::Bool, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Mở ngăn kéo khi xóa đơn")},
     {"useWaitMode", 9, T::Bool, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Chế độ số chờ")},
     {"useHairMode", 9, T::Bool, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Chế độ tiệm tóc")},

@@ -107,12 +107,14 @@ TEST_F(SaleArchiveTest, FailedMoveRollsBackEverythingAndTheLoginGoesOn)
     t.exec(QStringLiteral("ALTER TABLE WHSALETOTAL ADD CONSTRAINT CK_TEST_FAIL CHECK (PSEQ < 0)"));
     const QString before = dates(QStringLiteral("HSALE")) + dates(QStringLiteral("HSALETOTAL"));
 
+    // The earlier dates are archived without their close.
+    prompter.answers = {ModalResult::mrCancel};
     LoginLogic logic(terminal, system, 0);
     logic.FormShow();
-    ASSERT_EQ(prompter.texts.size(), 1);
-    EXPECT_TRUE(prompter.texts[0].startsWith(QStringLiteral("¸SaleMoving....Error\rrestart Program.")));
-    EXPECT_GT(prompter.texts[0].size(), QStringLiteral("¸SaleMoving....Error\rrestart Program.").size());
-    EXPECT_EQ(prompter.kinds[0], MsgKind::Ok);
+    ASSERT_EQ(prompter.texts.size(), 2);
+    EXPECT_TRUE(prompter.texts[1].startsWith(QStringLiteral("¸SaleMoving....Error\rrestart Program.")));
+    EXPECT_GT(prompter.texts[1].size(), QStringLiteral("¸SaleMoving....Error\rrestart Program.").size());
+    EXPECT_EQ(prompter.kinds[1], MsgKind::Ok);
     EXPECT_EQ(dates(QStringLiteral("HSALE")) + dates(QStringLiteral("HSALETOTAL")), before);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WHSALE")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM WHSALETOTAL")), 0);

@@ -1,6 +1,8 @@
 #include "backoffice/screens/ManagementActions.h"
 
+#include "backoffice/DayClose.h"
 #include "backoffice/screens/TfmCashCheck.h"
+#include "backoffice/screens/TfmCloseSale.h"
 #include "backoffice/screens/TfmInOut.h"
 #include "backoffice/screens/TfmJournal.h"
 #include "backoffice/screens/TfmManage.h"
@@ -44,6 +46,17 @@ void registerManagementActions(Terminal &terminal, SystemActions &system, QWidge
     actions->set(QStringLiteral("TfmCashCheck"), [&terminal, owner] {
         TfmCashCheck dialog(terminal, owner);
         dialog.exec();
+    });
+    // The menu asks for the day close right before it runs this; function 39
+    // of the catalogue asks for its own.
+    actions->set(QStringLiteral("TfmCloseSale"), [&terminal, &system, owner] {
+        TfmCloseSale dialog(terminal, system, owner);
+        dialog.exec();
+    });
+    // The menu's close cancel: takes back the latest day close after a
+    // question (and the close cancel right).
+    actions->set(QStringLiteral("CloseCancel"), [&terminal] {
+        DayClose(terminal).cancelCloseFromMenu();
     });
     // The owner's journal, from the cash in/out screen and the management menu.
     actions->set(QStringLiteral("TfmJournal"), [&terminal, owner] {

@@ -17,6 +17,8 @@ struct Terminal;
 //   "TfmSaleCalendar";
 // - "TfmInOut", "TfmJournal": cash in/out and the owner's journal;
 // - "TfmCashCheck": the cash check and sales inquiry;
+// - "TfmCloseSale": the day close screen;
+// - "CloseCancel": the management menu's close cancel;
 // - "Tfrexit": the exit dialog, run by `exitDialog`.
 // `drawer` is the receipt printer the menu's drawer function kicks (may be
 // null); `parent` is the window the dialogs open over.

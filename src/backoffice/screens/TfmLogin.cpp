@@ -1,7 +1,9 @@
 #include "backoffice/screens/TfmLogin.h"
 
+#include "backoffice/screens/TfmCloseSale.h"
 #include "backoffice/screens/TfrmSaleReady.h"
 #include "core/DayLog.h"
+#include "core/Privileges.h"
 #include "core/Terminal.h"
 #include "ui/Cursor.h"
 
@@ -194,11 +196,26 @@ void TfmLogin::sbLoginClick()
     const LoginLogic::Result result = m_logic.sbLoginClick(edID->text(), edPWD->text());
     if (result == LoginLogic::Result::Refused)
         return;
+    closeForgottenDays();
     if (result == LoginLogic::Result::LoggedInAskFloat) {
         TfrmSaleReady floatDialog(m_terminal, *m_system, this);
         floatDialog.exec();
     }
     accept();
+}
+
+void TfmLogin::closeForgottenDays()
+{
+    // The user chose to close the earlier business dates before their sales
+    // are archived: one close screen per date, for a user with the right.
+    const QStringList days = m_logic.forgottenDays();
+    if (!days.isEmpty() && checkRight(m_terminal, Right::DayClose)) {
+        for (const QString &day : days) {
+            TfmCloseSale close(m_terminal, *m_system, this, day);
+            close.exec();
+        }
+    }
+    m_logic.archiveAfterLogin();
 }
 
 void TfmLogin::sbCloseClick()

@@ -54,6 +54,7 @@ protected:
 
 private:
     QLineEdit *focusedBox() const;
+    void closeForgottenDays();
     void setButtonsEnabled(bool on);
 
     Terminal &m_terminal;

@@ -1,0 +1,448 @@
+#include "backoffice/DayCloseStore.h"
+
+#include "core/Transaction.h"
+#include "core/VietnameseWords.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariantMap>
+
+namespace {
+
+// Columns of a sale line up to UNIT, in table order; ASEQ follows.
+const QString LineColumns = QStringLiteral(
+    "ISEQ, POSNO, PNDT, PSEQ, MJDT, PNTM, STOCKCODE, QTY, DANGA, AMOUNT, SVCGB, DCGB, DCAMT, VAT,"
+    " PANMEGB, GJGB, JRAMT, JRUSEAMT, SMAN, TABLENO, CHECKIN, NAM, YU, GRSNO, SNO, SENDGB,"
+    " STOCKNAME, OTIME, UNIT");
+
+// Columns of a bill up to DSEQ, in table order; ASEQ and DIVSEQ follow.
+const QString BillColumns = QStringLiteral(
+    "POSNO, PNDT, PSEQ, MJDT, TOTALAMT, CASH, CREDIT, ADVAMT, GIFTAMT, POINTAMT, DIVAMT, SALEAMT,"
+    " ACCEPTAMT, RECVAMT, SENDAMT, VATGB, VAT, SVCAMT, PANMEGB, GJGB, GAKCH, GAKSU, CHECKIN,"
+    " CHECKOUT, CARDNO, REGNO, REGSEQ, POINTCARD, PREGNO, PREGSEQ, ADVCARD, AREGNO, AREGSEQ,"
+    " GIFTCARD, GREGNO, GREGSEQ, INPUTID, INPUTDT, UPDATEID, UPDATEDT, CANGB, CANDT, CANMAN,"
+    " SALEAMT2, GAKSUSEQ, TABLENO, TABLENM, SENDGB, ORDPOS, ORDNO, SMAN, DTIME, ITIME, OTIME,"
+    " DLNAME, DLTELNO, DLHPNO, DLADDR, DLCARDNO, DSEQ");
+
+// A text column the reports read as a whole number; empty counts as 0.
+QString asNumber(const char *column)
+{
+    return QStringLiteral("CAST(COALESCE(NULLIF(TRIM(%1), ''), '0') AS BIGINT)").arg(QLatin1String(column));
+}
+
+const QString NotCancelled = QStringLiteral("(CANGB IS NULL OR CANGB <> '1')");
+
+QString terminalCondition(const std::optional<int> &posNo, const QString &word = QStringLiteral(" AND"))
+{
+    return posNo ? word + QStringLiteral(" POSNO = :posno") : QString();
+}
+
+// Prepares, binds and runs one statement; false with the query's error set.
+bool run(QSqlQuery &query, const QString &sql, const QVariantMap &values, const std::optional<int> &posNo = {})
+{
+    if (!query.prepare(sql))
+        return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        query.bindValue(QLatin1Char(':') + it.key(), it.value());
+    if (posNo)
+        query.bindValue(QStringLiteral(":posno"), *posNo);
+    return query.exec();
+}
+
+template <typename T = void>
+StoreResult<T> failed(const QSqlQuery &query)
+{
+    return StoreResult<T>::failure(query.lastError().text());
+}
+
+template <typename T = void>
+StoreResult<T> failed(const QSqlDatabase &db)
+{
+    return StoreResult<T>::failure(db.lastError().text());
+}
+
+} // namespace
+
+StoreResult<Settlement> DayCloseStore::settlement(const SalesScope &sales, int posNo)
+{
+    const VietnameseWords &words = GetVietnam();
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    Settlement s;
+
+    if (!run(query,
+             QStringLiteral("SELECT SUM(AMOUNT) FROM READYAMT WHERE SALEDT = :saledt AND ") + NotCancelled
+                 + QStringLiteral(" AND POSNO = :pos"),
+             {{QStringLiteral("saledt"), sales.saleDate}, {QStringLiteral("pos"), posNo}}))
+        return failed<Settlement>(query);
+    if (query.next())
+        s.ReadyAmt = query.value(0).toLongLong();
+    query.finish();
+
+    if (!run(query,
+             QStringLiteral("SELECT INOUTGB, COUNT(AMOUNT), SUM(AMOUNT) FROM INOUT WHERE ") + NotCancelled
+                 + QStringLiteral(" AND POSNO = :pos AND SALEDT = :saledt GROUP BY INOUTGB"),
+             {{QStringLiteral("saledt"), sales.saleDate}, {QStringLiteral("pos"), posNo}}))
+        return failed<Settlement>(query);
+    while (query.next()) {
+        const QString direction = query.value(0).toString().trimmed();
+        if (direction == words.V_IN_AMT) {
+            s.InCnt = query.value(1).toInt();
+            s.InAmt = query.value(2).toLongLong();
+        } else if (direction == words.V_OUT_AMT) {
+            s.OutCnt = query.value(1).toInt();
+            s.OutAmt = query.value(2).toLongLong();
+        }
+    }
+    query.finish();
+
+    const QString where = QStringLiteral(" FROM HSALETOTAL WHERE MJDT = :mjdt AND PANMEGB = :kind")
+                          + terminalCondition(sales.posNo);
+    // The takings and how many bills carry each kind of payment, in one pass.
+    if (!run(query,
+             QStringLiteral("SELECT SUM(CASH), SUM(CREDIT), SUM(DIVAMT), SUM(SALEAMT), SUM(GIFTAMT), SUM(POINTAMT),"
+                            " SUM(%1), SUM(%2),"
+                            " SUM(CASE WHEN CASH <> 0 THEN 1 ELSE 0 END), SUM(CASE WHEN CREDIT <> 0 THEN 1 ELSE 0 END),"
+                            " SUM(CASE WHEN DIVAMT > 0 THEN 1 ELSE 0 END), SUM(CASE WHEN SALEAMT > 0 THEN 1 ELSE 0 END),"
+                            " SUM(CASE WHEN GIFTAMT > 0 THEN 1 ELSE 0 END), SUM(CASE WHEN POINTAMT > 0 THEN 1 ELSE 0 END)")
+                     .arg(asNumber("GREGNO"), asNumber("GIFTCARD"))
+                 + where,
+             {{QStringLiteral("mjdt"), sales.saleDate}, {QStringLiteral("kind"), words.V_PANME}}, sales.posNo))
+        return failed<Settlement>(query);
+    if (query.next()) {
+        s.Cash = query.value(0).toLongLong();
+        s.Credit = query.value(1).toLongLong();
+        s.DivAmt = query.value(2).toLongLong();
+        s.Cut = query.value(7).toLongLong();
+        s.SaleAmt = query.value(3).toLongLong() + s.Cut;
+        s.GiftAmt = query.value(4).toLongLong();
+        s.PointAmt = query.value(5).toLongLong();
+        s.GiftRcv = query.value(6).toLongLong();
+        s.CashCnt = query.value(8).toInt();
+        s.CreditCnt = query.value(9).toInt();
+        s.DivCnt = query.value(10).toInt();
+        s.SaleCnt = query.value(11).toInt();
+        s.GiftCnt = query.value(12).toInt();
+        s.PointCnt = query.value(13).toInt();
+    }
+    query.finish();
+
+    for (const auto &[word, count, amount] :
+         {std::tuple {words.V_SVC, &s.SvcCnt, &s.SvcAmt}, std::tuple {words.V_LOSS, &s.LossCnt, &s.LossAmt}}) {
+        if (!run(query, QStringLiteral("SELECT COUNT(TOTALAMT), SUM(TOTALAMT)") + where,
+                 {{QStringLiteral("mjdt"), sales.saleDate}, {QStringLiteral("kind"), word}}, sales.posNo))
+            return failed<Settlement>(query);
+        if (query.next()) {
+            *count = query.value(0).toInt();
+            *amount = query.value(1).toLongLong();
+        }
+        query.finish();
+    }
+
+    if (!run(query,
+             QStringLiteral("SELECT COUNT(TOTALAMT), SUM(GIFTAMT - ACCEPTAMT - %1)").arg(asNumber("GREGNO")) + where
+                 + QStringLiteral(" AND GIFTAMT > 0 AND GIFTAMT > ACCEPTAMT"),
+             {{QStringLiteral("mjdt"), sales.saleDate}, {QStringLiteral("kind"), words.V_PANME}}, sales.posNo))
+        return failed<Settlement>(query);
+    if (query.next()) {
+        s.GiftDivCnt = query.value(0).toInt();
+        s.GiftDiv = query.value(1).toLongLong();
+    }
+    return s;
+}
+
+StoreResult<int> DayCloseStore::openOrders(std::optional<int> posNo)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    if (!run(query,
+             QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT POSNO, TABLENO FROM HTABLE WHERE ") + NotCancelled
+                 + terminalCondition(posNo) + QLatin1Char(')'),
+             {}, posNo)
+        || !query.next())
+        return failed<int>(query);
+    return query.value(0).toInt();
+}
+
+StoreResult<QStringList> DayCloseStore::unclosedDates(const QString &saleDate, std::optional<int> posNo)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    if (!run(query,
+             QStringLiteral("SELECT DISTINCT MJDT FROM HSALETOTAL WHERE MJDT < :mjdt") + terminalCondition(posNo)
+                 + QStringLiteral(" ORDER BY MJDT"),
+             {{QStringLiteral("mjdt"), saleDate}}, posNo))
+        return failed<QStringList>(query);
+    QStringList dates;
+    while (query.next())
+        dates << query.value(0).toString().trimmed();
+    return dates;
+}
+
+StoreResult<> DayCloseStore::insertCloseRow(const CloseRecord &record)
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT MAX(ISEQ) FROM CLOSESALE")))
+        return failed(query);
+    const qint64 max = query.next() ? query.value(0).toLongLong() : 0;
+    query.finish();
+    const Settlement &f = record.figures;
+    const QVariantMap values {
+        {QStringLiteral("iseq"), max > 0 ? max + 1 : 1},
+        {QStringLiteral("inputdt"), record.InputDT},
+        {QStringLiteral("pos"), record.PosNo},
+        {QStringLiteral("itime"), record.iTime},
+        {QStringLiteral("ready"), f.ReadyAmt},
+        {QStringLiteral("cash"), f.Cash},
+        {QStringLiteral("credit"), f.Credit},
+        {QStringLiteral("creditcnt"), f.CreditCnt},
+        {QStringLiteral("divamt"), f.DivAmt},
+        {QStringLiteral("divcnt"), f.DivCnt},
+        {QStringLiteral("saleamt"), f.SaleAmt},
+        {QStringLiteral("salecnt"), f.SaleCnt},
+        {QStringLiteral("inamt"), f.InAmt},
+        {QStringLiteral("outamt"), f.OutAmt},
+        {QStringLiteral("subtotal"), f.expectedCash()},
+        {QStringLiteral("calc1"), record.CalcAmt1},
+        {QStringLiteral("calc2"), record.CalcAmt1 - f.expectedCash()},
+        {QStringLiteral("salegb"), record.SaleGB},
+        {QStringLiteral("SaleMan"), record.SMan},
+    };
+    if (!run(query,
+             QStringLiteral("INSERT INTO CLOSESALE (ISEQ, INPUTDT, POSNO, ITIME, READYAMT, CASH, CREDIT, CREDITCNT,"
+                            " DIVAMT, DIVCNT, SALEAMT, SALECNT, INAMT, OUTAMT, SUBTOTAL, CALCAMT1, CALCAMT2, MEIPAMT,"
+                            " SALETOTAL1, SALETOTAL2, SALEGB, SMAN) VALUES (:iseq, :inputdt, :pos, :itime, :ready,"
+                            " :cash, :credit, :creditcnt, :divamt, :divcnt, :saleamt, :salecnt, :inamt, :outamt,"
+                            " :subtotal, :calc1, :calc2, 0, 0, 0, :salegb, :SaleMan)"),
+             values))
+        return failed(query);
+    return StoreResult<>::success();
+}
+
+StoreResult<> DayCloseStore::ensureTimeOriginRow(int posNo)
+{
+    QSqlQuery query(m_db);
+    if (!run(query, QStringLiteral("SELECT COUNT(*) FROM TIMEORIGIN WHERE POSNO = :pos"), {{QStringLiteral("pos"), posNo}})
+        || !query.next())
+        return failed(query);
+    const bool hasRow = query.value(0).toInt() > 0;
+    query.finish();
+    if (!hasRow && !run(query, QStringLiteral("INSERT INTO TIMEORIGIN (POSNO) VALUES (:pos)"), {{QStringLiteral("pos"), posNo}}))
+        return failed(query);
+    return StoreResult<>::success();
+}
+
+StoreResult<> DayCloseStore::closeDay(const CloseRecord &record, const SalesScope &sales, const QString &batchDate,
+                                      bool closesBusinessDay, const JournalEntry &journal)
+{
+    Transaction tx(m_db);
+    if (!tx.isActive())
+        return failed(m_db);
+    if (const StoreResult<> written = insertCloseRow(record); !written)
+        return written;
+
+    // Only the sales of the settled date go into the batch, so the history
+    // batch holds exactly what the settlement counted.
+    const QString where = QStringLiteral(" WHERE MJDT = :mjdt") + terminalCondition(sales.posNo);
+    const QVariantMap stamp {{QStringLiteral("stampdt"), batchDate},
+                             {QStringLiteral("stamptm"), record.iTime},
+                             {QStringLiteral("mjdt"), sales.saleDate}};
+    const QVariantMap dateOnly {{QStringLiteral("mjdt"), sales.saleDate}};
+    QSqlQuery query(m_db);
+    if (!run(query,
+             QStringLiteral("INSERT INTO WHSALE (INPUTDT, INPUTTM, %1, ASEQ) SELECT CAST(:stampdt AS VARCHAR(8)),"
+                            " CAST(:stamptm AS VARCHAR(6)), %1, ISEQ FROM HSALE")
+                     .arg(LineColumns)
+                 + where,
+             stamp, sales.posNo)
+        || !run(query,
+                QStringLiteral("INSERT INTO WHSALETOTAL (SALEDT, SALETM, %1, ASEQ, DIVSEQ) SELECT"
+                               " CAST(:stampdt AS VARCHAR(8)), CAST(:stamptm AS VARCHAR(6)), %1, PSEQ, DIVSEQ"
+                               " FROM HSALETOTAL")
+                        .arg(BillColumns)
+                    + where,
+                stamp, sales.posNo)
+        || !run(query, QStringLiteral("DELETE FROM HSALE") + where, dateOnly, sales.posNo)
+        || !run(query, QStringLiteral("DELETE FROM HSALETOTAL") + where, dateOnly, sales.posNo))
+        return failed(query);
+
+    if (const StoreResult<> row = ensureTimeOriginRow(record.PosNo); !row)
+        return row;
+    const std::optional<int> terminal = sales.posNo;
+    if (!run(query,
+             QStringLiteral("UPDATE TIMEORIGIN SET CLOSEDAY = :closeday")
+                 + (closesBusinessDay ? QStringLiteral(", GMZ = '0'") : QString())
+                 + terminalCondition(terminal, QStringLiteral(" WHERE")),
+             {{QStringLiteral("closeday"), sales.saleDate}}, terminal))
+        return failed(query);
+    query.clear();
+
+    if (const StoreResult<int> written = JournalStore(m_db).append(journal); !written)
+        return StoreResult<>::failure(written.error());
+    if (!tx.commit())
+        return failed(m_db);
+    return StoreResult<>::success();
+}
+
+StoreResult<> DayCloseStore::changeCashier(const CloseRecord &record, const HandOverFloat &handOver,
+                                           const JournalEntry &journal)
+{
+    Transaction tx(m_db);
+    if (!tx.isActive())
+        return failed(m_db);
+    if (const StoreResult<> written = insertCloseRow(record); !written)
+        return written;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT MAX(ISEQ) FROM READYAMT")))
+        return failed(query);
+    const qint64 max = query.next() ? query.value(0).toLongLong() : 0;
+    query.finish();
+    // No SALEDT: the notes handed over are already in the day's expected cash
+    // and must not be counted a second time as a float of the day.
+    if (!run(query,
+             QStringLiteral("INSERT INTO READYAMT (ISEQ, INPUTDT, POSNO, INPUTTM, USERID, AMOUNT)"
+                            " VALUES (:iseq, :inputdt, :pos, :inputtm, :userid, :amount)"),
+             {{QStringLiteral("iseq"), max > 0 ? max + 1 : 1},
+              {QStringLiteral("inputdt"), handOver.InputDT},
+              {QStringLiteral("pos"), handOver.PosNo},
+              {QStringLiteral("inputtm"), handOver.InputTM},
+              {QStringLiteral("userid"), handOver.UserID},
+              {QStringLiteral("amount"), handOver.Amount}}))
+        return failed(query);
+    query.clear();
+    if (const StoreResult<int> written = JournalStore(m_db).append(journal); !written)
+        return StoreResult<>::failure(written.error());
+    if (!tx.commit())
+        return failed(m_db);
+    return StoreResult<>::success();
+}
+
+StoreResult<CloseCancelOutcome> DayCloseStore::cancelLastClose(std::optional<int> posNo, const QString &closedDate,
+                                                                const QString &fallbackDate,
+                                                                const JournalEntry &journal)
+{
+    using Result = StoreResult<CloseCancelOutcome>;
+    Transaction tx(m_db);
+    if (!tx.isActive())
+        return failed<CloseCancelOutcome>(m_db);
+    CloseCancelOutcome outcome;
+    QSqlQuery query(m_db);
+
+    // The latest day close (cashier changes are not taken back).
+    QVariantMap dateValue;
+    QString sql = QStringLiteral("SELECT FIRST 1 ISEQ, INPUTDT, ITIME, CALCAMT2 FROM CLOSESALE WHERE SALEGB = '1'")
+                  + terminalCondition(posNo);
+    if (!closedDate.isEmpty()) {
+        sql += QStringLiteral(" AND INPUTDT = :inputdt");
+        dateValue.insert(QStringLiteral("inputdt"), closedDate);
+    }
+    if (!run(query, sql + QStringLiteral(" ORDER BY INPUTDT DESC, ITIME DESC, ISEQ DESC"), dateValue, posNo))
+        return failed<CloseCancelOutcome>(query);
+    int closeSeq = 0;
+    QString closeTime;
+    if (query.next()) {
+        outcome.closeFound = true;
+        closeSeq = query.value(0).toInt();
+        outcome.closedDate = query.value(1).toString().trimmed();
+        closeTime = query.value(2).toString().trimmed();
+        outcome.overShort = query.value(3).toLongLong();
+    }
+    query.finish();
+
+    if (outcome.closeFound) {
+        // The latest batch of the history is this close's own only when it
+        // carries the close's time (the close stamps both alike) and is not
+        // older than the closed date; a batch of the login's archive or of
+        // an earlier close stays where it is.
+        if (!run(query,
+                 QStringLiteral("SELECT FIRST 1 D, T FROM (SELECT SALEDT AS D, SALETM AS T FROM WHSALETOTAL%1"
+                                " UNION ALL SELECT INPUTDT, INPUTTM FROM WHSALE%1) ORDER BY 1 DESC, 2 DESC")
+                     .arg(terminalCondition(posNo, QStringLiteral(" WHERE"))),
+                 {}, posNo))
+            return failed<CloseCancelOutcome>(query);
+        QString batchDate, batchTime;
+        if (query.next()) {
+            batchDate = query.value(0).toString().trimmed();
+            batchTime = query.value(1).toString().trimmed();
+        }
+        query.finish();
+        if (!batchDate.isEmpty() && batchTime == closeTime && batchDate >= outcome.closedDate) {
+            const QVariantMap batch {{QStringLiteral("dt"), batchDate}, {QStringLiteral("tm"), batchTime}};
+            const QString lines = QStringLiteral(" WHERE INPUTDT = :dt AND INPUTTM = :tm") + terminalCondition(posNo);
+            const QString bills = QStringLiteral(" WHERE SALEDT = :dt AND SALETM = :tm") + terminalCondition(posNo);
+            // The open day's tables carry ASEQ 0 (the payment writes it so);
+            // the history's ASEQ is its own copy of the key and stays there.
+            if (!run(query,
+                     QStringLiteral("INSERT INTO HSALE (%1, ASEQ) SELECT %1, 0 FROM WHSALE").arg(LineColumns) + lines,
+                     batch, posNo)
+                || !run(query,
+                        QStringLiteral("INSERT INTO HSALETOTAL (%1, ASEQ, DIVSEQ) SELECT %1, 0, DIVSEQ FROM WHSALETOTAL")
+                                .arg(BillColumns)
+                            + bills,
+                        batch, posNo))
+                return failed<CloseCancelOutcome>(query);
+            outcome.restoredBills = query.numRowsAffected();
+            if (!run(query, QStringLiteral("DELETE FROM WHSALE") + lines, batch, posNo)
+                || !run(query, QStringLiteral("DELETE FROM WHSALETOTAL") + bills, batch, posNo))
+                return failed<CloseCancelOutcome>(query);
+        }
+        if (!run(query,
+                 QStringLiteral("DELETE FROM CLOSESALE WHERE ISEQ = :iseq AND INPUTDT = :dt AND ITIME = :tm"
+                                " AND SALEGB = '1'")
+                     + terminalCondition(posNo),
+                 {{QStringLiteral("iseq"), closeSeq},
+                  {QStringLiteral("dt"), outcome.closedDate},
+                  {QStringLiteral("tm"), closeTime}},
+                 posNo))
+            return failed<CloseCancelOutcome>(query);
+    }
+
+    const auto latest = [&](const char *table) -> StoreResult<QString> {
+        if (!run(query,
+                 QStringLiteral("SELECT MAX(MJDT) FROM %1").arg(QLatin1String(table))
+                     + terminalCondition(posNo, QStringLiteral(" WHERE")),
+                 {}, posNo)
+            || !query.next())
+            return failed<QString>(query);
+        const QString date = query.value(0).toString().trimmed();
+        query.finish();
+        return date;
+    };
+    const StoreResult<QString> open = latest("HSALETOTAL");
+    if (!open)
+        return Result::failure(open.error());
+    const StoreResult<QString> closed = latest("WHSALETOTAL");
+    if (!closed)
+        return Result::failure(closed.error());
+    // With no bill left open the day that was closed is open again (or,
+    // when nothing was closed, the caller's business date).
+    outcome.saleOrigin = !open->isEmpty() ? *open
+                         : !outcome.closedDate.isEmpty() ? outcome.closedDate : fallbackDate;
+    outcome.lastClosedDay = *closed;
+
+    if (posNo) {
+        if (const StoreResult<> row = ensureTimeOriginRow(*posNo); !row)
+            return Result::failure(row.error());
+    }
+    if (!run(query,
+             QStringLiteral("UPDATE TIMEORIGIN SET GMZ = '1', OPENDAY = :openday, CLOSEDAY = :closeday")
+                 + terminalCondition(posNo, QStringLiteral(" WHERE")),
+             {{QStringLiteral("openday"), outcome.saleOrigin}, {QStringLiteral("closeday"), outcome.lastClosedDay}},
+             posNo))
+        return failed<CloseCancelOutcome>(query);
+    query.clear();
+
+    // A cancel that found no close to take back records nothing.
+    if (outcome.closeFound) {
+        JournalEntry row = journal;
+        row.Amount = outcome.overShort;
+        row.Before = outcome.closedDate;
+        if (row.What.isEmpty())
+            row.What = outcome.closedDate;
+        if (const StoreResult<int> written = JournalStore(m_db).append(row); !written)
+            return Result::failure(written.error());
+    }
+    if (!tx.commit())
+        return failed<CloseCancelOutcome>(m_db);
+    return outcome;
+}
