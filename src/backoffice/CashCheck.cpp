@@ -1,6 +1,6 @@
 #include "backoffice/CashCheck.h"
 
-#include "backoffice/JournalStore.h"
+#include "core/JournalStore.h"
 #include "backoffice/JournalSummary.h"
 #include "core/BusinessDay.h"
 #include "core/Clock.h"

@@ -1,6 +1,6 @@
 #include "backoffice/DayClose.h"
 
-#include "backoffice/JournalRow.h"
+#include "core/JournalRow.h"
 #include "backoffice/JournalSummary.h"
 #include "core/Clock.h"
 #include "core/Database.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "backoffice/JournalStore.h"
+#include "core/JournalStore.h"
 #include "core/StoreResult.h"
 
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backoffice/BillNumber.h"
-#include "backoffice/JournalStore.h"
+#include "core/JournalStore.h"
 #include "backoffice/PastBill.h"
 #include "core/StoreResult.h"
 

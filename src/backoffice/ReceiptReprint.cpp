@@ -1,7 +1,7 @@
 #include "backoffice/ReceiptReprint.h"
 
 #include "backoffice/BillNumber.h"
-#include "backoffice/JournalRow.h"
+#include "core/JournalRow.h"
 #include "backoffice/PastSaleStore.h"
 #include "catalog/CatalogLookups.h"
 #include "core/Clock.h"

@@ -1,6 +1,6 @@
 #include "backoffice/SaleChange.h"
 
-#include "backoffice/JournalRow.h"
+#include "core/JournalRow.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/DayLog.h"

@@ -2,7 +2,7 @@
 
 #include "backoffice/BackOfficeStore.h"
 #include "backoffice/CashCheck.h"
-#include "backoffice/JournalStore.h"
+#include "core/JournalStore.h"
 #include "backoffice/ManagementMenu.h"
 #include "backoffice/screens/ManagementActions.h"
 #include "backoffice/screens/TfmCashCheck.h"

@@ -1,7 +1,7 @@
 #include "BackOfficeFixture.h"
 
 #include "backoffice/BillNumber.h"
-#include "backoffice/JournalStore.h"
+#include "core/JournalStore.h"
 #include "backoffice/ReceiptReprint.h"
 #include "backoffice/SaleChange.h"
 #include "backoffice/SalesCalendar.h"

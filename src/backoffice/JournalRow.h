@@ -1,4 +1,0 @@
-#pragma once
-
-// journalRow() lives in core beside the journal store.
-#include "core/JournalRow.h"
