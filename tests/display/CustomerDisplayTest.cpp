@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -115,33 +116,88 @@ TEST_F(CustomerDisplayTest, PaymentShowsPaidAndChangeThenIdle)
     EXPECT_EQ(text("lRecv"), QStringLiteral("0"));
 }
 
+namespace {
+QString writeFile(const QTemporaryDir &home, const char *name, const QByteArray &bytes)
+{
+    const QString path = home.filePath(QLatin1String(name));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+QString writePicture(const QTemporaryDir &home, const char *name)
+{
+    const QString path = home.filePath(QLatin1String(name));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.save(path);
+    return path;
+}
+}
+
 TEST(MediaRotationTest, UnshowableFilesAreLoggedAndSkipped)
 {
     QTemporaryDir home;
     FakeClock clock;
     const DayLog log(home.path(), clock);
-    const QString picture = home.filePath(QStringLiteral("a.png"));
-    QImage image(4, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    ASSERT_TRUE(image.save(picture));
-    const QString notPicture = home.filePath(QStringLiteral("b.jpg"));
-    {
-        QFile file(notPicture);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-    }
+    const QString picture = writePicture(home, "a.png");
+    const QString notPicture = writeFile(home, "b.jpg", "not a picture");
+    const QString movie = writeFile(home, "c.mp4", "frames");
     const QString missing = home.filePath(QStringLiteral("gone.jpg"));
     const QString flash = home.filePath(QStringLiteral("orbana.swf"));
 
-    MediaRotation media({missing, picture, QString(), flash, notPicture}, log);
-    EXPECT_EQ(media.next(), picture);
-    EXPECT_EQ(media.next(), picture); // the only showable file, again and again
-    const QString logged = readAll(log.filePath());
+    MediaRotation media({missing, picture, QString(), flash, notPicture, movie}, log);
+    EXPECT_EQ(media.next().file, picture);
+    const MediaRotation::Item second = media.next();
+    EXPECT_EQ(second.file, movie);
+    EXPECT_EQ(second.kind, MediaRotation::Kind::Movie);
+    EXPECT_EQ(media.next().file, picture);
+    QString logged = readAll(log.filePath());
     for (const QString &file : {missing, flash, notPicture})
         EXPECT_TRUE(logged.contains(file)) << file.toStdString();
     EXPECT_FALSE(logged.contains(picture));
+    EXPECT_FALSE(logged.contains(movie));
+
+    // A movie the player fails on leaves the rotation, logged once.
+    media.drop(movie, QStringLiteral("cannot decode"));
+    EXPECT_EQ(media.next().file, picture);
+    EXPECT_EQ(media.next().file, picture);
+    logged = readAll(log.filePath());
+    EXPECT_EQ(logged.count(movie), 1);
+    EXPECT_TRUE(logged.contains(QStringLiteral("cannot decode")));
 
     MediaRotation none({QString(), missing}, log);
     EXPECT_TRUE(none.isEmpty());
-    EXPECT_EQ(none.next(), QString());
+    EXPECT_TRUE(none.next().file.isEmpty());
+}
+
+// A missing file and a movie that cannot be played are logged and the display
+// moves on to the picture, whether the player reports the failure or only
+// never starts (no decoder on the platform). Without media the window is the
+// idle screen with the shop's name.
+TEST_F(CustomerDisplayTest, UnplayableMediaMovesOnAndNoMediaShowsTheShopName)
+{
+    EXPECT_TRUE(display->currentMedia().isEmpty());
+    EXPECT_FALSE(display->findChild<QLabel *>(QStringLiteral("GmzName"))->isHidden());
+
+    QTemporaryDir home;
+    DayLog log(home.path(), clock);
+    terminal.log = &log;
+    const QString missing = home.filePath(QStringLiteral("gone.mp4"));
+    const QString movie = writeFile(home, "broken.mp4", QByteArray(4096, 'x'));
+    const QString picture = writePicture(home, "menu.png");
+    terminal.settings.DualDisplayFiles[1] = missing;
+    terminal.settings.DualDisplayFiles[2] = movie;
+    terminal.settings.DualDisplayFiles[3] = picture;
+    display->setMovieStartTimeout(300);
+    display->applySettings();
+    EXPECT_EQ(display->currentMedia(), movie);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return display->currentMedia() == picture; }, 20000));
+    EXPECT_TRUE(display->findChild<QLabel *>(QStringLiteral("GmzName"))->isHidden());
+    const QString logged = readAll(log.filePath());
+    EXPECT_TRUE(logged.contains(missing));
+    EXPECT_TRUE(logged.contains(movie));
+    EXPECT_FALSE(logged.contains(picture));
+    terminal.log = &DayLog::discarding();
 }

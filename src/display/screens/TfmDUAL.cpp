@@ -12,14 +12,26 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QPixmap>
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QVideoWidget>
 
 namespace {
 const int MediaStepMs = 10000;
 const int ScrollStepMs = 200;
+// A movie that has not started playing by then is taken for unplayable: a
+// platform without a working decoder says nothing at all.
+const int MovieStartMs = 5000;
+
+// A text set only when it differs: an unchanged row is not redrawn.
+void setText(QTreeWidgetItem *item, int column, const QString &text)
+{
+    if (item->text(column) != text)
+        item->setText(column, text);
+}
 
 QFont pixelFont(int pixels, bool bold = false)
 {
@@ -34,6 +46,8 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     : QWidget(parent), m_terminal(terminal), m_session(session)
 {
     setObjectName(QStringLiteral("fmDUAL"));
+    // The customer's window never takes the focus from the till's screens.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QCoreApplication::translate("TfmDUAL", "Màn hình khách hàng"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -84,6 +98,10 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     Image1->setMinimumSize(1, 1);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     media->addWidget(Image1, 1);
+    m_video = new QVideoWidget(Panel2);
+    m_video->setObjectName(QStringLiteral("Movie"));
+    m_video->hide();
+    media->addWidget(m_video, 1);
     lShopName = new QLabel(m_terminal.settings.GmzName, Panel2);
     lShopName->setObjectName(QStringLiteral("GmzName"));
     lShopName->setAlignment(Qt::AlignCenter);
@@ -103,14 +121,6 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     Label1->move(736, 8);
     outer->addWidget(Panel3);
 
-    QStringList files;
-    for (int i = 1; i <= 5; ++i)
-        files.append(m_terminal.settings.DualDisplayFiles[i]);
-    m_media = std::make_unique<MediaRotation>(files, *m_terminal.log);
-    Image1->setVisible(!m_media->isEmpty());
-    lShopName->setVisible(m_media->isEmpty());
-    showNextMedia();
-
     m_refresh.setSingleShot(true);
     m_refresh.setInterval(0);
     connect(&m_refresh, &QTimer::timeout, this, &TfmDUAL::refresh);
@@ -122,10 +132,13 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     connect(&order, &OrderLines::totalsChanged, this, &TfmDUAL::scheduleRefresh);
     connect(&m_session, &OrderSession::customerDisplayDue, this, &TfmDUAL::scheduleRefresh);
 
+    m_rotation.setSingleShot(true);
     m_rotation.setInterval(MediaStepMs);
     connect(&m_rotation, &QTimer::timeout, this, &TfmDUAL::showNextMedia);
-    if (!m_media->isEmpty())
-        m_rotation.start();
+    m_movieStart.setSingleShot(true);
+    m_movieStart.setInterval(MovieStartMs);
+    connect(&m_movieStart, &QTimer::timeout, this,
+            [this] { movieFailed(QStringLiteral("it did not start playing")); });
     m_scroll.setInterval(ScrollStepMs);
     connect(&m_scroll, &QTimer::timeout, this, [this] {
         int left = Label1->x() - 10;
@@ -133,8 +146,6 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
             left = 736;
         Label1->move(left, Label1->y());
     });
-    if (!Label1->text().isEmpty())
-        m_scroll.start();
 
     // Screens plugged in or out while the till runs.
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen *) { placeOnScreen(); });
@@ -142,7 +153,8 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
         // Qt drops the removed screen after this signal: place once it is gone.
         QTimer::singleShot(0, this, &TfmDUAL::placeOnScreen);
     });
-    placeOnScreen();
+    m_screenName = m_terminal.settings.DualScreenName;
+    applySettings();
     refresh();
 }
 
@@ -185,12 +197,12 @@ void TfmDUAL::placeOnScreen()
     const bool wasVisible = isVisible();
     if (index < 0) {
         // One screen: an ordinary window the staff can move aside.
-        setWindowFlags(Qt::Window);
+        setWindowFlags(Qt::Window | Qt::WindowDoesNotAcceptFocus);
         if (!screens.isEmpty())
             setScreen(screens.first());
     } else {
         QScreen *target = screens.at(index);
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
         setScreen(target);
         setGeometry(target->geometry());
     }
@@ -198,15 +210,125 @@ void TfmDUAL::placeOnScreen()
         show();
 }
 
+void TfmDUAL::applySettings()
+{
+    const Settings &settings = m_terminal.settings;
+    lShopName->setText(settings.GmzName);
+    Label1->setText(settings.DualDisplayText);
+    Label1->adjustSize();
+    if (Label1->text().isEmpty())
+        m_scroll.stop();
+    else if (!m_scroll.isActive())
+        m_scroll.start();
+    m_screenName = settings.DualScreenName;
+    placeOnScreen();
+    loadMedia();
+}
+
+void TfmDUAL::loadMedia()
+{
+    QStringList files;
+    for (int i = 1; i <= 5; ++i)
+        files.append(m_terminal.settings.DualDisplayFiles[i]);
+    stopMovie();
+    m_rotation.stop();
+    m_media = std::make_unique<MediaRotation>(files, *m_terminal.log);
+    showNextMedia();
+}
+
 void TfmDUAL::showNextMedia()
 {
-    const QString file = m_media->next();
-    if (file.isEmpty())
+    stopMovie();
+    const MediaRotation::Item item = m_media->next();
+    m_current = item.file;
+    if (item.file.isEmpty()) {
+        // Nothing to show: a clean idle screen with the shop's name.
+        Image1->clear();
+        Image1->hide();
+        lShopName->show();
         return;
-    const QPixmap picture(file);
-    if (picture.isNull())
+    }
+    lShopName->hide();
+    if (item.kind == MediaRotation::Kind::Movie) {
+        playMovie(item.file);
         return;
+    }
+    const QPixmap picture(item.file);
+    if (picture.isNull()) {
+        // Readable when the rotation was made, gone since.
+        m_media->drop(item.file, QStringLiteral("not a readable picture"));
+        QTimer::singleShot(0, this, &TfmDUAL::showNextMedia);
+        return;
+    }
     Image1->setPixmap(picture.scaled(QSize(558, 558), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Image1->show();
+    // A single picture stays; several take turns.
+    if (m_media->size() > 1)
+        m_rotation.start();
+}
+
+void TfmDUAL::playMovie(const QString &file)
+{
+    if (m_terminal.settings.WEBinVisible) {
+        m_media->drop(file, QStringLiteral("the movie player is kept hidden (WEBinVisible)"));
+        QTimer::singleShot(0, this, &TfmDUAL::showNextMedia);
+        return;
+    }
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        m_player->setVideoOutput(m_video);
+        connect(m_player, &QMediaPlayer::errorOccurred, this,
+                [this](QMediaPlayer::Error, const QString &text) { movieFailed(text); });
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (!m_movieOn)
+                return;
+            switch (status) {
+            case QMediaPlayer::InvalidMedia:
+                movieFailed(QStringLiteral("the player cannot play it"));
+                break;
+            case QMediaPlayer::BufferingMedia:
+            case QMediaPlayer::BufferedMedia:
+                m_movieStart.stop(); // it plays
+                break;
+            case QMediaPlayer::EndOfMedia:
+                // Played to its end: the next file (a single movie plays again).
+                QTimer::singleShot(0, this, &TfmDUAL::showNextMedia);
+                break;
+            default:
+                break;
+            }
+        });
+    }
+    Image1->hide();
+    m_video->show();
+    m_movieOn = true;
+    m_movieStart.start();
+    m_player->setLoops(1);
+    m_player->setSource(QUrl::fromLocalFile(file));
+    m_player->play();
+}
+
+void TfmDUAL::stopMovie()
+{
+    m_movieOn = false;
+    m_movieStart.stop();
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
+    m_video->hide();
+}
+
+void TfmDUAL::movieFailed(const QString &reason)
+{
+    const QString file = m_current;
+    if (!m_movieOn || file.isEmpty())
+        return;
+    m_current.clear();
+    stopMovie();
+    m_media->drop(file, reason.isEmpty() ? QStringLiteral("the player cannot play it") : reason);
+    // Not from inside the player's own signal.
+    QTimer::singleShot(0, this, &TfmDUAL::showNextMedia);
 }
 
 void TfmDUAL::scheduleRefresh()
@@ -229,12 +351,21 @@ void TfmDUAL::refresh()
     if (m_paying)
         return;
     const OrderLines &order = m_session.order();
-    LV->clear();
-    for (const OrderLine &line : order.lines()) {
-        auto *item = new QTreeWidgetItem(
-            LV, {line.caption, QString::number(line.Qty), FormatAmount(line.Amount)});
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    // The rows are kept and given new texts: a touch changes one or two of them.
+    const int count = order.count();
+    while (LV->topLevelItemCount() > count)
+        delete LV->takeTopLevelItem(LV->topLevelItemCount() - 1);
+    for (int row = 0; row < count; ++row) {
+        const OrderLine &line = order.line(row);
+        QTreeWidgetItem *item = LV->topLevelItem(row);
+        if (!item) {
+            item = new QTreeWidgetItem(LV);
+            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        setText(item, 0, line.caption);
+        setText(item, 1, QString::number(line.Qty));
+        setText(item, 2, FormatAmount(line.Amount));
     }
     const OrderTotals &totals = order.totals();
     setAmounts(totals.SaleTotal, totals.SaleAmt, totals.Accept);

@@ -11,15 +11,18 @@ class DayLog;
 class MediaRotation;
 class OrderSession;
 class QLabel;
+class QMediaPlayer;
 class QScreen;
 class QTreeWidget;
+class QVideoWidget;
 struct Terminal;
 
 // The window on the monitor facing the customer (fmDUAL): the order as it is
 // rung up, during the payment the amounts to pay, paid and given back, and
-// between orders the shop's name, the media pictures in turn and the running
-// text. It follows the order from the session's signals, gathering a burst of
-// changes into one refresh so the order screen never waits on it.
+// between orders the shop's name, the media (pictures shown in turn, movies
+// played to their end) and the running text. It follows the order from the
+// session's signals, gathering a burst of changes into one refresh so the
+// order screen never waits on it.
 class TfmDUAL : public QWidget, public CustomerDisplay
 {
     Q_OBJECT
@@ -38,23 +41,38 @@ public:
     void placeOnScreen();
     // The screen to take by the name Qt gives it (DualScreenName); empty: the second screen.
     void setScreenName(const QString &name);
-    // Shows the next media picture; the rotation timer calls it.
+    // Takes the media files, the running text and the screen from the
+    // terminal's settings again (after the display's settings were saved).
+    void applySettings();
+    // Shows the next media file: the rotation timer and the end of a movie call it.
     void showNextMedia();
+    // How long a movie may take to start before it is given up as unplayable.
+    void setMovieStartTimeout(int milliseconds) { m_movieStart.setInterval(milliseconds); }
+    // The media file on show; empty when none (the idle screen with the shop's name).
+    QString currentMedia() const { return m_current; }
 
 private:
     void scheduleRefresh();
     void refresh();
     void setAmounts(qint64 saleTotal, qint64 sale, qint64 accept);
+    void loadMedia();
+    void playMovie(const QString &file);
+    void stopMovie();
+    void movieFailed(const QString &reason);
     QLabel *amountRow(QWidget *panel, const QString &name, const QString &caption, int pixels);
 
     Terminal &m_terminal;
     OrderSession &m_session;
     std::unique_ptr<MediaRotation> m_media;
     QTimer m_refresh;   // zero-timer: one refresh per burst of order changes
-    QTimer m_rotation;  // media pictures in turn
+    QTimer m_rotation;  // how long a picture stays
+    QTimer m_movieStart; // a movie that does not start is given up
     QTimer m_scroll;    // running text
     bool m_paying = false;
     QString m_screenName;
+    QString m_current;
+    QMediaPlayer *m_player = nullptr; // created with the first movie
+    bool m_movieOn = false;           // a movie is loading or playing
 
     QWidget *Panel1 = nullptr;
     QLabel *lSaleTotal = nullptr;
@@ -67,6 +85,7 @@ private:
     QTreeWidget *LV = nullptr;
     QWidget *Panel2 = nullptr;
     QLabel *Image1 = nullptr;
+    QVideoWidget *m_video = nullptr;
     QLabel *lShopName = nullptr;
     QWidget *Panel3 = nullptr;
     QLabel *Label1 = nullptr;

@@ -1,0 +1,141 @@
+#include "display/PoleDisplay.h"
+
+#include "core/TextFormat.h"
+#include "order/OrderLines.h"
+
+#include <QCoreApplication>
+#include <QIODevice>
+
+using namespace PoleDisplayBytes;
+
+namespace {
+QString totalCaption()
+{
+    return QCoreApplication::translate("PoleDisplay", "Tổng cộng");
+}
+}
+
+PoleDisplay::PoleDisplay(int dspType, const Texts &texts, QIODevice &port, OrderLines &order, QObject *parent)
+    : QObject(parent), m_family(familyOf(dspType)), m_texts(texts), m_port(port), m_order(order)
+{
+    if (!isUsed())
+        return;
+    m_refresh.setSingleShot(true);
+    m_refresh.setInterval(0);
+    connect(&m_refresh, &QTimer::timeout, this, &PoleDisplay::refresh);
+    connect(&order, &OrderLines::lineInserted, this, &PoleDisplay::touched);
+    connect(&order, &OrderLines::lineChanged, this, &PoleDisplay::touched);
+    connect(&order, &OrderLines::lineRemoved, this, [this] { touched(-1); });
+    connect(&order, &OrderLines::linesReset, this, [this] { touched(-1); });
+    connect(&order, &OrderLines::totalsChanged, this, &PoleDisplay::scheduleRefresh);
+    write(initialise());
+    showIdle();
+}
+
+void PoleDisplay::touched(int row)
+{
+    m_touchedRow = row;
+    scheduleRefresh();
+}
+
+void PoleDisplay::scheduleRefresh()
+{
+    if (!m_refresh.isActive())
+        m_refresh.start();
+}
+
+void PoleDisplay::refresh()
+{
+    // The payment keeps its amounts on show while the sale empties the order.
+    if (!isUsed() || m_paying)
+        return;
+    if (m_order.count() == 0) {
+        showIdle();
+        return;
+    }
+    const int index = m_touchedRow >= 0 && m_touchedRow < m_order.count() ? m_touchedRow : m_order.count() - 1;
+    const OrderLine &line = m_order.line(index);
+    const qint64 total = m_order.totals().Accept;
+    if (m_family == Family::PriceDigits) {
+        m_upper = QString::number(line.Amount);
+        m_lower.clear();
+        write(price(Lamp::Price, line.Amount));
+        return;
+    }
+    showRows(PoleDisplayBytes::row(QStringLiteral("%1 x%2").arg(line.caption).arg(line.Qty), FormatAmount(line.Amount)),
+             PoleDisplayBytes::row(totalCaption(), FormatAmount(total)));
+}
+
+void PoleDisplay::showIdle()
+{
+    if (m_family == Family::PriceDigits) {
+        m_upper.clear();
+        m_lower.clear();
+        write(QByteArray {0x1b, 's', char(Lamp::Off)} + clear());
+        return;
+    }
+    showRows(m_texts.greeting1, m_texts.greeting2);
+}
+
+void PoleDisplay::showRows(const QString &upper, const QString &lower)
+{
+    const QString plainUpper = plainAscii(upper).left(TextColumns);
+    const QString plainLower = plainAscii(lower).left(TextColumns);
+    // The same rows again are not sent: the display shows them already.
+    if (plainUpper == m_upper && plainLower == m_lower)
+        return;
+    m_upper = plainUpper;
+    m_lower = plainLower;
+    write(twoLines(upper, lower));
+}
+
+void PoleDisplay::write(const QByteArray &bytes)
+{
+    if (m_port.isOpen())
+        m_port.write(bytes);
+}
+
+void PoleDisplay::DualDisplay(const QString &tenderWord)
+{
+    Q_UNUSED(tenderWord);
+    if (!isUsed())
+        return;
+    m_refresh.stop(); // the amount to pay replaces what the last touch would show
+    m_paying = true;
+    const qint64 accept = m_order.totals().Accept;
+    if (m_family == Family::PriceDigits) {
+        m_upper = QString::number(accept);
+        write(price(Lamp::Total, accept));
+        return;
+    }
+    showRows(QCoreApplication::translate("PoleDisplay", "Phải trả"), PoleDisplayBytes::row(QString(), FormatAmount(accept)));
+}
+
+void PoleDisplay::DualDisplay2(const QString &received, const QString &change)
+{
+    if (!isUsed())
+        return;
+    m_paying = true;
+    const qint64 changeAmount = qMax<qint64>(0, qint64(NoComma(change)));
+    if (m_family == Family::PriceDigits) {
+        // One row of digits: the change is what the customer waits for.
+        m_upper = QString::number(changeAmount);
+        write(price(Lamp::Change, changeAmount));
+        return;
+    }
+    showRows(PoleDisplayBytes::row(QCoreApplication::translate("PoleDisplay", "Khách đưa"), received),
+             PoleDisplayBytes::row(QCoreApplication::translate("PoleDisplay", "Tiền thối"), FormatAmount(changeAmount)));
+}
+
+void PoleDisplay::DualClear()
+{
+    if (!isUsed())
+        return;
+    m_paying = false;
+    refresh();
+}
+
+void PoleDisplay::DualHide()
+{
+    DualClear();
+}
