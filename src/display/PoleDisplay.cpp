@@ -59,7 +59,7 @@ void PoleDisplay::refresh()
     if (m_family == Family::PriceDigits) {
         m_upper = QString::number(line.Amount);
         m_lower.clear();
-        write(price(Lamp::Price, line.Amount));
+        send(price(Lamp::Price, line.Amount));
         return;
     }
     showRows(PoleDisplayBytes::row(QStringLiteral("%1 x%2").arg(line.caption).arg(line.Qty), FormatAmount(line.Amount)),
@@ -71,7 +71,7 @@ void PoleDisplay::showIdle()
     if (m_family == Family::PriceDigits) {
         m_upper.clear();
         m_lower.clear();
-        write(QByteArray {0x1b, 's', char(Lamp::Off)} + clear());
+        send(lampOn(Lamp::Off) + clear());
         return;
     }
     showRows(m_texts.greeting1, m_texts.greeting2);
@@ -79,14 +79,18 @@ void PoleDisplay::showIdle()
 
 void PoleDisplay::showRows(const QString &upper, const QString &lower)
 {
-    const QString plainUpper = plainAscii(upper).left(TextColumns);
-    const QString plainLower = plainAscii(lower).left(TextColumns);
-    // The same rows again are not sent: the display shows them already.
-    if (plainUpper == m_upper && plainLower == m_lower)
+    m_upper = plainAscii(upper).left(TextColumns);
+    m_lower = plainAscii(lower).left(TextColumns);
+    send(twoLines(upper, lower));
+}
+
+void PoleDisplay::send(const QByteArray &frame)
+{
+    // The same picture again is not sent: the display shows it already.
+    if (frame == m_lastFrame)
         return;
-    m_upper = plainUpper;
-    m_lower = plainLower;
-    write(twoLines(upper, lower));
+    m_lastFrame = frame;
+    write(frame);
 }
 
 void PoleDisplay::write(const QByteArray &bytes)
@@ -105,7 +109,7 @@ void PoleDisplay::DualDisplay(const QString &tenderWord)
     const qint64 accept = m_order.totals().Accept;
     if (m_family == Family::PriceDigits) {
         m_upper = QString::number(accept);
-        write(price(Lamp::Total, accept));
+        send(price(Lamp::Total, accept));
         return;
     }
     showRows(QCoreApplication::translate("PoleDisplay", "Phải trả"), PoleDisplayBytes::row(QString(), FormatAmount(accept)));
@@ -120,7 +124,7 @@ void PoleDisplay::DualDisplay2(const QString &received, const QString &change)
     if (m_family == Family::PriceDigits) {
         // One row of digits: the change is what the customer waits for.
         m_upper = QString::number(changeAmount);
-        write(price(Lamp::Change, changeAmount));
+        send(price(Lamp::Change, changeAmount));
         return;
     }
     showRows(PoleDisplayBytes::row(QCoreApplication::translate("PoleDisplay", "Khách đưa"), received),
@@ -132,6 +136,7 @@ void PoleDisplay::DualClear()
     if (!isUsed())
         return;
     m_paying = false;
+    m_refresh.stop();
     refresh();
 }
 

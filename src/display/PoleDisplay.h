@@ -48,6 +48,7 @@ private:
     void scheduleRefresh();
     void showIdle();
     void showRows(const QString &upper, const QString &lower);
+    void send(const QByteArray &frame);
     void write(const QByteArray &bytes);
 
     PoleDisplayBytes::Family m_family;
@@ -59,4 +60,5 @@ private:
     bool m_paying = false;
     QString m_upper;
     QString m_lower;
+    QByteArray m_lastFrame;
 };

@@ -34,7 +34,12 @@ Family familyOf(int dspType)
 
 QByteArray initialise()
 {
-    return QByteArray {ESC, '@'};
+    return QByteArray(1, ESC) + '@';
+}
+
+QByteArray lampOn(Lamp lamp)
+{
+    return QByteArray(1, ESC) + 's' + char(lamp);
 }
 
 QByteArray clear()
@@ -46,15 +51,15 @@ QByteArray twoLines(const QString &upper, const QString &lower)
 {
     QByteArray bytes = clear();
     bytes += fitted(upper);
-    bytes += QByteArray {US, '$', 1, 2};
+    bytes += QByteArray(1, US) + '$' + char(1) + char(2);
     bytes += fitted(lower);
     return bytes;
 }
 
 QByteArray price(Lamp lamp, qint64 amount)
 {
-    QByteArray bytes {ESC, 's', char(lamp)};
-    bytes += QByteArray {ESC, 'Q', 'A'};
+    QByteArray bytes = lampOn(lamp);
+    bytes += QByteArray(1, ESC) + "QA";
     bytes += QByteArray::number(amount);
     bytes += CR;
     return bytes;

@@ -30,6 +30,8 @@ QByteArray initialise();
 QByteArray clear();
 // Clears the text display and writes both rows, each cut or padded to 20 columns.
 QByteArray twoLines(const QString &upper, const QString &lower);
+// ESC s n: lights `lamp` alone (Off: none).
+QByteArray lampOn(Lamp lamp);
 // Lights `lamp` and shows `amount` (whole dong, without separators).
 QByteArray price(Lamp lamp, qint64 amount);
 

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QCoreApplication>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 const QByteArray ToLowerRow("\x1f$\x01\x02", 4); // US $ 1 2: column 1 of row 2

@@ -67,6 +67,7 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedWidth(240);
     auto *amounts = new QVBoxLayout(Panel1);
+    amounts->setContentsMargins(6, 6, 4, 6);
     lSaleTotal = amountRow(Panel1, QStringLiteral("lSaleTotal"), QCoreApplication::translate("TfmDUAL", "Tổng cộng"), 24);
     lSale = amountRow(Panel1, QStringLiteral("lSale"), QCoreApplication::translate("TfmDUAL", "Giảm giá"), 24);
     lAccept = amountRow(Panel1, QStringLiteral("lAccept"), QCoreApplication::translate("TfmDUAL", "Phải trả"), 32);
@@ -82,9 +83,11 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     LV->setHeaderLabels({QCoreApplication::translate("TfmDUAL", "Tên sản phẩm"), QCoreApplication::translate("TfmDUAL", "Số"),
                          QCoreApplication::translate("TfmDUAL", "Số tiền")});
     LV->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    LV->setColumnWidth(0, 104);
-    LV->setColumnWidth(1, 32);
-    LV->setColumnWidth(2, 76);
+    // The amounts are read whole; the name gives way.
+    LV->header()->setStretchLastSection(false);
+    LV->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    LV->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    LV->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     amounts->addWidget(LV, 1);
     top->addWidget(Panel1);
 

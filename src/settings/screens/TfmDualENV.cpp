@@ -60,11 +60,11 @@ TfmDualENV::TfmDualENV(Terminal &terminal, QWidget *parent)
     CheckBox1 = new TouchCheckBox(QCoreApplication::translate("TfmDualENV", "보조모니터 사용"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setFocusPolicy(Qt::NoFocus);
+    // The picture beside the switch toggles it too; the shop has none of its
+    // own, and the check box is hit over its whole width anyway.
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    const QPixmap switchPicture(terminal.settings.PG_PATH + QStringLiteral("/image/PG90B_1.jpg"));
-    Image2->setPixmap(switchPicture);
-    Image2->setVisible(!switchPicture.isNull());
+    Image2->hide();
     Image2->installEventFilter(this);
     switchRow->addWidget(Image2);
     switchRow->addWidget(CheckBox1, 1);
