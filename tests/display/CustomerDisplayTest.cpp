@@ -201,3 +201,24 @@ TEST_F(CustomerDisplayTest, UnplayableMediaMovesOnAndNoMediaShowsTheShopName)
     EXPECT_FALSE(logged.contains(picture));
     terminal.log = &DayLog::discarding();
 }
+
+// Files 1 to 4 take turns; the fifth shows while the customer pays, and the
+// turns come back when the payment ends.
+TEST_F(CustomerDisplayTest, TheFifthFileShowsWhileTheCustomerPays)
+{
+    QTemporaryDir home;
+    const QString shop = writePicture(home, "shop.png");
+    const QString paying = writePicture(home, "thanks.png");
+    terminal.settings.DualDisplayFiles[1] = shop;
+    terminal.settings.DualDisplayFiles[5] = paying;
+    display->applySettings();
+    EXPECT_EQ(display->currentMedia(), shop);
+    session->order().sbM01Click(1, 1);
+    QCoreApplication::processEvents();
+    display->DualDisplay(QStringLiteral("tiền"));
+    EXPECT_EQ(display->currentMedia(), paying);
+    display->DualDisplay2(QStringLiteral("50.000"), QStringLiteral("25.000"));
+    EXPECT_EQ(display->currentMedia(), paying);
+    display->DualHide();
+    EXPECT_EQ(display->currentMedia(), shop);
+}

@@ -230,19 +230,24 @@ void TfmDUAL::applySettings()
 
 void TfmDUAL::loadMedia()
 {
+    // Files 1 to 4 take turns; file 5 is shown while the customer pays.
     QStringList files;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 4; ++i)
         files.append(m_terminal.settings.DualDisplayFiles[i]);
     stopMovie();
     m_rotation.stop();
     m_media = std::make_unique<MediaRotation>(files, *m_terminal.log);
+    m_paymentMedia = std::make_unique<MediaRotation>(QStringList {m_terminal.settings.DualDisplayFiles[5]},
+                                                     *m_terminal.log);
     showNextMedia();
 }
 
 void TfmDUAL::showNextMedia()
 {
     stopMovie();
-    const MediaRotation::Item item = m_media->next();
+    m_rotation.stop();
+    MediaRotation &media = m_showingPaymentMedia && !m_paymentMedia->isEmpty() ? *m_paymentMedia : *m_media;
+    const MediaRotation::Item item = media.next();
     m_current = item.file;
     if (item.file.isEmpty()) {
         // Nothing to show: a clean idle screen with the shop's name.
@@ -259,21 +264,21 @@ void TfmDUAL::showNextMedia()
     const QPixmap picture(item.file);
     if (picture.isNull()) {
         // Readable when the rotation was made, gone since.
-        m_media->drop(item.file, QStringLiteral("not a readable picture"));
+        dropMedia(item.file, QStringLiteral("not a readable picture"));
         QTimer::singleShot(0, this, &TfmDUAL::showNextMedia);
         return;
     }
     Image1->setPixmap(picture.scaled(QSize(558, 558), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Image1->show();
     // A single picture stays; several take turns.
-    if (m_media->size() > 1)
+    if (media.size() > 1)
         m_rotation.start();
 }
 
 void TfmDUAL::playMovie(const QString &file)
 {
     if (m_terminal.settings.WEBinVisible) {
-        m_media->drop(file, QStringLiteral("the movie player is kept hidden (WEBinVisible)"));
+        dropMedia(file, QStringLiteral("the movie player is kept hidden (WEBinVisible)"));
         QTimer::singleShot(0, this, &TfmDUAL::showNextMedia);
         return;
     }
@@ -322,6 +327,20 @@ void TfmDUAL::stopMovie()
     m_video->hide();
 }
 
+void TfmDUAL::dropMedia(const QString &file, const QString &reason)
+{
+    m_media->drop(file, reason);
+    m_paymentMedia->drop(file, reason);
+}
+
+void TfmDUAL::showPaymentMedia(bool on)
+{
+    if (on == m_showingPaymentMedia || m_paymentMedia->isEmpty())
+        return;
+    m_showingPaymentMedia = on;
+    showNextMedia();
+}
+
 void TfmDUAL::movieFailed(const QString &reason)
 {
     const QString file = m_current;
@@ -329,7 +348,7 @@ void TfmDUAL::movieFailed(const QString &reason)
         return;
     m_current.clear();
     stopMovie();
-    m_media->drop(file, reason.isEmpty() ? QStringLiteral("the player cannot play it") : reason);
+    dropMedia(file, reason.isEmpty() ? QStringLiteral("the player cannot play it") : reason);
     // Not from inside the player's own signal.
     QTimer::singleShot(0, this, &TfmDUAL::showNextMedia);
 }
@@ -389,6 +408,7 @@ void TfmDUAL::DualDisplay(const QString &tenderWord)
     const QString zero = QStringLiteral("0");
     lCash->setText(tenderWord.contains(QStringLiteral("tiền")) ? accept : zero);
     lCredit->setText(tenderWord.contains(QStringLiteral("thẻ")) ? accept : zero);
+    showPaymentMedia(true);
 }
 
 void TfmDUAL::DualDisplay2(const QString &received, const QString &change)
@@ -402,11 +422,13 @@ void TfmDUAL::DualDisplay2(const QString &received, const QString &change)
 void TfmDUAL::DualClear()
 {
     m_paying = false;
+    showPaymentMedia(false);
     refresh();
 }
 
 void TfmDUAL::DualHide()
 {
     m_paying = false;
+    showPaymentMedia(false);
     refresh();
 }

@@ -20,7 +20,8 @@ struct Terminal;
 // The window on the monitor facing the customer (fmDUAL): the order as it is
 // rung up, during the payment the amounts to pay, paid and given back, and
 // between orders the shop's name, the media (pictures shown in turn, movies
-// played to their end) and the running text. It follows the order from the
+// played to their end; the fifth file while the customer pays) and the
+// running text. It follows the order from the
 // session's signals, gathering a burst of changes into one refresh so the
 // order screen never waits on it.
 class TfmDUAL : public QWidget, public CustomerDisplay
@@ -59,11 +60,16 @@ private:
     void playMovie(const QString &file);
     void stopMovie();
     void movieFailed(const QString &reason);
+    void dropMedia(const QString &file, const QString &reason);
+    // The fifth media file while the customer pays, instead of the rotation.
+    void showPaymentMedia(bool on);
     QLabel *amountRow(QWidget *panel, const QString &name, const QString &caption, int pixels);
 
     Terminal &m_terminal;
     OrderSession &m_session;
-    std::unique_ptr<MediaRotation> m_media;
+    std::unique_ptr<MediaRotation> m_media;        // files 1..4 in turn
+    std::unique_ptr<MediaRotation> m_paymentMedia; // file 5, during the payment
+    bool m_showingPaymentMedia = false;
     QTimer m_refresh;   // zero-timer: one refresh per burst of order changes
     QTimer m_rotation;  // how long a picture stays
     QTimer m_movieStart; // a movie that does not start is given up
