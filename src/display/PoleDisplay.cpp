@@ -62,7 +62,8 @@ void PoleDisplay::refresh()
         send(price(Lamp::Price, line.Amount));
         return;
     }
-    showRows(PoleDisplayBytes::row(QStringLiteral("%1 x%2").arg(line.caption).arg(line.Qty), FormatAmount(line.Amount)),
+    // The quantity goes first: a long name is cut, the count never.
+    showRows(PoleDisplayBytes::row(QStringLiteral("%1 %2").arg(line.Qty).arg(line.caption), FormatAmount(line.Amount)),
              PoleDisplayBytes::row(totalCaption(), FormatAmount(total)));
 }
 
@@ -136,8 +137,9 @@ void PoleDisplay::DualClear()
     if (!isUsed())
         return;
     m_paying = false;
-    m_refresh.stop();
-    refresh();
+    // The payment ends before the sold order leaves the screen: what to show
+    // is decided once that is done, so the sold lines do not come back.
+    scheduleRefresh();
 }
 
 void PoleDisplay::DualHide()

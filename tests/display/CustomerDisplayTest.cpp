@@ -67,8 +67,7 @@ TEST_F(CustomerDisplayTest, FollowsTheOrderTouchByTouchInOneRefreshPerBurst)
     rung.sbM01Click(1, 1);
     // Nothing is redrawn while the touch is being handled.
     EXPECT_EQ(lines()->topLevelItemCount(), 0);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(lines()->topLevelItemCount(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines()->topLevelItemCount() == 1; }));
     EXPECT_TRUE(amountsShown());
     EXPECT_EQ(lines()->topLevelItem(0)->text(0), rung.line(0).caption);
     EXPECT_EQ(lines()->topLevelItem(0)->text(1), QStringLiteral("1"));
@@ -76,8 +75,7 @@ TEST_F(CustomerDisplayTest, FollowsTheOrderTouchByTouchInOneRefreshPerBurst)
 
     rung.sbM01Click(1, 2);
     rung.sbM01Click(1, 2);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(lines()->topLevelItemCount(), rung.count());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines()->topLevelItemCount() == rung.count(); }));
     EXPECT_EQ(text("lAccept"), FormatAmount(rung.totals().Accept));
     EXPECT_NE(text("lAccept"), QStringLiteral("0"));
 }
@@ -86,7 +84,7 @@ TEST_F(CustomerDisplayTest, PaymentShowsPaidAndChangeThenIdle)
 {
     OrderLines &rung = session->order();
     rung.sbM01Click(1, 1);
-    QCoreApplication::processEvents();
+    display->refreshNow();
     const QString accept = text("lAccept");
 
     display->DualDisplay(QStringLiteral("tiền mặt"));
@@ -95,20 +93,20 @@ TEST_F(CustomerDisplayTest, PaymentShowsPaidAndChangeThenIdle)
     display->DualDisplay2(QStringLiteral("100.000"), QStringLiteral("55.000"));
     // The sale empties the order while the change is still on show.
     rung.clear();
-    QCoreApplication::processEvents();
+    display->refreshNow();
     EXPECT_TRUE(amountsShown());
     EXPECT_EQ(text("lCash"), QStringLiteral("100.000"));
     EXPECT_EQ(text("lRecv"), QStringLiteral("55.000"));
     EXPECT_EQ(lines()->topLevelItemCount(), 1);
 
     display->DualHide();
-    EXPECT_FALSE(amountsShown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !amountsShown(); }));
     EXPECT_EQ(lines()->topLevelItemCount(), 0);
     EXPECT_EQ(text("lRecv"), QStringLiteral("0"));
 
     // A card payment with no change shows "0" given back.
     rung.sbM01Click(1, 1);
-    QCoreApplication::processEvents();
+    display->refreshNow();
     display->DualDisplay(QStringLiteral("thẻ"));
     EXPECT_EQ(text("lCash"), QStringLiteral("0"));
     EXPECT_EQ(text("lCredit"), text("lAccept"));

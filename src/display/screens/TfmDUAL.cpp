@@ -22,15 +22,25 @@
 namespace {
 const int MediaStepMs = 10000;
 const int ScrollStepMs = 200;
+// The window is redrawn a moment after the order changed, never inside the
+// touch: the order screen answers first, and however fast the cashier
+// touches, the customer's window is drawn at most 20 times a second.
+const int RefreshDelayMs = 50;
 // A movie that has not started playing by then is taken for unplayable: a
 // platform without a working decoder says nothing at all.
 const int MovieStartMs = 5000;
 
-// A text set only when it differs: an unchanged row is not redrawn.
+// A text set only when it differs: an unchanged row or amount is not redrawn.
 void setText(QTreeWidgetItem *item, int column, const QString &text)
 {
     if (item->text(column) != text)
         item->setText(column, text);
+}
+
+void setLabel(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
 }
 
 QFont pixelFont(int pixels, bool bold = false)
@@ -125,7 +135,7 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     outer->addWidget(Panel3);
 
     m_refresh.setSingleShot(true);
-    m_refresh.setInterval(0);
+    m_refresh.setInterval(RefreshDelayMs);
     connect(&m_refresh, &QTimer::timeout, this, &TfmDUAL::refresh);
     OrderLines &order = m_session.order();
     connect(&order, &OrderLines::linesReset, this, &TfmDUAL::scheduleRefresh);
@@ -361,9 +371,15 @@ void TfmDUAL::scheduleRefresh()
 
 void TfmDUAL::setAmounts(qint64 saleTotal, qint64 sale, qint64 accept)
 {
-    lSaleTotal->setText(FormatAmount(saleTotal));
-    lSale->setText(sale != 0 ? QStringLiteral("-") + FormatAmount(sale) : QStringLiteral("0"));
-    lAccept->setText(FormatAmount(accept));
+    setLabel(lSaleTotal, FormatAmount(saleTotal));
+    setLabel(lSale, sale != 0 ? QStringLiteral("-") + FormatAmount(sale) : QStringLiteral("0"));
+    setLabel(lAccept, FormatAmount(accept));
+}
+
+void TfmDUAL::refreshNow()
+{
+    m_refresh.stop();
+    refresh();
 }
 
 void TfmDUAL::refresh()
@@ -391,10 +407,8 @@ void TfmDUAL::refresh()
     }
     const OrderTotals &totals = order.totals();
     setAmounts(totals.SaleTotal, totals.SaleAmt, totals.Accept);
-    lCash->setText(QStringLiteral("0"));
-    lCredit->setText(QStringLiteral("0"));
-    lGift->setText(QStringLiteral("0"));
-    lRecv->setText(QStringLiteral("0"));
+    for (QLabel *amount : {lCash, lCredit, lGift, lRecv})
+        setLabel(amount, QStringLiteral("0"));
     // Between orders the whole window is the idle screen.
     Panel1->setVisible(order.count() > 0);
 }
@@ -423,12 +437,12 @@ void TfmDUAL::DualClear()
 {
     m_paying = false;
     showPaymentMedia(false);
-    refresh();
+    // The payment ends before the sold order leaves the screen: the window is
+    // drawn once that is done, so the sold lines do not come back.
+    scheduleRefresh();
 }
 
 void TfmDUAL::DualHide()
 {
-    m_paying = false;
-    showPaymentMedia(false);
-    refresh();
+    DualClear();
 }

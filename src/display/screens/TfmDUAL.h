@@ -49,6 +49,8 @@ public:
     void showNextMedia();
     // How long a movie may take to start before it is given up as unplayable.
     void setMovieStartTimeout(int milliseconds) { m_movieStart.setInterval(milliseconds); }
+    // Draws what the order shows now instead of a moment later.
+    void refreshNow();
     // The media file on show; empty when none (the idle screen with the shop's name).
     QString currentMedia() const { return m_current; }
 
@@ -70,7 +72,7 @@ private:
     std::unique_ptr<MediaRotation> m_media;        // files 1..4 in turn
     std::unique_ptr<MediaRotation> m_paymentMedia; // file 5, during the payment
     bool m_showingPaymentMedia = false;
-    QTimer m_refresh;   // zero-timer: one refresh per burst of order changes
+    QTimer m_refresh;   // one refresh a moment after a burst of order changes
     QTimer m_rotation;  // how long a picture stays
     QTimer m_movieStart; // a movie that does not start is given up
     QTimer m_scroll;    // running text
