@@ -166,18 +166,11 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
         // Qt drops the removed screen after this signal: place once it is gone.
         QTimer::singleShot(0, this, &TfmDUAL::placeOnScreen);
     });
-    m_screenName = m_terminal.settings.DualScreenName;
     applySettings();
     refresh();
 }
 
 TfmDUAL::~TfmDUAL() = default;
-
-void TfmDUAL::setScreenName(const QString &name)
-{
-    m_screenName = name;
-    placeOnScreen();
-}
 
 QLabel *TfmDUAL::amountRow(QWidget *panel, const QString &name, const QString &caption, int pixels)
 {

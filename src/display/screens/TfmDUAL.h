@@ -37,11 +37,9 @@ public:
     void DualClear() override;
     void DualHide() override;
 
-    // Takes the screen the settings name, else the second one; with a single
-    // screen an ordinary movable window.
+    // Takes the screen the settings name (DualScreenName, as Qt names it),
+    // else the second one; with a single screen an ordinary movable window.
     void placeOnScreen();
-    // The screen to take by the name Qt gives it (DualScreenName); empty: the second screen.
-    void setScreenName(const QString &name);
     // Takes the media files, the running text and the screen from the
     // terminal's settings again (after the display's settings were saved).
     void applySettings();
