@@ -12,7 +12,6 @@
 #include "printing/devices/TerminalPrinters.h"
 #include "ui/TfmRecvConfirm.h"
 
-#include <QApplication>
 #include <QLabel>
 
 WidgetPaymentHooks::WidgetPaymentHooks(Terminal &terminal, QWidget *parent)
