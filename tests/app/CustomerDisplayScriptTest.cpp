@@ -2,8 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QSerialPort>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -122,4 +126,51 @@ TEST_F(CustomerDisplayScriptTest, SavedSettingsOpenTheDisplayAtOnce)
     QFile settings(home.filePath(QStringLiteral("ORBANA.ini")));
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_TRUE(settings.readAll().contains("useDualMonitor=1"));
+}
+
+// A two-line pole display on COM2 (a pseudo-terminal pair stands in for the
+// cable): the greeting, each touch with the total, the amount to pay, what
+// was paid with the change, and the greeting again, as bytes on the port.
+TEST_F(CustomerDisplayScriptTest, PoleDisplayOnItsComPortFollowsTheSale)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("socat")).isEmpty())
+        GTEST_SKIP() << "socat is not installed";
+    const QString till = home.filePath(QStringLiteral("poleA"));
+    const QString display = home.filePath(QStringLiteral("poleB"));
+    QProcess cable;
+    cable.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + till,
+                                          QStringLiteral("pty,raw,echo=0,link=") + display});
+    ASSERT_TRUE(cable.waitForStarted());
+    for (int i = 0; i < 100 && !(QFileInfo::exists(till) && QFileInfo::exists(display)); ++i)
+        QThread::msleep(50);
+    QSerialPort pole(display);
+    ASSERT_TRUE(pole.open(QIODevice::ReadOnly)) << pole.errorString().toStdString();
+
+    writeSettings("port2=2\nComDevice2=" + till.toUtf8() + "\nDspType=1\niniDispStr=Xin chào\n"
+                  "iniDispStr2=Cà Phê Phố Cổ\n");
+    QString output;
+    ASSERT_TRUE(run(QStringLiteral("click sbM01\nclick sbM02\nexpect lAccept 54.000\n"
+                                   "click SpeedButton1\nclick SpeedButton10\nclick SpeedButton17\n" // 100.000
+                                   "click SpeedButton30\n"
+                                   "click TfmRecvConfirm/SpeedButton1\n"
+                                   "expect lAccept 0\nwait 300\n"),
+                    &output))
+        << output.toStdString();
+    QByteArray bytes;
+    while (pole.waitForReadyRead(500))
+        bytes += pole.readAll();
+    cable.kill();
+    cable.waitForFinished();
+
+    const QByteArray toRow2("\x1f$\x01\x02", 4);
+    const QByteArray greeting = "\x0c" "Xin chao            " + toRow2 + "Ca Phe Pho Co       ";
+    EXPECT_TRUE(bytes.startsWith("\x1b@" + greeting)) << bytes.toStdString();
+    const QByteArray frames[] = {
+        toRow2 + "Tong cong     54.000",
+        "\x0c" "Phai tra            " + toRow2 + "              54.000",
+        "\x0c" "Khach dua    100.000" + toRow2 + "Tien thoi     46.000",
+    };
+    for (const QByteArray &frame : frames)
+        EXPECT_TRUE(bytes.contains(frame)) << frame.toStdString();
+    EXPECT_TRUE(bytes.endsWith(greeting)) << bytes.toStdString();
 }
