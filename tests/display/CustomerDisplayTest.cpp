@@ -8,6 +8,7 @@
 #include "support/FakeClock.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -207,10 +208,18 @@ TEST_F(CustomerDisplayTest, TheFifthFileShowsWhileTheCustomerPays)
     QTemporaryDir home;
     const QString shop = writePicture(home, "shop.png");
     const QString paying = writePicture(home, "thanks.png");
+    terminal.settings.PG_PATH = home.path();
     terminal.settings.DualDisplayFiles[1] = shop;
     terminal.settings.DualDisplayFiles[5] = paying;
     display->applySettings();
     EXPECT_EQ(display->currentMedia(), shop);
+    // The slide show's folder is made for the shop to fill; its pictures
+    // take their turn after the media files.
+    ASSERT_TRUE(QDir(home.filePath(QStringLiteral("DownLoad"))).exists());
+    const QString slide = writePicture(home, "DownLoad/slide.jpg");
+    display->applySettings();
+    display->showNextMedia();
+    EXPECT_EQ(display->currentMedia(), slide);
     session->order().sbM01Click(1, 1);
     QCoreApplication::processEvents();
     display->DualDisplay(QStringLiteral("tiền"));

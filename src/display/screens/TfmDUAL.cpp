@@ -8,6 +8,7 @@
 #include "session/OrderSession.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -233,10 +234,18 @@ void TfmDUAL::applySettings()
 
 void TfmDUAL::loadMedia()
 {
-    // Files 1 to 4 take turns; file 5 is shown while the customer pays.
+    // Files 1 to 4 take turns with the pictures of the DownLoad folder (the
+    // slide show, made when missing); file 5 is shown while the customer pays.
     QStringList files;
     for (int i = 1; i <= 4; ++i)
         files.append(m_terminal.settings.DualDisplayFiles[i]);
+    if (!m_terminal.settings.PG_PATH.isEmpty()) {
+        const QDir slides(m_terminal.settings.PG_PATH + QStringLiteral("/DownLoad"));
+        if (slides.exists() || QDir().mkpath(slides.path())) {
+            for (const QString &name : slides.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
+                files.append(slides.filePath(name));
+        }
+    }
     stopMovie();
     m_rotation.stop();
     m_media = std::make_unique<MediaRotation>(files, *m_terminal.log);
