@@ -28,7 +28,7 @@ struct Till
             dual = std::make_unique<TfmDUAL>(world.terminal, *session);
             dual->show();
             port.open(QIODevice::WriteOnly);
-            pole = std::make_unique<PoleDisplay>(1, PoleDisplay::Texts {QStringLiteral("Xin chào"), QString()}, port,
+            pole = std::make_unique<PoleDisplay>(1, [] { return PoleDisplay::Texts {QStringLiteral("Xin chào"), QString()}; }, port,
                                                  session->order());
         }
         for (int i = 0; i < 20; ++i)

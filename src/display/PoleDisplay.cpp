@@ -15,8 +15,9 @@ QString totalCaption()
 }
 }
 
-PoleDisplay::PoleDisplay(int dspType, const Texts &texts, QIODevice &port, OrderLines &order, QObject *parent)
-    : QObject(parent), m_family(familyOf(dspType)), m_texts(texts), m_port(port), m_order(order)
+PoleDisplay::PoleDisplay(int dspType, std::function<Texts()> greeting, QIODevice &port, OrderLines &order,
+                         QObject *parent)
+    : QObject(parent), m_family(familyOf(dspType)), m_greeting(std::move(greeting)), m_port(port), m_order(order)
 {
     if (!isUsed())
         return;
@@ -75,7 +76,8 @@ void PoleDisplay::showIdle()
         send(lampOn(Lamp::Off) + clear());
         return;
     }
-    showRows(m_texts.greeting1, m_texts.greeting2);
+    const Texts greeting = m_greeting ? m_greeting() : Texts {};
+    showRows(greeting.greeting1, greeting.greeting2);
 }
 
 void PoleDisplay::showRows(const QString &upper, const QString &lower)

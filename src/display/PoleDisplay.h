@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class OrderLines;
 class QIODevice;
 
@@ -26,7 +28,10 @@ public:
         QString greeting2; // iniDispStr2
     };
 
-    PoleDisplay(int dspType, const Texts &texts, QIODevice &port, OrderLines &order, QObject *parent = nullptr);
+    // `greeting` gives the greeting lines each time they are shown, so a
+    // greeting changed on the settings screen shows at the next idle.
+    PoleDisplay(int dspType, std::function<Texts()> greeting, QIODevice &port, OrderLines &order,
+                QObject *parent = nullptr);
 
     bool isUsed() const { return m_family != PoleDisplayBytes::Family::None; }
 
@@ -52,7 +57,7 @@ private:
     void write(const QByteArray &bytes);
 
     PoleDisplayBytes::Family m_family;
-    Texts m_texts;
+    std::function<Texts()> m_greeting;
     QIODevice &m_port;
     OrderLines &m_order;
     QTimer m_refresh;

@@ -26,7 +26,8 @@ protected:
     std::unique_ptr<PoleDisplay> open(int dspType)
     {
         auto display = std::make_unique<PoleDisplay>(
-            dspType, PoleDisplay::Texts {QStringLiteral("Xin chào"), QStringLiteral("Quán Cà Phê")}, port, *order);
+            dspType, [] { return PoleDisplay::Texts {QStringLiteral("Xin chào"), QStringLiteral("Quán Cà Phê")}; }, port,
+            *order);
         return display;
     }
     // What was written since the last call.

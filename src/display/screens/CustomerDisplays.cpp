@@ -80,7 +80,7 @@ void CustomerDisplays::openPole()
         PcmsMsg(m_terminal, ReceiptPort::openErrorText(com), MsgKind::Ok);
         return;
     }
-    m_pole = std::make_unique<PoleDisplay>(s.DspType, PoleDisplay::Texts {s.iniDispStr, s.iniDispStr2}, m_polePort,
-                                           m_session.order());
+    m_pole = std::make_unique<PoleDisplay>(
+        s.DspType, [&s] { return PoleDisplay::Texts {s.iniDispStr, s.iniDispStr2}; }, m_polePort, m_session.order());
     m_group.add(m_pole.get());
 }
