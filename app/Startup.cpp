@@ -24,7 +24,8 @@
 #include "orderscreen/TfmMain.h"
 #include "payment/screens/PaymentScreenBinding.h"
 #include "session/OrderSession.h"
-#include "display/screens/TfmDUAL.h"
+#include "display/screens/CustomerDisplays.h"
+#include "settings/screens/TfmDualENV.h"
 #include "settings/screens/TfmENV_SUB.h"
 #include "tables/TableSession.h"
 #include "printing/BillPrinter.h"
@@ -191,13 +192,11 @@ int Startup::run()
     m_main->move(0, 0);
     m_main->show();
     m_main->activateWindow();
-    // The customer display on the second monitor, open while the till runs.
-    if (settings.useDualMonitor) {
-        m_dual = std::make_unique<TfmDUAL>(m_terminal, *m_session);
-        m_dual->setScreenName(settingsFile.readString(QStringLiteral("ORBANA"), QStringLiteral("DualScreenName")));
-        m_dual->show();
-        m_main->activateWindow();
-    }
+    // The customer displays: the second monitor and the pole display, open
+    // while the till runs.
+    m_customerDisplays = std::make_unique<CustomerDisplays>(m_terminal, *m_session);
+    m_customerDisplays->start();
+    m_main->activateWindow();
     if (m_session->restoreUnsavedOrder())
         PcmsMsg(m_terminal, OrderSession::restoredText(), MsgKind::Ok);
     // A sale stored just before a crash whose receipt never printed.
@@ -211,7 +210,7 @@ int Startup::run()
     // next start.
     if (!m_endedBySignal)
         m_session->discardUnsavedOrder();
-    m_dual.reset();
+    m_customerDisplays.reset();
     m_main.reset();
     m_supervisor.reset();
     m_session.reset();
@@ -369,6 +368,15 @@ void Startup::registerActions()
     m_actions.set(QStringLiteral("TfmENV_SUB"), [this] {
         TfmENV_SUB screen(m_terminal, *m_system, m_main.get());
         screen.exec();
+    });
+    // The customer display's settings (the settings screen's "Dual Monitor"
+    // and the management menu's form 22); what is saved reaches the display.
+    m_actions.set(QStringLiteral("TfmDualENV"), [this] {
+        if (!checkRight(m_terminal, Right::SettingsScreen))
+            return;
+        TfmDualENV screen(m_terminal, m_main.get());
+        if (screen.exec() == QDialog::Accepted && m_customerDisplays)
+            m_customerDisplays->applySettings();
     });
     m_actions.set(ActionTable::functionKey(45), [this] {
         IniFile settingsFile(settingsFilePath(m_terminal.settings.PG_PATH));

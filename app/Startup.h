@@ -24,7 +24,7 @@ class QuitOnSignal;
 class ScriptRunner;
 class SystemActions;
 class TerminalPrinters;
-class TfmDUAL;
+class CustomerDisplays;
 class TfmMain;
 class WidgetPrompter;
 
@@ -102,5 +102,5 @@ private:
     std::unique_ptr<OrderSession> m_session;
     std::unique_ptr<SupervisorLogin> m_supervisor;
     std::unique_ptr<TfmMain> m_main;
-    std::unique_ptr<TfmDUAL> m_dual; // the customer display, with useDualMonitor
+    std::unique_ptr<CustomerDisplays> m_customerDisplays; // second monitor and pole display
 };

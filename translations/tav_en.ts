@@ -936,6 +936,25 @@
     </message>
 </context>
 <context>
+    <name>DualMonitorSettings</name>
+    <message>
+        <source>먼저 입력란을 하나 선택하십시요.</source>
+        <translation>Select an input box first.</translation>
+    </message>
+    <message>
+        <source>미디어 읽기오류(지원하지않는 파일일 수 있습니다.)</source>
+        <translation>Media read error (the file may not be supported).</translation>
+    </message>
+    <message>
+        <source>플래쉬 파일또는 MediaPlayer지원 파일</source>
+        <translation>Choose a picture or a movie the player supports.</translation>
+    </message>
+    <message>
+        <source>Không ghi được tệp %1. Thiết lập chưa được lưu.</source>
+        <translation>Cannot write the file %1. The settings were not saved.</translation>
+    </message>
+</context>
+<context>
     <name>FunctionCatalogue</name>
     <message>
         <source>쿠폰설정</source>
@@ -2269,6 +2288,25 @@
     <message>
         <source>Không tính tiền lại đơn này. In biên nhận bây giờ?</source>
         <translation>Do not charge this order again. Print the receipt now?</translation>
+    </message>
+</context>
+<context>
+    <name>PoleDisplay</name>
+    <message>
+        <source>Tổng cộng</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Phải trả</source>
+        <translation>To pay</translation>
+    </message>
+    <message>
+        <source>Khách đưa</source>
+        <translation>Paid</translation>
+    </message>
+    <message>
+        <source>Tiền thối</source>
+        <translation>Change</translation>
     </message>
 </context>
 <context>
@@ -4615,6 +4653,65 @@ price</translation>
     <message>
         <source>Số tiền</source>
         <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TfmDualENV</name>
+    <message>
+        <source>Màn hình khách hàng</source>
+        <translation>Customer display</translation>
+    </message>
+    <message>
+        <source>보조모니터 사용</source>
+        <translation>Use the customer display</translation>
+    </message>
+    <message>
+        <source>Tệp %1</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>Hãy nhập vào một điều khoản quảng cáo</source>
+        <translation>Type an advertising line</translation>
+    </message>
+    <message>
+        <source>Chữ chạy</source>
+        <translation>Running text</translation>
+    </message>
+    <message>
+        <source>Màn hình</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Chọn tệp</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>Xóa ô</source>
+        <translation>Clear box</translation>
+    </message>
+    <message>
+        <source>Xem thử</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Đặt lại</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Lưu</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Màn hình thứ hai (tự chọn)</source>
+        <translation>Second screen (automatic)</translation>
+    </message>
+    <message>
+        <source>Tệp Flash (.swf) không phát được trên máy này.</source>
+        <translation>Flash files (.swf) cannot play on this till.</translation>
     </message>
 </context>
 <context>

@@ -936,6 +936,25 @@
     </message>
 </context>
 <context>
+    <name>DualMonitorSettings</name>
+    <message>
+        <source>먼저 입력란을 하나 선택하십시요.</source>
+        <translation>Hãy chọn một ô nhập trước.</translation>
+    </message>
+    <message>
+        <source>미디어 읽기오류(지원하지않는 파일일 수 있습니다.)</source>
+        <translation>Lỗi đọc tệp phương tiện (có thể tệp không được hỗ trợ).</translation>
+    </message>
+    <message>
+        <source>플래쉬 파일또는 MediaPlayer지원 파일</source>
+        <translation>Hãy chọn tệp ảnh hoặc phim mà trình phát hỗ trợ.</translation>
+    </message>
+    <message>
+        <source>Không ghi được tệp %1. Thiết lập chưa được lưu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FunctionCatalogue</name>
     <message>
         <source>쿠폰설정</source>
@@ -2268,6 +2287,25 @@
     </message>
     <message>
         <source>Không tính tiền lại đơn này. In biên nhận bây giờ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PoleDisplay</name>
+    <message>
+        <source>Tổng cộng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phải trả</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Khách đưa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiền thối</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4610,6 +4648,65 @@ món</source>
     </message>
     <message>
         <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmDualENV</name>
+    <message>
+        <source>Màn hình khách hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>보조모니터 사용</source>
+        <translation>Dùng màn hình khách hàng</translation>
+    </message>
+    <message>
+        <source>Tệp %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hãy nhập vào một điều khoản quảng cáo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chữ chạy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Màn hình</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chọn tệp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xóa ô</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xem thử</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đặt lại</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lưu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Màn hình thứ hai (tự chọn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tệp Flash (.swf) không phát được trên máy này.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

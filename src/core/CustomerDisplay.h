@@ -2,9 +2,10 @@
 
 #include <QString>
 
-// The customer-facing second monitor as the payment reaches it. The window
-// itself lives with the screens; the terminal holds it (or none) so the
-// settlement can show the amounts without knowing the widget.
+// The customer-facing displays as the payment reaches them: the window on the
+// second monitor and the pole display. The screens and devices implement it;
+// the terminal holds the one the till has (or none) so the settlement can
+// show the amounts without knowing the widget or the port.
 class CustomerDisplay
 {
 public:

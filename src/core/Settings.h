@@ -316,6 +316,7 @@ struct Settings
     QString iniDispStr = QStringLiteral("WELCOME");
     QString iniDispStr2 = QStringLiteral("POS SYSTEM");
     QString DspLen = QStringLiteral("9");
+    int DspType = -1;              // pole display model on the COM port of kind 2; -1 none
     QString CasFirstCode = QStringLiteral("2");
     QString SaleBarcodeCD1;
     QString SaleBarcodeCD2;
@@ -329,6 +330,7 @@ struct Settings
     std::array<QString, 11> DualDisplayFiles; // media files, 1..5 loaded
     bool WEBinVisible = false;     // keep the movie player hidden
     bool DualobjectComp = false;
+    QString DualScreenName;        // the screen the display takes, by Qt's name; empty: the second one
 
     // ---- Card terminal, points, outside services ---------------------------------
     // Addresses of the card network and of central services are set per shop.

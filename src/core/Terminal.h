@@ -10,6 +10,7 @@ class ActionTable;
 struct Catalog;
 class Clock;
 class ConnectionWatch;
+class CustomerDisplay;
 class Database;
 class KitchenDispatch;
 class TerminalPrinters;
@@ -35,4 +36,5 @@ struct Terminal
     TerminalPrinters *printers = nullptr; // receipt and kitchen printers
     KitchenDispatch *kitchen = nullptr;   // delivery of the kitchen queue; none: lines stay queued
     ConnectionWatch *connection = nullptr; // reconnects a dropped database connection; none: DBConnChk alone
+    CustomerDisplay *customerDisplay = nullptr; // what the customer sees (second monitor, pole display); none: nothing
 };

@@ -5,22 +5,34 @@
 
 class DayLog;
 
-// The media files of the customer display shown in turn. A file that is
-// missing, cannot be read as a picture or is a Flash movie is written to the
-// day log once and skipped: the customer never sees an error.
+// The media files of the customer display shown in turn: pictures, and
+// movies for the player. A file that is missing, a picture that cannot be
+// read, or a Flash movie (no player for it) is written to the day log once
+// and skipped; a movie the player then fails on is dropped the same way. The
+// customer never sees an error.
 class MediaRotation
 {
 public:
+    enum class Kind { Picture, Movie };
+    struct Item
+    {
+        QString file; // empty: nothing to show
+        Kind kind = Kind::Picture;
+    };
+
     MediaRotation(const QStringList &files, const DayLog &log);
 
-    // The next picture file to show, or empty when none can be shown.
-    QString next();
-    bool isEmpty() const { return m_files.isEmpty(); }
+    // The next file to show; an empty file when none can be shown.
+    Item next();
+    // Takes a file out of the rotation for good, writing why to the day log.
+    void drop(const QString &file, const QString &reason);
+    bool isEmpty() const { return m_items.isEmpty(); }
+    int size() const { return int(m_items.size()); }
 
 private:
-    bool showable(const QString &file);
+    bool showable(const QString &file, Kind *kind) const;
 
-    QStringList m_files;
+    QList<Item> m_items;
     const DayLog &m_log;
     int m_position = -1;
 };

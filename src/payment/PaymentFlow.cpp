@@ -149,8 +149,8 @@ PaymentFlow::Stop PaymentFlow::check(const Tender &tender)
         return Result::Refused;
     }
     processLog(QStringLiteral("Cash Calc Button:"));
-    if (s.useDualMonitor)
-        m_hooks.DualDisplay(tender.word);
+    // Every customer display the till has (none: nothing happens).
+    m_hooks.DualDisplay(tender.word);
     return std::nullopt;
 }
 
@@ -192,8 +192,7 @@ PaymentFlow::Stop PaymentFlow::record(const Tender &tender)
     if (s.UseSale24)
         m_terminal.day.SaleOrigin = GetSaleDayByOrigin(m_terminal, now);
     fillPanel(tender, now);
-    if (s.useDualMonitor)
-        m_hooks.DualDisplay2(PaymentPanel::text(m_panel.lRecvAmt), PaymentPanel::text(m_panel.lSendAmt));
+    m_hooks.DualDisplay2(PaymentPanel::text(m_panel.lRecvAmt), PaymentPanel::text(m_panel.lSendAmt));
     m_payGubun = paymentKindWord();
 
     const QString saleKind = tender.sender == Sender::None ? m_fpanmeGB : GetVietnam().V_PANME;
@@ -286,8 +285,7 @@ void PaymentFlow::finish(const Tender &tender)
             m_hooks.CoinExec(int(roundUpward(double(m_panel.lSendAmt)) % 1000));
         m_hooks.showChange(PaymentPanel::text(m_panel.lSendAmt));
     }
-    if (s.useDualMonitor)
-        m_hooks.DualHide();
+    m_hooks.DualHide();
     // The sold table is empty: the next order, whose number the sale took,
     // needs no reading back, unless the table keeps its header (reserved).
     if (m_sale.tableCleared)

@@ -138,7 +138,7 @@ const Row rows[] = {
     {"KitPrt%1", 4, T::Choice, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Máy in bếp ở COM%1"), L::KitDev, 0, 0, C::None, 0, 4},
     {"RecPrnType", 4, T::Choice, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Loại máy in hóa đơn"), L::RecPrnType, 0, 0, C::None, Restart},
     {"KitPrnType", 4, T::Choice, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Loại máy in bếp"), L::KitType},
-    {"DspType", 4, T::Choice, "-1", QT_TRANSLATE_NOOP("SettingCatalogue", "Loại màn hình khách (cột)"), L::DspType},
+    {"DspType", 4, T::Choice, "-1", QT_TRANSLATE_NOOP("SettingCatalogue", "Loại màn hình khách (cột)"), L::DspType, 0, 0, C::None, Restart},
     {"ICReader", 4, T::Choice, "-1", QT_TRANSLATE_NOOP("SettingCatalogue", "Loại đầu đọc thẻ"), L::ICReader},
     {"ExtKitPrnType%1", 4, T::Choice, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Loại máy in phụ %1"), L::KitType, 0, 0, C::None, 0, 3},
     {"ExtKitPrt%1", 4, T::Choice, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Máy in phụ %1"), L::sKitDev, 0, 0, C::None, 0, 3},

@@ -162,8 +162,8 @@ QString problemOf(const SettingInfo &info, const QString &value)
     return {};
 }
 
-// The text cut to at most maxBytes bytes of UTF-8, at the end of a whole
-// character (a letter keeps its tone marks).
+} // namespace
+
 QString cutToUtf8Bytes(const QString &text, int maxBytes)
 {
     if (text.toUtf8().size() <= maxBytes)
@@ -177,6 +177,8 @@ QString cutToUtf8Bytes(const QString &text, int maxBytes)
     }
     return text.left(fits);
 }
+
+namespace {
 
 // A points box's amount becomes 1 when it is 0 or not a number.
 QString atLeastOne(const QString &amount)

@@ -10,6 +10,10 @@ class IniFile;
 class SystemActions;
 struct Terminal;
 
+// The text cut to at most maxBytes bytes of UTF-8, at the end of a whole
+// character (a letter keeps its tone marks).
+QString cutToUtf8Bytes(const QString &text, int maxBytes);
+
 // The settings screen's logic: the values of every catalogue key, read from
 // ORBANA.ini and Servers.ini with their built-in values, the rules that tie
 // options together, reset, validation, saving and what saving applies to the

@@ -185,7 +185,9 @@ TEST_F(SettingsLoaderTest, EveryKindOfFieldIsLoadedFromTheKeyOfItsName)
                   "Cashrate=4.5\n"
                   "staffprefix=ST\n" // keys compare without regard to case
                   "ReceiptPrn=3\n"
-                  "DualDisplayText=Xin chào\n");
+                  "DualDisplayText=Xin chào\n"
+                  "DualScreenName=HDMI-2\n"
+                  "DspType=5\n");
     startUp();
     EXPECT_TRUE(stopReason.isEmpty());
     EXPECT_TRUE(logText().isEmpty()) << logText().toStdString();
@@ -212,6 +214,8 @@ TEST_F(SettingsLoaderTest, EveryKindOfFieldIsLoadedFromTheKeyOfItsName)
         {"staffprefix", settings.StaffPrefix},
         {"ReceiptPrn", QString::number(settings.ReceiptPrn)},
         {"DualDisplayText", settings.DualDisplayText},
+        {"DualScreenName", settings.DualScreenName},
+        {"DspType", QString::number(settings.DspType)},
     };
     const IniFile file(settingsFilePath(dir.path()));
     for (const auto &c : cases)

@@ -8,18 +8,41 @@
 #include "session/OrderSession.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QPixmap>
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QVideoWidget>
 
 namespace {
 const int MediaStepMs = 10000;
 const int ScrollStepMs = 200;
+// The window is redrawn a moment after the order changed, never inside the
+// touch: the order screen answers first, and however fast the cashier
+// touches, the customer's window is drawn at most 20 times a second.
+const int RefreshDelayMs = 50;
+// A movie that has not started playing by then is taken for unplayable: a
+// platform without a working decoder says nothing at all.
+const int MovieStartMs = 5000;
+
+// A text set only when it differs: an unchanged row or amount is not redrawn.
+void setText(QTreeWidgetItem *item, int column, const QString &text)
+{
+    if (item->text(column) != text)
+        item->setText(column, text);
+}
+
+void setLabel(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
 
 QFont pixelFont(int pixels, bool bold = false)
 {
@@ -34,6 +57,8 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     : QWidget(parent), m_terminal(terminal), m_session(session)
 {
     setObjectName(QStringLiteral("fmDUAL"));
+    // The customer's window never takes the focus from the till's screens.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QCoreApplication::translate("TfmDUAL", "Màn hình khách hàng"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -53,6 +78,7 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedWidth(240);
     auto *amounts = new QVBoxLayout(Panel1);
+    amounts->setContentsMargins(6, 6, 4, 6);
     lSaleTotal = amountRow(Panel1, QStringLiteral("lSaleTotal"), QCoreApplication::translate("TfmDUAL", "Tổng cộng"), 24);
     lSale = amountRow(Panel1, QStringLiteral("lSale"), QCoreApplication::translate("TfmDUAL", "Giảm giá"), 24);
     lAccept = amountRow(Panel1, QStringLiteral("lAccept"), QCoreApplication::translate("TfmDUAL", "Phải trả"), 32);
@@ -68,9 +94,11 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     LV->setHeaderLabels({QCoreApplication::translate("TfmDUAL", "Tên sản phẩm"), QCoreApplication::translate("TfmDUAL", "Số"),
                          QCoreApplication::translate("TfmDUAL", "Số tiền")});
     LV->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    LV->setColumnWidth(0, 104);
-    LV->setColumnWidth(1, 32);
-    LV->setColumnWidth(2, 76);
+    // The amounts are read whole; the name gives way.
+    LV->header()->setStretchLastSection(false);
+    LV->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    LV->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    LV->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     amounts->addWidget(LV, 1);
     top->addWidget(Panel1);
 
@@ -84,6 +112,10 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     Image1->setMinimumSize(1, 1);
     Image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     media->addWidget(Image1, 1);
+    m_video = new QVideoWidget(Panel2);
+    m_video->setObjectName(QStringLiteral("Movie"));
+    m_video->hide();
+    media->addWidget(m_video, 1);
     lShopName = new QLabel(m_terminal.settings.GmzName, Panel2);
     lShopName->setObjectName(QStringLiteral("GmzName"));
     lShopName->setAlignment(Qt::AlignCenter);
@@ -103,16 +135,8 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     Label1->move(736, 8);
     outer->addWidget(Panel3);
 
-    QStringList files;
-    for (int i = 1; i <= 5; ++i)
-        files.append(m_terminal.settings.DualDisplayFiles[i]);
-    m_media = std::make_unique<MediaRotation>(files, *m_terminal.log);
-    Image1->setVisible(!m_media->isEmpty());
-    lShopName->setVisible(m_media->isEmpty());
-    showNextMedia();
-
     m_refresh.setSingleShot(true);
-    m_refresh.setInterval(0);
+    m_refresh.setInterval(RefreshDelayMs);
     connect(&m_refresh, &QTimer::timeout, this, &TfmDUAL::refresh);
     OrderLines &order = m_session.order();
     connect(&order, &OrderLines::linesReset, this, &TfmDUAL::scheduleRefresh);
@@ -122,10 +146,13 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
     connect(&order, &OrderLines::totalsChanged, this, &TfmDUAL::scheduleRefresh);
     connect(&m_session, &OrderSession::customerDisplayDue, this, &TfmDUAL::scheduleRefresh);
 
+    m_rotation.setSingleShot(true);
     m_rotation.setInterval(MediaStepMs);
     connect(&m_rotation, &QTimer::timeout, this, &TfmDUAL::showNextMedia);
-    if (!m_media->isEmpty())
-        m_rotation.start();
+    m_movieStart.setSingleShot(true);
+    m_movieStart.setInterval(MovieStartMs);
+    connect(&m_movieStart, &QTimer::timeout, this,
+            [this] { movieFailed(QStringLiteral("it did not start playing")); });
     m_scroll.setInterval(ScrollStepMs);
     connect(&m_scroll, &QTimer::timeout, this, [this] {
         int left = Label1->x() - 10;
@@ -133,8 +160,6 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
             left = 736;
         Label1->move(left, Label1->y());
     });
-    if (!Label1->text().isEmpty())
-        m_scroll.start();
 
     // Screens plugged in or out while the till runs.
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen *) { placeOnScreen(); });
@@ -142,17 +167,11 @@ TfmDUAL::TfmDUAL(Terminal &terminal, OrderSession &session, QWidget *parent)
         // Qt drops the removed screen after this signal: place once it is gone.
         QTimer::singleShot(0, this, &TfmDUAL::placeOnScreen);
     });
-    placeOnScreen();
+    applySettings();
     refresh();
 }
 
 TfmDUAL::~TfmDUAL() = default;
-
-void TfmDUAL::setScreenName(const QString &name)
-{
-    m_screenName = name;
-    placeOnScreen();
-}
 
 QLabel *TfmDUAL::amountRow(QWidget *panel, const QString &name, const QString &caption, int pixels)
 {
@@ -185,12 +204,12 @@ void TfmDUAL::placeOnScreen()
     const bool wasVisible = isVisible();
     if (index < 0) {
         // One screen: an ordinary window the staff can move aside.
-        setWindowFlags(Qt::Window);
+        setWindowFlags(Qt::Window | Qt::WindowDoesNotAcceptFocus);
         if (!screens.isEmpty())
             setScreen(screens.first());
     } else {
         QScreen *target = screens.at(index);
-        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
         setScreen(target);
         setGeometry(target->geometry());
     }
@@ -198,15 +217,152 @@ void TfmDUAL::placeOnScreen()
         show();
 }
 
+void TfmDUAL::applySettings()
+{
+    const Settings &settings = m_terminal.settings;
+    lShopName->setText(settings.GmzName);
+    Label1->setText(settings.DualDisplayText);
+    Label1->adjustSize();
+    if (Label1->text().isEmpty())
+        m_scroll.stop();
+    else if (!m_scroll.isActive())
+        m_scroll.start();
+    m_screenName = settings.DualScreenName;
+    placeOnScreen();
+    loadMedia();
+}
+
+void TfmDUAL::loadMedia()
+{
+    // Files 1 to 4 take turns with the pictures of the DownLoad folder (the
+    // slide show, made when missing); file 5 is shown while the customer pays.
+    QStringList files;
+    for (int i = 1; i <= 4; ++i)
+        files.append(m_terminal.settings.DualDisplayFiles[i]);
+    if (!m_terminal.settings.PG_PATH.isEmpty()) {
+        const QDir slides(m_terminal.settings.PG_PATH + QStringLiteral("/DownLoad"));
+        if (slides.exists() || QDir().mkpath(slides.path())) {
+            for (const QString &name : slides.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
+                files.append(slides.filePath(name));
+        }
+    }
+    stopMovie();
+    m_rotation.stop();
+    m_media = std::make_unique<MediaRotation>(files, *m_terminal.log);
+    m_paymentMedia = std::make_unique<MediaRotation>(QStringList {m_terminal.settings.DualDisplayFiles[5]},
+                                                     *m_terminal.log);
+    showNextMedia();
+}
+
 void TfmDUAL::showNextMedia()
 {
-    const QString file = m_media->next();
-    if (file.isEmpty())
+    stopMovie();
+    m_rotation.stop();
+    MediaRotation &media = m_showingPaymentMedia && !m_paymentMedia->isEmpty() ? *m_paymentMedia : *m_media;
+    const MediaRotation::Item item = media.next();
+    m_current = item.file;
+    if (item.file.isEmpty()) {
+        // Nothing to show: a clean idle screen with the shop's name.
+        Image1->clear();
+        Image1->hide();
+        lShopName->show();
         return;
-    const QPixmap picture(file);
-    if (picture.isNull())
+    }
+    lShopName->hide();
+    if (item.kind == MediaRotation::Kind::Movie) {
+        playMovie(item.file);
         return;
+    }
+    const QPixmap picture(item.file);
+    if (picture.isNull()) {
+        // Readable when the rotation was made, gone since.
+        dropMedia(item.file, QStringLiteral("not a readable picture"));
+        QTimer::singleShot(0, this, &TfmDUAL::showNextMedia);
+        return;
+    }
     Image1->setPixmap(picture.scaled(QSize(558, 558), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Image1->show();
+    // A single picture stays; several take turns.
+    if (media.size() > 1)
+        m_rotation.start();
+}
+
+void TfmDUAL::playMovie(const QString &file)
+{
+    if (m_terminal.settings.WEBinVisible) {
+        dropMedia(file, QStringLiteral("the movie player is kept hidden (WEBinVisible)"));
+        QTimer::singleShot(0, this, &TfmDUAL::showNextMedia);
+        return;
+    }
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        m_player->setVideoOutput(m_video);
+        connect(m_player, &QMediaPlayer::errorOccurred, this,
+                [this](QMediaPlayer::Error, const QString &text) { movieFailed(text); });
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (!m_movieOn)
+                return;
+            switch (status) {
+            case QMediaPlayer::InvalidMedia:
+                movieFailed(QStringLiteral("the player cannot play it"));
+                break;
+            case QMediaPlayer::BufferingMedia:
+            case QMediaPlayer::BufferedMedia:
+                m_movieStart.stop(); // it plays
+                break;
+            case QMediaPlayer::EndOfMedia:
+                // Played to its end: the next file (a single movie plays again).
+                QTimer::singleShot(0, this, &TfmDUAL::showNextMedia);
+                break;
+            default:
+                break;
+            }
+        });
+    }
+    Image1->hide();
+    m_video->show();
+    m_movieOn = true;
+    m_movieStart.start();
+    m_player->setLoops(1);
+    m_player->setSource(QUrl::fromLocalFile(file));
+    m_player->play();
+}
+
+void TfmDUAL::stopMovie()
+{
+    m_movieOn = false;
+    m_movieStart.stop();
+    if (m_player) {
+        m_player->stop();
+        m_player->setSource(QUrl());
+    }
+    m_video->hide();
+}
+
+void TfmDUAL::dropMedia(const QString &file, const QString &reason)
+{
+    m_media->drop(file, reason);
+    m_paymentMedia->drop(file, reason);
+}
+
+void TfmDUAL::showPaymentMedia(bool on)
+{
+    if (on == m_showingPaymentMedia || m_paymentMedia->isEmpty())
+        return;
+    m_showingPaymentMedia = on;
+    showNextMedia();
+}
+
+void TfmDUAL::movieFailed(const QString &reason)
+{
+    const QString file = m_current;
+    if (!m_movieOn || file.isEmpty())
+        return;
+    m_current.clear();
+    stopMovie();
+    dropMedia(file, reason.isEmpty() ? QStringLiteral("the player cannot play it") : reason);
+    // Not from inside the player's own signal.
+    QTimer::singleShot(0, this, &TfmDUAL::showNextMedia);
 }
 
 void TfmDUAL::scheduleRefresh()
@@ -217,9 +373,15 @@ void TfmDUAL::scheduleRefresh()
 
 void TfmDUAL::setAmounts(qint64 saleTotal, qint64 sale, qint64 accept)
 {
-    lSaleTotal->setText(FormatAmount(saleTotal));
-    lSale->setText(sale != 0 ? QStringLiteral("-") + FormatAmount(sale) : QStringLiteral("0"));
-    lAccept->setText(FormatAmount(accept));
+    setLabel(lSaleTotal, FormatAmount(saleTotal));
+    setLabel(lSale, sale != 0 ? QStringLiteral("-") + FormatAmount(sale) : QStringLiteral("0"));
+    setLabel(lAccept, FormatAmount(accept));
+}
+
+void TfmDUAL::refreshNow()
+{
+    m_refresh.stop();
+    refresh();
 }
 
 void TfmDUAL::refresh()
@@ -229,19 +391,26 @@ void TfmDUAL::refresh()
     if (m_paying)
         return;
     const OrderLines &order = m_session.order();
-    LV->clear();
-    for (const OrderLine &line : order.lines()) {
-        auto *item = new QTreeWidgetItem(
-            LV, {line.caption, QString::number(line.Qty), FormatAmount(line.Amount)});
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    // The rows are kept and given new texts: a touch changes one or two of them.
+    const int count = order.count();
+    while (LV->topLevelItemCount() > count)
+        delete LV->takeTopLevelItem(LV->topLevelItemCount() - 1);
+    for (int row = 0; row < count; ++row) {
+        const OrderLine &line = order.line(row);
+        QTreeWidgetItem *item = LV->topLevelItem(row);
+        if (!item) {
+            item = new QTreeWidgetItem(LV);
+            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        setText(item, 0, line.caption);
+        setText(item, 1, QString::number(line.Qty));
+        setText(item, 2, FormatAmount(line.Amount));
     }
     const OrderTotals &totals = order.totals();
     setAmounts(totals.SaleTotal, totals.SaleAmt, totals.Accept);
-    lCash->setText(QStringLiteral("0"));
-    lCredit->setText(QStringLiteral("0"));
-    lGift->setText(QStringLiteral("0"));
-    lRecv->setText(QStringLiteral("0"));
+    for (QLabel *amount : {lCash, lCredit, lGift, lRecv})
+        setLabel(amount, QStringLiteral("0"));
     // Between orders the whole window is the idle screen.
     Panel1->setVisible(order.count() > 0);
 }
@@ -255,6 +424,7 @@ void TfmDUAL::DualDisplay(const QString &tenderWord)
     const QString zero = QStringLiteral("0");
     lCash->setText(tenderWord.contains(QStringLiteral("tiền")) ? accept : zero);
     lCredit->setText(tenderWord.contains(QStringLiteral("thẻ")) ? accept : zero);
+    showPaymentMedia(true);
 }
 
 void TfmDUAL::DualDisplay2(const QString &received, const QString &change)
@@ -268,11 +438,13 @@ void TfmDUAL::DualDisplay2(const QString &received, const QString &change)
 void TfmDUAL::DualClear()
 {
     m_paying = false;
-    refresh();
+    showPaymentMedia(false);
+    // The payment ends before the sold order leaves the screen: the window is
+    // drawn once that is done, so the sold lines do not come back.
+    scheduleRefresh();
 }
 
 void TfmDUAL::DualHide()
 {
-    m_paying = false;
-    refresh();
+    DualClear();
 }

@@ -12,7 +12,6 @@
 #include "printing/devices/TerminalPrinters.h"
 #include "ui/TfmRecvConfirm.h"
 
-#include <QApplication>
 #include <QLabel>
 
 WidgetPaymentHooks::WidgetPaymentHooks(Terminal &terminal, QWidget *parent)
@@ -67,37 +66,26 @@ void WidgetPaymentHooks::showChange(const QString &change)
     dialog.exec();
 }
 
-// The customer display is the top-level window fmDUAL that start-up creates
-// when the terminal uses one; none otherwise.
-static CustomerDisplay *customerDisplay()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("fmDUAL"))
-            return dynamic_cast<CustomerDisplay *>(widget);
-    }
-    return nullptr;
-}
-
 void WidgetPaymentHooks::DualDisplay(const QString &tenderWord)
 {
-    if (CustomerDisplay *display = customerDisplay())
-        display->DualDisplay(tenderWord);
+    if (m_terminal.customerDisplay)
+        m_terminal.customerDisplay->DualDisplay(tenderWord);
 }
 
 void WidgetPaymentHooks::DualDisplay2(const QString &received, const QString &change)
 {
-    if (CustomerDisplay *display = customerDisplay())
-        display->DualDisplay2(received, change);
+    if (m_terminal.customerDisplay)
+        m_terminal.customerDisplay->DualDisplay2(received, change);
 }
 
 void WidgetPaymentHooks::DualClear()
 {
-    if (CustomerDisplay *display = customerDisplay())
-        display->DualClear();
+    if (m_terminal.customerDisplay)
+        m_terminal.customerDisplay->DualClear();
 }
 
 void WidgetPaymentHooks::DualHide()
 {
-    if (CustomerDisplay *display = customerDisplay())
-        display->DualHide();
+    if (m_terminal.customerDisplay)
+        m_terminal.customerDisplay->DualHide();
 }
