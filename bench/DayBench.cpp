@@ -1,10 +1,14 @@
 #include "backoffice/CashCheck.h"
+#include "backoffice/DayClose.h"
 #include "core/Database.h"
 #include "core/Terminal.h"
 #include "support/FakeClock.h"
 #include "support/SalesDayGenerator.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -84,5 +88,114 @@ BENCHMARK(BM_CashCheckReport)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
     ->UseRealTime();
+
+// A copy of the open busy day in a file of its own, opened for one close:
+// the close moves the day away, so each run needs a fresh one.
+struct DayToClose
+{
+    explicit DayToClose(const QString &source)
+    {
+        const QString path = folder.path() + QStringLiteral("/POS_STOCK_V3.FDB");
+        if (!QFile::copy(source, path)) {
+            error = QStringLiteral("cannot copy %1").arg(source);
+            return;
+        }
+        DatabaseLocation location;
+        location.filePath = path;
+        if (const StoreResult<> opened = database.open(location); !opened)
+            error = opened.error();
+    }
+
+    QTemporaryDir folder;
+    Database database;
+    QString error;
+};
+
+// The busy day's file, written once and closed so that it can be copied.
+QString busyDayFile(QString *error)
+{
+    static QTemporaryDir folder;
+    static const QString path = folder.path() + QStringLiteral("/POS_STOCK_V3.FDB");
+    static const QString failure = [] {
+        SalesDayPlan plan;
+        plan.date = BusyDay::Date;
+        QString written = createDemoShopFile(path);
+        if (written.isEmpty())
+            written = fillSalesDayFile(path, plan);
+        return written;
+    }();
+    *error = failure;
+    return path;
+}
+
+// The till closing the busy day for the whole shop as the close button runs
+// it: the look-up of the figures, the settlement printout (built, not sent to
+// a printer), the settlement row and the move of both terminals' bills and
+// lines into the history tables. With `cancel`, the figure is instead the
+// close cancel that moves them back. Each must stay within 1 s.
+void runDayClose(benchmark::State &state, bool cancel)
+{
+    QString error;
+    const QString source = busyDayFile(&error);
+    if (!error.isEmpty()) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
+    FakeClock clock(QDateTime(QDate(2026, 3, 2), QTime(23, 30)));
+    // The copy of the last run is closed and removed outside the timing.
+    std::unique_ptr<DayToClose> day;
+    for (auto _ : state) {
+        state.PauseTiming();
+        day.reset();
+        day = std::make_unique<DayToClose>(source);
+        if (!day->error.isEmpty()) {
+            state.SkipWithError(qPrintable(day->error));
+            return;
+        }
+        Terminal terminal(clock);
+        terminal.db = &day->database;
+        terminal.settings.CurPosNo = QStringLiteral("1");
+        terminal.settings.vatGB = 1;
+        terminal.settings.UseSale24 = false;
+        terminal.user.UserID = QStringLiteral("1000");
+        terminal.day.SaleOrigin = BusyDay::Date;
+        terminal.day.oSaleOrigin = BusyDay::Date;
+        terminal.day.OpenStatus = QStringLiteral("1");
+        DayClose close(terminal);
+        close.setPrinter([](const TfmQRtype1 &form, QString *) {
+            benchmark::DoNotOptimize(form.LV.size());
+            return true;
+        });
+        if (cancel) {
+            if (!close.lookup() || !close.closeDay()) {
+                state.SkipWithError(qPrintable(close.message()));
+                return;
+            }
+        }
+        state.ResumeTiming();
+        const bool done = cancel ? close.cancelClose() : (close.lookup() && close.closeDay());
+        state.PauseTiming();
+        if (!done) {
+            state.SkipWithError(qPrintable(close.message()));
+            return;
+        }
+        state.ResumeTiming();
+    }
+    state.PauseTiming();
+    day.reset();
+    state.ResumeTiming();
+}
+
+void BM_DayClose(benchmark::State &state)
+{
+    runDayClose(state, false);
+}
+BENCHMARK(BM_DayClose)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_DayCloseCancel(benchmark::State &state)
+{
+    runDayClose(state, true);
+}
+BENCHMARK(BM_DayCloseCancel)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace

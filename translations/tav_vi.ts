@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>lựa chọn.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Chọn một hóa đơn.</translation>
     </message>
     <message>
         <source>PosNO : </source>

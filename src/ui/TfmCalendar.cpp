@@ -12,7 +12,6 @@
 TfmCalendar::TfmCalendar(QWidget *parent, const QString &pgPath) : TouchDialog(parent)
 {
     setObjectName(QStringLiteral("TfmCalendar"));
-    keepTouchKeyHeight();
     if (!pgPath.isEmpty())
         setPicture(pgPath + QStringLiteral("/image/PS90M.jpg"));
 

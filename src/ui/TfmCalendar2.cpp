@@ -68,7 +68,6 @@ QDate readDate(const QString &yyyymmdd)
 TfmCalendar2::TfmCalendar2(QWidget *parent, const QString &pgPath) : TouchDialog(parent)
 {
     setObjectName(QStringLiteral("TfmCalendar2"));
-    keepTouchKeyHeight();
     if (!pgPath.isEmpty())
         setPicture(pgPath + QStringLiteral("/image/PS90M-2.jpg"));
 

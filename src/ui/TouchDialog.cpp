@@ -10,14 +10,11 @@ TouchDialog::TouchDialog(QWidget *parent)
 {
     setModal(true);
     setAutoFillBackground(true);
-}
-
-void TouchDialog::keepTouchKeyHeight()
-{
     // The main screen's style sheet, which a dialog opened over it inherits,
-    // sizes buttons for a mouse; touch keys keep a finger's height here.
-    setStyleSheet(styleSheet()
-                  + QStringLiteral("QPushButton[touchKey=\"true\"] { min-height: 64px; font-size: 18px; }"));
+    // sizes buttons for a mouse; touch keys keep a finger's height here. A
+    // dialog adds its own rules after this one.
+    setStyleSheet(QStringLiteral("QPushButton[touchKey=\"true\"] { min-height: %1px; font-size: 18px; }")
+                      .arg(TouchButtonHeight));
 }
 
 void TouchDialog::setPicture(const QString &path)

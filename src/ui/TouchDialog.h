@@ -40,10 +40,6 @@ protected:
                              const QString &prefix = QStringLiteral("btn"));
     static constexpr int KeypadKeyWidth = 80;
 
-    // Adds to the dialog's style sheet the rule that keeps its touch keys at
-    // TouchButtonHeight under the style sheet of the window it opens over.
-    void keepTouchKeyHeight();
-
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -31,10 +31,6 @@ TfmCashCheck::TfmCashCheck(Terminal &terminal, QWidget *parent)
 {
     setObjectName(QStringLiteral("TfmCashCheck"));
     setPicture(terminal.settings.PG_PATH + QStringLiteral("/image/PS31B.jpg"));
-    // Over the order screen, whose own buttons may be any height, the keys
-    // keep their touch size.
-    setStyleSheet(QStringLiteral("QPushButton[touchKey=\"true\"] { min-height: 64px; font-size: 18px; }"));
-
     auto *caption = new QLabel(QCoreApplication::translate("TfmCashCheck", "Kiểm tra tiền mặt"), this);
     QFont bold = caption->font();
     bold.setPointSize(16);

@@ -13,9 +13,7 @@
 TfmCashCount::TfmCashCount(const CashCount &start, QWidget *parent) : TouchDialog(parent), m_count(start)
 {
     setObjectName(QStringLiteral("TfmCashCount"));
-    // Keys at touch size whatever the window behind sets for its buttons.
-    setStyleSheet(QStringLiteral("QPushButton[touchKey=\"true\"] { min-height: 64px; font-size: 18px; }"
-                                 "QPushButton[noteRow=\"true\"] { font-size: 20px; min-height: 52px; }"
+    setStyleSheet(styleSheet() + QStringLiteral("QPushButton[noteRow=\"true\"] { font-size: 20px; min-height: 52px; }"
                                  "QPushButton[noteRow=\"true\"]:checked { background: #f0c040; color: #202020; }"
                                  "QLabel { font-size: 18px; }"
                                  "QLabel#lCountTotal { font-size: 26px; font-weight: 700; }"));

@@ -27,9 +27,7 @@ TfmCloseSale::TfmCloseSale(Terminal &terminal, SystemActions &system, QWidget *p
 {
     setObjectName(QStringLiteral("TfmCloseSale"));
     setPicture(terminal.settings.PG_PATH + QStringLiteral("/image/PM60B.jpg"));
-    // Keys at touch size whatever the window behind sets for its buttons.
-    setStyleSheet(QStringLiteral(
-        "QPushButton[touchKey=\"true\"] { min-height: 64px; font-size: 18px; }"
+    setStyleSheet(styleSheet() + QStringLiteral(
         "QLabel { font-size: 16px; }"
         "QLabel[figure=\"true\"] { font-size: 17px; font-weight: 600; }"
         "QLabel[bigFigure=\"true\"] { font-size: 26px; font-weight: 700; border: 1px solid #8896a4;"

@@ -44,11 +44,6 @@ TfmInOut::TfmInOut(Terminal &terminal, SystemActions &system, QWidget *parent)
 {
     setObjectName(QStringLiteral("TfmInOut"));
     setPicture(terminal.settings.PG_PATH + QStringLiteral("/image/PG61B.jpg"));
-    // The dialog's own sheet comes before those of the windows it opens over
-    // (the main screen's sheet lets its buttons shrink): keys and buttons
-    // keep their touch size here.
-    setStyleSheet(QStringLiteral("QPushButton[touchKey=\"true\"] { min-height: %1px; font-size: 18px; }")
-                      .arg(TouchButtonHeight));
     SystemActions *systemActions = &system;
     m_login = [this, systemActions] {
         TfmLogin login(m_terminal, *systemActions, 1, this);

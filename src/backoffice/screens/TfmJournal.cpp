@@ -29,9 +29,6 @@ TfmJournal::TfmJournal(Terminal &terminal, QWidget *parent)
     : TouchDialog(parent), m_terminal(terminal), m_logic(terminal)
 {
     setObjectName(QStringLiteral("TfmJournal"));
-    // Touch-sized buttons whatever the window behind allows its own.
-    setStyleSheet(QStringLiteral("QPushButton[touchKey=\"true\"] { min-height: %1px; font-size: 18px; }")
-                      .arg(TouchButtonHeight));
     auto *caption = new QLabel(QCoreApplication::translate("TfmJournal", "Nhật ký chủ cửa hàng"), this);
     QFont bold = caption->font();
     bold.setPointSize(16);

@@ -40,7 +40,6 @@ TfmSaleCalendar::TfmSaleCalendar(Terminal &terminal, QWidget *parent)
     : TouchDialog(parent), m_terminal(terminal), m_logic(terminal)
 {
     setObjectName(QStringLiteral("TfmSaleCalendar"));
-    keepTouchKeyHeight();
     setFixedSize(1024, 768);
     const QString picture = terminal.settings.PG_PATH + QStringLiteral("/image/PM84B.jpg");
     if (QFileInfo::exists(picture))

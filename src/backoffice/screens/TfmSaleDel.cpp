@@ -32,7 +32,6 @@ TfmSaleDel::TfmSaleDel(Terminal &terminal, bool cashFilter, QWidget *parent)
     : TouchDialog(parent), m_terminal(terminal), m_logic(terminal, cashFilter)
 {
     setObjectName(cashFilter ? QStringLiteral("fmSaleDel") : QStringLiteral("TfmSaleDel"));
-    keepTouchKeyHeight();
     setPicture(terminal.settings.PG_PATH + QStringLiteral("/image/PS20B-1.jpg"));
     setFixedSize(1024, 768);
     setStyleSheet(styleSheet()

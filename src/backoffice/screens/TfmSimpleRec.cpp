@@ -18,7 +18,6 @@ TfmSimpleRec::TfmSimpleRec(Terminal &terminal, QWidget *parent)
     : TouchDialog(parent), m_terminal(terminal), m_logic(terminal)
 {
     setObjectName(QStringLiteral("TfmSimpleRec"));
-    keepTouchKeyHeight();
     setPicture(terminal.settings.PG_PATH + QStringLiteral("/image/PM81B2.jpg"));
 
     auto *caption = new QLabel(QCoreApplication::translate("TfmSimpleRec", "Hóa đơn đơn giản"), this);

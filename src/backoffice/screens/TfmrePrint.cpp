@@ -34,7 +34,6 @@ TfmrePrint::TfmrePrint(Terminal &terminal, QWidget *parent)
     : TouchDialog(parent), m_terminal(terminal), m_logic(terminal)
 {
     setObjectName(QStringLiteral("TfmrePrint"));
-    keepTouchKeyHeight();
     setFixedSize(1024, 768);
     applyPicture();
     setStyleSheet(styleSheet()
