@@ -1,6 +1,7 @@
 #include "backoffice/CashCheck.h"
 #include "backoffice/DayClose.h"
 #include "core/Database.h"
+#include "core/Privileges.h"
 #include "core/Terminal.h"
 #include "support/FakeClock.h"
 #include "support/SalesDayGenerator.h"
@@ -142,7 +143,8 @@ void runDayClose(benchmark::State &state, bool cancel)
         return;
     }
     FakeClock clock(QDateTime(QDate(2026, 3, 2), QTime(23, 30)));
-    // The copy of the last run is closed and removed outside the timing.
+    // Each run's copy is closed and removed while the timing is paused (the
+    // last one after the loop, when nothing is timed any more).
     std::unique_ptr<DayToClose> day;
     for (auto _ : state) {
         state.PauseTiming();
@@ -158,6 +160,7 @@ void runDayClose(benchmark::State &state, bool cancel)
         terminal.settings.vatGB = 1;
         terminal.settings.UseSale24 = false;
         terminal.user.UserID = QStringLiteral("1000");
+        terminal.user.grantedCodes = {Right::DayClose, Right::CancelDayClose};
         terminal.day.SaleOrigin = BusyDay::Date;
         terminal.day.oSaleOrigin = BusyDay::Date;
         terminal.day.OpenStatus = QStringLiteral("1");
@@ -181,9 +184,6 @@ void runDayClose(benchmark::State &state, bool cancel)
         }
         state.ResumeTiming();
     }
-    state.PauseTiming();
-    day.reset();
-    state.ResumeTiming();
 }
 
 void BM_DayClose(benchmark::State &state)
