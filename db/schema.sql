@@ -55,7 +55,7 @@ CREATE TABLE HSTAFF (
     USERNO      INTEGER,
     USERID      VARCHAR(20),
     USERNAME    VARCHAR(100),
-    PWD         VARCHAR(40),
+    PWD         VARCHAR(120),       -- salted hash "pbkdf2$..." (older rows: the password itself)
     LVL         INTEGER,
     CARDNO      VARCHAR(40),
     SIGUB       VARCHAR(20) DEFAULT '0',
