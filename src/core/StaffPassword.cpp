@@ -52,10 +52,10 @@ std::optional<Parsed> parse(const QString &stored)
         return std::nullopt;
     const auto salt = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const auto hash = QByteArray::fromBase64Encoding(parts.at(3).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !hash || salt->isEmpty() || hash->size() != HashBytes)
+    if (!salt || !hash || salt.decoded.isEmpty() || hash.decoded.size() != HashBytes)
         return std::nullopt;
-    p.salt = *salt;
-    p.hash = *hash;
+    p.salt = salt.decoded;
+    p.hash = hash.decoded;
     return p;
 }
 

@@ -21,5 +21,5 @@ public:
 
     // Rounds of PBKDF2 for new hashes: some tens of milliseconds per login,
     // which makes guessing against a copied staff table slow.
-    static constexpr int Iterations = 60000;
+    static constexpr int Iterations = 20000;
 };

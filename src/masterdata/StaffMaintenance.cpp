@@ -70,6 +70,7 @@ bool StaffMaintenance::fieldsComplete(bool passwordNeeded)
 
 bool StaffMaintenance::registerUser()
 {
+    m_message.clear();
     if (!fieldsComplete(true))
         return false;
     const QString id = m_entry.id.trimmed().left(MaxIdLength);
@@ -111,6 +112,7 @@ void StaffMaintenance::takeUp(const StaffMember &member)
 
 bool StaffMaintenance::editRow(int row)
 {
+    m_message.clear();
     if (row < 0 || row >= m_staff.size()) {
         m_message = shown(ChooseText);
         return false;
@@ -121,6 +123,7 @@ bool StaffMaintenance::editRow(int row)
 
 bool StaffMaintenance::lookUpId()
 {
+    m_message.clear();
     const QString id = m_entry.id.trimmed();
     if (id.isEmpty() || m_editing)
         return false;
@@ -143,6 +146,7 @@ bool StaffMaintenance::lookUpId()
 
 bool StaffMaintenance::save()
 {
+    m_message.clear();
     if (!m_editing || !fieldsComplete(false))
         return false;
     const QString name = CashInOut::fitBytes(m_entry.name.trimmed(), MaxNameBytes);
@@ -162,12 +166,14 @@ bool StaffMaintenance::save()
 
 void StaffMaintenance::clear()
 {
+    m_message.clear();
     m_entry = StaffEntry {};
     m_editing = false;
 }
 
 bool StaffMaintenance::deleteRow(int row)
 {
+    m_message.clear();
     if (row < 0 || row >= m_staff.size()) {
         m_message = shown(ChooseText);
         return false;

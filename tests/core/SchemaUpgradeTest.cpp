@@ -313,7 +313,7 @@ TEST(SchemaUpgradeTest, Version6GetsRoomForPasswordHashes)
     t.exec(QStringLiteral("ALTER TABLE HSTAFF ADD PWD VARCHAR(40)"));
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 6"));
     t.exec(QStringLiteral("INSERT INTO HSTAFF (USERNO, USERID, PWD, LVL) VALUES (1, '1000', '1234', 1)"));
-    const QString hash = QStringLiteral("pbkdf2$60000$") + QString(24, QLatin1Char('s')) + QLatin1Char('$')
+    const QString hash = QStringLiteral("pbkdf2$20000$") + QString(24, QLatin1Char('s')) + QLatin1Char('$')
                          + QString(44, QLatin1Char('h'));
     {
         Transaction tx(t.handle());

@@ -147,8 +147,8 @@ TEST_F(StaffMaintenanceTest, ANameIsStoredCutToWholeCharactersOf29Bytes)
         QString id, name, stored;
     } cases[] = {
         {"5001", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST"},
-        // ễ, ị, ư, ơ, ả take three bytes each: 29 bytes end inside the last word.
-        {"5002", "Nguyễn Thị Phương Thảo", "Nguyễn Thị Phương Th"},
+        // ễ, ị and ả take three bytes, ư and ơ two: 29 bytes end before the o.
+        {"5002", "Nguyễn Thị Phương Thảo", "Nguyễn Thị Phương Thả"},
     };
     for (const auto &c : cases) {
         enter(c.id, c.name, QStringLiteral("1"), 0);
@@ -214,7 +214,7 @@ TEST_F(StaffMaintenanceTest, ADeletedUserLeavesTheListAndIsTakenBackUnderItsNumb
     EXPECT_TRUE(login(QStringLiteral("2001"), QStringLiteral("4321")));
 }
 
-TEST_F(StaffMaintenanceTest, AStoredLevelOpensAtItsPlace)
+TEST(StaffLevelTest, AStoredLevelOpensAtItsPlace)
 {
     EXPECT_EQ(StaffMaintenance::levelIndexOf(QVariant(1)), 0);
     EXPECT_EQ(StaffMaintenance::levelIndexOf(QVariant(5)), 4);

@@ -104,22 +104,22 @@ TfmUser::TfmUser(Terminal &terminal, QWidget *parent)
 
     auto *fields = new QGridLayout;
     fields->setVerticalSpacing(10);
-    const auto label = [this](const char *text) {
-        auto *l = new QLabel(QCoreApplication::translate("TfmUser", text), this);
+    const auto label = [this](const QString &text) {
+        auto *l = new QLabel(text, this);
         QFont f = l->font();
         f.setPointSize(13);
         l->setFont(f);
         return l;
     };
-    fields->addWidget(label("ID"), 0, 0);
+    fields->addWidget(label(QCoreApplication::translate("TfmUser", "ID")), 0, 0);
     fields->addWidget(edID, 0, 1);
-    fields->addWidget(label("Tên"), 1, 0);
+    fields->addWidget(label(QCoreApplication::translate("TfmUser", "Tên")), 1, 0);
     fields->addWidget(edName, 1, 1);
-    fields->addWidget(label("Mật khẩu"), 2, 0);
+    fields->addWidget(label(QCoreApplication::translate("TfmUser", "Mật khẩu")), 2, 0);
     fields->addWidget(edPWD, 2, 1);
-    fields->addWidget(label("Cấp quyền"), 3, 0);
+    fields->addWidget(label(QCoreApplication::translate("TfmUser", "Cấp quyền")), 3, 0);
     fields->addWidget(cbLevel, 3, 1);
-    fields->addWidget(label("Số nhân viên"), 4, 0);
+    fields->addWidget(label(QCoreApplication::translate("TfmUser", "Số nhân viên")), 4, 0);
     fields->addWidget(edUserNO, 4, 1);
 
     auto *editButtons = new QHBoxLayout;
