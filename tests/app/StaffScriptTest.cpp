@@ -27,7 +27,7 @@ TEST(StaffScriptTest, ANewStaffMemberLogsInAfterTheManagerRegisteredIt)
                              "type TfmUser/edPWD 5555\n"
                              "type TfmUser/cbLevel 3\n"
                              "click TfmUser/sbAdd\n"
-                             "expect TfmUser/lMsg Đã được xử lý.\n"
+                             "expect TfmUser/lMsg Đã xử lý xong.\n"
                              "click TfmUser/sbClose\n"
                              "click TfmManage/SpeedButton7\n"
                              "click Tfrexit/SpeedButton1\n"

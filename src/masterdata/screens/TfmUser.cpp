@@ -43,9 +43,9 @@ TfmUser::TfmUser(Terminal &terminal, QWidget *parent)
     LV->setColumnCount(4);
     LV->setHeaderLabels({QCoreApplication::translate("TfmUser", "đăng nhập"), QCoreApplication::translate("TfmUser", "Tên"),
                          QCoreApplication::translate("TfmUser", "năng"), QCoreApplication::translate("TfmUser", "Lương giờ")});
-    LV->setColumnWidth(0, 110);
-    LV->setColumnWidth(1, 220);
-    LV->setColumnWidth(2, 60);
+    LV->setColumnWidth(0, 90);
+    LV->setColumnWidth(1, 190);
+    LV->setColumnWidth(2, 55);
     QFont listFont = LV->font();
     listFont.setPointSize(13);
     LV->setFont(listFont);
