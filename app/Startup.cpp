@@ -20,6 +20,7 @@
 #include "core/WaitingTicket.h"
 #include "core/SettingsLoader.h"
 #include "core/VietnameseWords.h"
+#include "masterdata/screens/MasterDataActions.h"
 #include "order/OrderLines.h"
 #include "orderscreen/TfmMain.h"
 #include "payment/screens/PaymentScreenBinding.h"
@@ -386,6 +387,8 @@ void Startup::registerActions()
     // The management menu behind the main screen's management button.
     registerManagementActions(m_terminal, *m_system, m_main.get(), &m_printers->receiptJobs(),
                               [this] { openExitDialog(); });
+    // The master-data screens the management menu opens (the staff screen).
+    registerMasterDataActions(m_terminal, m_main.get());
     m_actions.set(QStringLiteral("sbKitPrnEx"), [this] { m_actions.run(QStringLiteral("TfmManage")); });
 }
 

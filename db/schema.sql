@@ -55,7 +55,7 @@ CREATE TABLE HSTAFF (
     USERNO      INTEGER,
     USERID      VARCHAR(20),
     USERNAME    VARCHAR(100),
-    PWD         VARCHAR(40),
+    PWD         VARCHAR(120),       -- salted hash "pbkdf2$..." (older rows: the password itself)
     LVL         INTEGER,
     CARDNO      VARCHAR(40),
     SIGUB       VARCHAR(20) DEFAULT '0',
@@ -819,4 +819,4 @@ SET TERM ; ^
 CREATE TABLE SCHEMA_VERSION (
     VERSION     INTEGER NOT NULL
 );
-INSERT INTO SCHEMA_VERSION (VERSION) VALUES (6);
+INSERT INTO SCHEMA_VERSION (VERSION) VALUES (7);

@@ -4246,6 +4246,37 @@ price</translation>
     </message>
 </context>
 <context>
+    <name>StaffMaintenance</name>
+    <message>
+        <source>Xin vui lòng nhập</source>
+        <translation>Please enter</translation>
+    </message>
+    <message>
+        <source>đã Được quy định</source>
+        <translation>This ID is already registered.</translation>
+    </message>
+    <message>
+        <source>Đã được xử lý.</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>lựa chọn</source>
+        <translation>Please choose a user.</translation>
+    </message>
+    <message>
+        <source>ID đã bị xóa., Tái sử dụng Bạn có chắc chắn bạn muốn?</source>
+        <translation>This ID was deleted. Use it again?</translation>
+    </message>
+    <message>
+        <source>ID đã được đăng ký. Sửa người dùng này?</source>
+        <translation>This ID is registered. Edit this user?</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi</source>
+        <translation>An error occurred: </translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Không thể kết nối với cơ sở dữ liệu..</source>
@@ -5540,6 +5571,69 @@ qty</translation>
     <message>
         <source>Nhập tên hàng và số tiền.</source>
         <translation>Type an item name and an amount.</translation>
+    </message>
+</context>
+<context>
+    <name>TfmUser</name>
+    <message>
+        <source>Nhân viên</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <source>đăng nhập</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>năng</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Lương giờ</source>
+        <translation>Hourly wage</translation>
+    </message>
+    <message>
+        <source>Đăng ký</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Xóa người dùng</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>pha lê</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>xóa</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>(không đổi)</source>
+        <translation>(unchanged)</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Mật khẩu</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Cấp quyền</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Số nhân viên</source>
+        <translation>Staff no.</translation>
     </message>
 </context>
 <context>

@@ -4242,6 +4242,37 @@ món</source>
     </message>
 </context>
 <context>
+    <name>StaffMaintenance</name>
+    <message>
+        <source>Xin vui lòng nhập</source>
+        <translation type="unfinished">Vui lòng nhập</translation>
+    </message>
+    <message>
+        <source>đã Được quy định</source>
+        <translation>ID này đã được đăng ký.</translation>
+    </message>
+    <message>
+        <source>Đã được xử lý.</source>
+        <translation type="unfinished">Đã xử lý xong.</translation>
+    </message>
+    <message>
+        <source>lựa chọn</source>
+        <translation>Hãy chọn một người dùng.</translation>
+    </message>
+    <message>
+        <source>ID đã bị xóa., Tái sử dụng Bạn có chắc chắn bạn muốn?</source>
+        <translation>ID này đã bị xóa. Dùng lại ID này?</translation>
+    </message>
+    <message>
+        <source>ID đã được đăng ký. Sửa người dùng này?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi</source>
+        <translation type="unfinished">Có lỗi</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Không thể kết nối với cơ sở dữ liệu..</source>
@@ -5506,6 +5537,69 @@ lượng</source>
     </message>
     <message>
         <source>Nhập tên hàng và số tiền.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmUser</name>
+    <message>
+        <source>Nhân viên</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>đăng nhập</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>năng</source>
+        <translation>Cấp</translation>
+    </message>
+    <message>
+        <source>Lương giờ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đăng ký</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xóa người dùng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pha lê</source>
+        <translation>Lưu</translation>
+    </message>
+    <message>
+        <source>xóa</source>
+        <translation>Làm mới</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(không đổi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mật khẩu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cấp quyền</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số nhân viên</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

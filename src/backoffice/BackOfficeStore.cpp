@@ -81,6 +81,23 @@ StoreResult<std::optional<StaffRow>> BackOfficeStore::findStaff(const QString &u
     return {std::move(row)};
 }
 
+StoreResult<> BackOfficeStore::replacePlainPassword(const QString &userId, const QString &plain, const QString &hashed)
+{
+    Transaction tx(m_db);
+    QSqlQuery query(m_db);
+    if (!query.prepare(QStringLiteral("UPDATE HSTAFF SET PWD = :hashed WHERE USERID = :userid AND PWD = :plain")))
+        return failed(query);
+    query.bindValue(QStringLiteral(":hashed"), hashed);
+    query.bindValue(QStringLiteral(":userid"), userId);
+    query.bindValue(QStringLiteral(":plain"), plain);
+    if (!query.exec())
+        return failed(query);
+    query.clear();
+    if (!tx.commit())
+        return failed(m_db);
+    return StoreResult<>::success();
+}
+
 StoreResult<std::optional<QString>> BackOfficeStore::privilegeList(int level)
 {
     Transaction tx(m_db);

@@ -65,6 +65,11 @@ public:
     // The staff row with that login ID; nothing when there is none.
     StoreResult<std::optional<StaffRow>> findStaff(const QString &userId);
 
+    // Replaces the plain password `plain` of a staff member by its hash
+    // `hashed`; a password changed meanwhile is left alone (then nothing is
+    // written and the result is still a success).
+    StoreResult<> replacePlainPassword(const QString &userId, const QString &plain, const QString &hashed);
+
     // The comma-terminated function-code list of a privilege level; nothing
     // when the level has no row.
     StoreResult<std::optional<QString>> privilegeList(int level);

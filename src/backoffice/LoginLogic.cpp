@@ -12,6 +12,7 @@
 #include "core/Database.h"
 #include "core/Messages.h"
 #include "core/PasswordCode.h"
+#include "core/StaffPassword.h"
 #include "core/Privileges.h"
 #include "core/Terminal.h"
 #include "core/TextFormat.h"
@@ -129,6 +130,18 @@ void LoginLogic::archiveAfterLogin()
     SaleArchive(m_terminal, *m_system).SaleMove();
 }
 
+void LoginLogic::hashPlainPassword(BackOfficeStore &store, const StaffRow &row, const QString &password)
+{
+    if (StaffPassword::isHashed(row.PWD))
+        return;
+    // A failed write leaves the plain password, which still logs in and is
+    // tried again next time; the login itself goes on.
+    const StoreResult<> replaced = store.replacePlainPassword(row.UserID, row.PWD, StaffPassword::hash(password));
+    if (!replaced)
+        m_terminal.log->SetErrorLog(QStringLiteral("Password of %1 not stored as a hash: %2")
+                                        .arg(row.UserID.trimmed(), replaced.error()));
+}
+
 bool LoginLogic::isMasterLogin(const QString &id, const QString &password) const
 {
     if (id != MasterID)
@@ -185,7 +198,7 @@ LoginLogic::Result LoginLogic::sbLoginClick(const QString &id, const QString &pa
         PcmsMsg(m_terminal, shownText("LoginLogic", UnknownUserText), MsgKind::Ok);
         return Result::Refused;
     }
-    if (row->PWD.trimmed() != password) {
+    if (!StaffPassword::matches(row->PWD, password)) {
         PcmsMsg(m_terminal, shownText("LoginLogic", WrongPasswordText), MsgKind::Ok);
         return Result::Refused;
     }
@@ -222,6 +235,7 @@ LoginLogic::Result LoginLogic::sbLoginClick(const QString &id, const QString &pa
             user.grantedCodes << code;
     }
     m_terminal.user = user;
+    hashPlainPassword(store, *row, password);
 
     if (m_tag == 0 && OpeningFloat(m_terminal).atLogin() == OpeningFloat::AtLogin::AskDialog)
         return Result::LoggedInAskFloat;

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+class BackOfficeStore;
 class SystemActions;
+struct StaffRow;
 struct LoggedInUser;
 struct Terminal;
 
@@ -54,7 +56,8 @@ public:
         LoggedInAskFloat,   // logged in; show the float dialog, then end with OK
     };
     // Checks the typed ID and password. Refusals and errors are told to the
-    // user; the terminal's user changes only when the login succeeds.
+    // user; the terminal's user changes only when the login succeeds. A
+    // password still stored plain is replaced by its hash at that login.
     Result sbLoginClick(const QString &id, const QString &password);
 
     static const QString UnknownUserText;
@@ -64,6 +67,8 @@ public:
 
 private:
     bool isMasterLogin(const QString &id, const QString &password) const;
+    // Replaces a plain stored password by its hash after a good login.
+    void hashPlainPassword(BackOfficeStore &store, const StaffRow &row, const QString &password);
     bool offerForgottenClose();
     void logUnclosedArchive(const QStringList &dates);
     void setProgress(const QString &text);

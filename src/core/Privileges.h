@@ -38,6 +38,7 @@ inline const QString ReceiptReprint = QStringLiteral("40041");
 inline const QString CashCheck = QStringLiteral("40048");
 inline const QString SalesChange = QStringLiteral("40024");
 inline const QString SettingsScreen = QStringLiteral("40025");
+inline const QString StaffScreen = QStringLiteral("40027");
 inline const QString GiftVoucherCodes = QStringLiteral("40055");
 inline const QString Discount = QStringLiteral("40013");
 inline const QString OrderCancel = QStringLiteral("40002");

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "catalog/Catalog.h"
+#include "core/StaffPassword.h"
 
 OrderTakerChoice::OrderTakerChoice(const Catalog &catalog, const OrderTakerRequest &request, bool realLogin)
     : m_realLogin(realLogin), m_noPass(request.noPass)
@@ -68,7 +69,7 @@ OrderTakerChoice::Outcome OrderTakerChoice::confirm(const QString &password)
     const TordUser *user = find(m_selectedId);
     if (!user)
         return Outcome::UnknownId;
-    if (passwordRequired() && password != user->password)
+    if (passwordRequired() && !StaffPassword::matches(user->password, password))
         return Outcome::WrongPassword;
     m_result = {user->UserID, user->UserNM, user->LVL, passwordRequired()};
     return Outcome::Confirmed;

@@ -293,7 +293,7 @@ TEST(SchemaUpgradeTest, Version5GetsTheJournal)
     const StoreResult<SchemaUpgrade> up = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
     ASSERT_TRUE(up) << up.error().toStdString();
     EXPECT_EQ(up->from, 5);
-    EXPECT_EQ(versionOf(t), 6);
+    EXPECT_EQ(versionOf(t), SchemaFiles::newestVersion);
     t.exec(QStringLiteral("INSERT INTO JOURNAL (ISEQ, KIND, AMOUNT) VALUES (NEXT VALUE FOR GEN_JOURNAL_ISEQ, 'CASH_IN', 5)"));
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT ISEQ FROM JOURNAL")).toInt(), 1);
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT AMOUNT FROM INOUT")).toInt(), 70000);
@@ -301,4 +301,32 @@ TEST(SchemaUpgradeTest, Version5GetsTheJournal)
     QSqlQuery q(t.handle());
     EXPECT_FALSE(q.exec(QStringLiteral("UPDATE JOURNAL SET AMOUNT = 6")));
     EXPECT_FALSE(q.exec(QStringLiteral("DELETE FROM JOURNAL")));
+}
+
+// Version 6 -> 7: a staff password may be a hash of some 80 characters; the
+// stored passwords stay as they were.
+TEST(SchemaUpgradeTest, Version6GetsRoomForPasswordHashes)
+{
+    TestDatabase t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    t.exec(QStringLiteral("ALTER TABLE HSTAFF DROP PWD"));
+    t.exec(QStringLiteral("ALTER TABLE HSTAFF ADD PWD VARCHAR(40)"));
+    t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 6"));
+    t.exec(QStringLiteral("INSERT INTO HSTAFF (USERNO, USERID, PWD, LVL) VALUES (1, '1000', '1234', 1)"));
+    const QString hash = QStringLiteral("pbkdf2$20000$") + QString(24, QLatin1Char('s')) + QLatin1Char('$')
+                         + QString(44, QLatin1Char('h'));
+    {
+        Transaction tx(t.handle());
+        QSqlQuery q(t.handle());
+        EXPECT_FALSE(q.exec(QStringLiteral("UPDATE HSTAFF SET PWD = '%1'").arg(hash)));
+    }
+
+    SchemaStore store(t.handle());
+    const StoreResult<SchemaUpgrade> up = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
+    ASSERT_TRUE(up) << up.error().toStdString();
+    EXPECT_EQ(up->from, 6);
+    EXPECT_EQ(versionOf(t), SchemaFiles::newestVersion);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT PWD FROM HSTAFF")).toString(), QStringLiteral("1234"));
+    t.exec(QStringLiteral("UPDATE HSTAFF SET PWD = '%1'").arg(hash));
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT PWD FROM HSTAFF")).toString(), hash);
 }

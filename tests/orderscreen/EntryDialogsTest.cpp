@@ -3,6 +3,7 @@
 #include "core/SettingsLoader.h"
 #include "core/Terminal.h"
 #include "order/OpenPriceEntry.h"
+#include "core/StaffPassword.h"
 #include "order/OrderTakerChoice.h"
 #include "order/SetMenuSteps.h"
 #include "orderscreen/TfmOpenDanga.h"
@@ -335,6 +336,12 @@ TEST_F(EntryDialogsTest, OrderTakerPagesAndPasswordCheck)
     ASSERT_EQ(checked.confirm(QStringLiteral("p3")), OrderTakerChoice::Outcome::Confirmed);
     EXPECT_EQ(checked.result().LVL, 0);
     EXPECT_TRUE(checked.result().passwordChecked);
+    // A password stored as its hash is checked against the hash.
+    catalog->hordUser[3].password = StaffPassword::hash(QStringLiteral("p3"));
+    OrderTakerChoice hashed(*catalog, {}, true);
+    hashed.setSelectedId(QStringLiteral("1003"));
+    EXPECT_EQ(hashed.confirm(catalog->hordUser[3].password), OrderTakerChoice::Outcome::WrongPassword);
+    EXPECT_EQ(hashed.confirm(QStringLiteral("p3")), OrderTakerChoice::Outcome::Confirmed);
     EXPECT_FALSE(OrderTakerChoice(*catalog, {false, true}, true).passwordRequired());
 
     EXPECT_EQ(OrderTakerChoice::messageFor(OrderTakerChoice::Outcome::NoSelection),
