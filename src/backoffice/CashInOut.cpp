@@ -52,15 +52,9 @@ int CashInOut::currentStaffIndex() const
 
 void CashInOut::keyPress(const QString &key)
 {
-    if (key == QLatin1String("CLEAR")) {
-        m_amountText.clear();
-        return;
-    }
-    const QString typed = m_amountText.trimmed();
-    if (typed.size() + key.size() > MaxAmountLength)
-        return;
-    const qint64 value = UnComma(typed + key).toLongLong();
-    m_amountText = FormatAmount(value).rightJustified(MaxAmountLength, QLatin1Char(' '));
+    const QString typed = TypeAmountKey(m_amountText, key, MaxAmountLength);
+    // The field shows the amount right-aligned in its width.
+    m_amountText = typed.isEmpty() ? typed : typed.rightJustified(MaxAmountLength, QLatin1Char(' '));
 }
 
 qint64 CashInOut::amount() const

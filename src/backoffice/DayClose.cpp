@@ -84,14 +84,7 @@ SalesScope DayClose::salesScope() const
 void DayClose::keyPress(const QString &key)
 {
     m_noteCount.reset();
-    if (key == QLatin1String("CLEAR")) {
-        m_countedText.clear();
-        return;
-    }
-    const QString typed = m_countedText.trimmed();
-    if (typed.size() + key.size() > MaxCountedLength)
-        return;
-    m_countedText = FormatAmount(UnComma(typed + key).toLongLong());
+    m_countedText = TypeAmountKey(m_countedText, key, MaxCountedLength);
 }
 
 qint64 DayClose::counted() const

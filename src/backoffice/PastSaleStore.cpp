@@ -262,6 +262,20 @@ StoreResult<> PastSaleStore::change(const PastBill &bill, BillChange change, con
         const CancelRecord &r = *cancelRecord;
         // The bill's own row: the cancel word for a product, the number of
         // its lines and its total. Its failure is told but stops nothing.
+        // The values both inserts below share: the cancel's stamp and the bill.
+        const auto bindRecord = [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":candt"), r.CanDT);
+            query.bindValue(QStringLiteral(":cantm"), r.CanTM);
+            query.bindValue(QStringLiteral(":posno"), r.PosNo);
+            query.bindValue(QStringLiteral(":cantable"), QString::number(bill.pSeq));
+            query.bindValue(QStringLiteral(":cman"), r.CMan);
+            query.bindValue(QStringLiteral(":ordtm"), r.ORDTM);
+            query.bindValue(QStringLiteral(":candl"), r.CANDL);
+            query.bindValue(QStringLiteral(":saledt"), r.SALEDT);
+            query.bindValue(QStringLiteral(":mjdt"), key.mjDT);
+            query.bindValue(QStringLiteral(":billpos"), key.PosNo);
+            query.bindValue(QStringLiteral(":pseq"), key.pSeq);
+        };
         QSqlQuery q(m_db);
         QString billRowError;
         if (!q.prepare(QStringLiteral("INSERT INTO ORDERCANCEL (CANDT, CANTM, POSNO, CANTABLE, CMAN, STOCKCODE, QTY,"
@@ -274,19 +288,9 @@ StoreResult<> PastSaleStore::change(const PastBill &bill, BillChange change, con
                        + lines + QStringLiteral(" WHERE MJDT = :mjdt AND POSNO = :billpos AND PSEQ = :pseq"))) {
             billRowError = q.lastError().text();
         } else {
-            q.bindValue(QStringLiteral(":candt"), r.CanDT);
-            q.bindValue(QStringLiteral(":cantm"), r.CanTM);
-            q.bindValue(QStringLiteral(":posno"), r.PosNo);
-            q.bindValue(QStringLiteral(":cantable"), QString::number(bill.pSeq));
-            q.bindValue(QStringLiteral(":cman"), r.CMan);
+            bindRecord(q);
             q.bindValue(QStringLiteral(":word"), words.V_CANCEL);
             q.bindValue(QStringLiteral(":amount"), bill.TotalAmt);
-            q.bindValue(QStringLiteral(":ordtm"), r.ORDTM);
-            q.bindValue(QStringLiteral(":candl"), r.CANDL);
-            q.bindValue(QStringLiteral(":saledt"), r.SALEDT);
-            q.bindValue(QStringLiteral(":mjdt"), key.mjDT);
-            q.bindValue(QStringLiteral(":billpos"), key.PosNo);
-            q.bindValue(QStringLiteral(":pseq"), key.pSeq);
             if (!q.exec())
                 billRowError = q.lastError().text();
         }
@@ -305,17 +309,7 @@ StoreResult<> PastSaleStore::change(const PastBill &bill, BillChange change, con
                                          " CAST(:candl AS VARCHAR(20)), CAST(:saledt AS VARCHAR(8)) FROM ")
                           + lines + QStringLiteral(" WHERE MJDT = :mjdt AND POSNO = :billpos AND PSEQ = :pseq")))
             return failed(each);
-        each.bindValue(QStringLiteral(":candt"), r.CanDT);
-        each.bindValue(QStringLiteral(":cantm"), r.CanTM);
-        each.bindValue(QStringLiteral(":posno"), r.PosNo);
-        each.bindValue(QStringLiteral(":cantable"), QString::number(bill.pSeq));
-        each.bindValue(QStringLiteral(":cman"), r.CMan);
-        each.bindValue(QStringLiteral(":ordtm"), r.ORDTM);
-        each.bindValue(QStringLiteral(":candl"), r.CANDL);
-        each.bindValue(QStringLiteral(":saledt"), r.SALEDT);
-        each.bindValue(QStringLiteral(":mjdt"), key.mjDT);
-        each.bindValue(QStringLiteral(":billpos"), key.PosNo);
-        each.bindValue(QStringLiteral(":pseq"), key.pSeq);
+        bindRecord(each);
         if (!each.exec())
             return failed(each);
     }

@@ -21,6 +21,16 @@ QString UnComma(const QString &text)
     return result;
 }
 
+QString TypeAmountKey(const QString &text, const QString &key, int maxLength)
+{
+    if (key == QLatin1String("CLEAR"))
+        return {};
+    const QString typed = text.trimmed();
+    if (typed.size() + key.size() > maxLength)
+        return text;
+    return FormatAmount(UnComma(typed + key).toLongLong());
+}
+
 QString FormatAmount(qint64 amount)
 {
     const bool negative = amount < 0;

@@ -12,6 +12,11 @@ double NoComma(const QString &text);
 QString UnComma(const QString &text);
 // Shows a whole amount with '.' thousands separators: 1250000 -> "1.250.000".
 QString FormatAmount(qint64 amount);
+// An amount field's text after a key of the back-office amount keypads:
+// "CLEAR" empties it; a digit key ("0".."9", "00") is appended while the shown
+// text (separators included) and the key stay within maxLength characters,
+// else the text stays as it is. The result is shown with separators.
+QString TypeAmountKey(const QString &text, const QString &key, int maxLength);
 
 // Fills '@' positions of the mask with the next characters of value, copying
 // the other mask characters; stops where value runs out.
