@@ -350,26 +350,37 @@ StoreResult<CloseCancelOutcome> DayCloseStore::cancelLastClose(std::optional<int
     query.finish();
 
     if (outcome.closeFound) {
-        // The latest batch of the history is this close's own only when it
-        // carries the close's time (the close stamps both alike) and is not
-        // older than the closed date; a batch of the login's archive or of
-        // an earlier close stays where it is.
+        // The close stamped its bills and lines with its own time and a date
+        // not older than the closed one. They are taken back only while that
+        // batch is still the newest of the history: a later batch (the
+        // login's archive) stays where it is. Both reads go through indexes,
+        // so a history of years costs no more than a day's.
+        const QString terminal = terminalCondition(posNo);
         if (!run(query,
-                 QStringLiteral("SELECT FIRST 1 D, T FROM (SELECT SALEDT AS D, SALETM AS T FROM WHSALETOTAL%1"
-                                " UNION ALL SELECT INPUTDT, INPUTTM FROM WHSALE%1) ORDER BY 1 DESC, 2 DESC")
-                     .arg(terminalCondition(posNo, QStringLiteral(" WHERE"))),
-                 {}, posNo))
+                 QStringLiteral("SELECT FIRST 1 SALEDT FROM WHSALETOTAL WHERE MJDT = :closed AND SALETM = :tm"
+                                " AND SALEDT >= :closed")
+                     + terminal,
+                 {{QStringLiteral("closed"), outcome.closedDate}, {QStringLiteral("tm"), closeTime}}, posNo))
             return failed<CloseCancelOutcome>(query);
-        QString batchDate, batchTime;
-        if (query.next()) {
-            batchDate = query.value(0).toString().trimmed();
-            batchTime = query.value(1).toString().trimmed();
-        }
+        const QString batchDate = query.next() ? query.value(0).toString().trimmed() : QString();
         query.finish();
-        if (!batchDate.isEmpty() && batchTime == closeTime && batchDate >= outcome.closedDate) {
-            const QVariantMap batch {{QStringLiteral("dt"), batchDate}, {QStringLiteral("tm"), batchTime}};
-            const QString lines = QStringLiteral(" WHERE INPUTDT = :dt AND INPUTTM = :tm") + terminalCondition(posNo);
-            const QString bills = QStringLiteral(" WHERE SALEDT = :dt AND SALETM = :tm") + terminalCondition(posNo);
+        bool newest = false;
+        if (!batchDate.isEmpty()) {
+            if (!run(query,
+                     QStringLiteral("SELECT FIRST 1 1 FROM WHSALETOTAL WHERE SALEDT >= :dt"
+                                    " AND (SALEDT > :dt OR SALETM > :tm)")
+                         + terminal,
+                     {{QStringLiteral("dt"), batchDate}, {QStringLiteral("tm"), closeTime}}, posNo))
+                return failed<CloseCancelOutcome>(query);
+            newest = !query.next();
+            query.finish();
+        }
+        if (newest) {
+            const QVariantMap batch {{QStringLiteral("dt"), batchDate},
+                                     {QStringLiteral("tm"), closeTime},
+                                     {QStringLiteral("closed"), outcome.closedDate}};
+            const QString lines = QStringLiteral(" WHERE MJDT = :closed AND INPUTDT = :dt AND INPUTTM = :tm") + terminal;
+            const QString bills = QStringLiteral(" WHERE SALEDT = :dt AND SALETM = :tm") + terminal;
             // The open day's tables carry ASEQ 0 (the payment writes it so);
             // the history's ASEQ is its own copy of the key and stays there.
             if (!run(query,

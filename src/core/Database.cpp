@@ -157,9 +157,12 @@ StoreResult<> Database::createFile(const QString &path)
         return StoreResult<>::failure(QStringLiteral("The file %1 exists already; it is left as it is.").arg(path));
     QString quoted = path;
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+    // 16 KB pages: with forced writes every dirty page is written on its
+    // own at commit, so moving a busy day into the history tables costs
+    // half as many synchronous writes as with 8 KB pages.
     const QByteArray sql = QStringLiteral(
         "CREATE DATABASE '%1' USER 'SYSDBA' PASSWORD 'plumtoast' "
-        "PAGE_SIZE 8192 DEFAULT CHARACTER SET UTF8").arg(quoted).toUtf8();
+        "PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8").arg(quoted).toUtf8();
 
     ISC_STATUS_ARRAY status {};
     isc_db_handle dbHandle = 0;

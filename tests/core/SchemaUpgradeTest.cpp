@@ -330,3 +330,23 @@ TEST(SchemaUpgradeTest, Version6GetsRoomForPasswordHashes)
     t.exec(QStringLiteral("UPDATE HSTAFF SET PWD = '%1'").arg(hash));
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT PWD FROM HSTAFF")).toString(), hash);
 }
+
+// Version 7 -> 8: the history's lines lose their archive-stamp index and
+// keep their rows.
+TEST(SchemaUpgradeTest, Version7DropsTheHistoryLineStampIndex)
+{
+    TestDatabase t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    t.exec(QStringLiteral("CREATE INDEX IX_WHSALE_BATCH ON WHSALE (INPUTDT, INPUTTM)"));
+    t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 7"));
+    t.exec(QStringLiteral("INSERT INTO WHSALE (INPUTDT, INPUTTM, MJDT, POSNO, PSEQ, AMOUNT)"
+                          " VALUES ('20260303', '233000', '20260302', 1, 7, 50000)"));
+
+    SchemaStore store(t.handle());
+    const StoreResult<SchemaUpgrade> up = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
+    ASSERT_TRUE(up) << up.error().toStdString();
+    EXPECT_EQ(up->from, 7);
+    EXPECT_EQ(versionOf(t), SchemaFiles::newestVersion);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_WHSALE_BATCH'")).toInt(), 0);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT AMOUNT FROM WHSALE")).toInt(), 50000);
+}
