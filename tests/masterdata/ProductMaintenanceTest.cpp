@@ -91,7 +91,7 @@ TEST_F(ProductMaintenanceTest, AnEditedProductKeepsItsCategoryTaxSetKitchenPrint
 
 TEST_F(ProductMaintenanceTest, ANewProductIsStoredWithItsChoicesAndNoStock)
 {
-    products.entry().code = QStringLiteral("  5001 ");
+    products.entry().code = QStringLiteral("  6101 ");
     products.entry().name = QStringLiteral("Bánh mì");
     products.entry().salePrice = QStringLiteral("abc");
     products.entry().buyPrice = QStringLiteral("12.500");
@@ -99,14 +99,14 @@ TEST_F(ProductMaintenanceTest, ANewProductIsStoredWithItsChoicesAndNoStock)
     products.entry().categoryIndex = categoryIndex(QStringLiteral("02"));
     products.entry().kitchenIndex = 0;
     ASSERT_EQ(products.save(), ProductMaintenance::SaveResult::Inserted);
-    EXPECT_EQ(products.savedProduct().StockCode, QStringLiteral("5001"));
-    EXPECT_EQ(column(QStringLiteral("GUBUNCODE"), QStringLiteral("5001")), QStringLiteral("02"));
-    EXPECT_EQ(column(QStringLiteral("VAT"), QStringLiteral("5001")), GetVietnam().V_VAT);
-    EXPECT_EQ(column(QStringLiteral("KITPRN"), QStringLiteral("5001")), QStringLiteral("k"));
-    EXPECT_EQ(column(QStringLiteral("QTY"), QStringLiteral("5001")), QStringLiteral("0"));
-    EXPECT_EQ(column(QStringLiteral("SALEAMT"), QStringLiteral("5001")), QStringLiteral("0"));
-    EXPECT_EQ(column(QStringLiteral("MAEIPAMT"), QStringLiteral("5001")), QStringLiteral("12500"));
-    EXPECT_EQ(column(QStringLiteral("NOWMAEIP"), QStringLiteral("5001")), QStringLiteral("1200"));
+    EXPECT_EQ(products.savedProduct().StockCode, QStringLiteral("6101"));
+    EXPECT_EQ(column(QStringLiteral("GUBUNCODE"), QStringLiteral("6101")), QStringLiteral("02"));
+    EXPECT_EQ(column(QStringLiteral("VAT"), QStringLiteral("6101")), GetVietnam().V_VAT);
+    EXPECT_EQ(column(QStringLiteral("KITPRN"), QStringLiteral("6101")), QStringLiteral("k"));
+    EXPECT_EQ(column(QStringLiteral("QTY"), QStringLiteral("6101")), QStringLiteral("0"));
+    EXPECT_EQ(column(QStringLiteral("SALEAMT"), QStringLiteral("6101")), QStringLiteral("0"));
+    EXPECT_EQ(column(QStringLiteral("MAEIPAMT"), QStringLiteral("6101")), QStringLiteral("12500"));
+    EXPECT_EQ(column(QStringLiteral("NOWMAEIP"), QStringLiteral("6101")), QStringLiteral("1200"));
     // The panel is emptied for the next product but keeps the choices.
     EXPECT_TRUE(products.entry().code.isEmpty());
     EXPECT_EQ(products.entry().categoryIndex, categoryIndex(QStringLiteral("02")));
@@ -308,5 +308,5 @@ TEST_F(ProductMaintenanceTest, LabelsWithoutALabelPrinterBecomeAPdfPagePerCopy)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+    EXPECT_EQ(bytes.count("/Type /Page") - bytes.count("/Type /Pages"), 2);
 }

@@ -36,7 +36,7 @@ protected:
         auto *model = static_cast<ProductListModel *>(list->model());
         const int row = model->rowOf(code);
         ASSERT_GE(row, 0) << code.toStdString();
-        list->setCurrentIndex(model->index(row, 0));
+        list->selectRow(row);
     }
 
     TestDatabase t {true};
@@ -57,7 +57,7 @@ TEST_F(TfrmBuyTest, AProductSavedThroughThePanelComesBackAsSaved)
 
     screen.NextCode();
     EXPECT_EQ(screen.Edit9->text(), QStringLiteral("99900001"));
-    screen.Edit8->setText(QStringLiteral("Bánh flan"));
+    screen.Edit8->setText(QStringLiteral("Bánh gối chiên"));
     screen.Edit2->setText(QStringLiteral("8930000000017"));
     screen.Edit24->setText(QStringLiteral("cái"));
     screen.Edit11->setText(QStringLiteral("18.000"));
@@ -72,7 +72,7 @@ TEST_F(TfrmBuyTest, AProductSavedThroughThePanelComesBackAsSaved)
     EXPECT_FALSE(screen.pnlStock->isVisible());
     EXPECT_TRUE(screen.LV->isEnabled());
 
-    screen.Edit1->setText(QStringLiteral("flan"));
+    screen.Edit1->setText(QStringLiteral("gối"));
     ASSERT_EQ(screen.model()->rowCount(), 1);
     EXPECT_EQ(screen.model()->data(screen.model()->index(0, 2)).toString(), QStringLiteral("18.000"));
     choose(screen.LV, QStringLiteral("99900001"));
@@ -80,7 +80,7 @@ TEST_F(TfrmBuyTest, AProductSavedThroughThePanelComesBackAsSaved)
     ASSERT_TRUE(screen.pnlStock->isVisible());
     EXPECT_TRUE(screen.Edit9->isReadOnly());
     EXPECT_EQ(screen.BitBtn9->text(), QStringLiteral("자료수정"));
-    EXPECT_EQ(screen.Edit8->text(), QStringLiteral("Bánh flan"));
+    EXPECT_EQ(screen.Edit8->text(), QStringLiteral("Bánh gối chiên"));
     EXPECT_EQ(screen.Edit11->text(), QStringLiteral("18000"));
     EXPECT_TRUE(screen.ComboBox2->currentText().endsWith(QStringLiteral("02")));
     EXPECT_EQ(screen.ComboBox7->currentIndex(), 1);
@@ -129,8 +129,8 @@ TEST_F(TfrmBuyTest, TheMenuLayoutButtonRunsItsActionWhenThereIsOne)
     EXPECT_EQ(runs, 1);
 }
 
-// Without a label printer port the labels go to a PDF file in the print
-// folder.
+// Without a label printer port the labels of the chosen product go to a PDF
+// file in the print folder.
 TEST_F(TfrmBuyTest, LabelsGoToAPdfWhenNoPortIsTheLabelPrinters)
 {
     TfrmBuy screen(terminal);
@@ -140,7 +140,12 @@ TEST_F(TfrmBuyTest, LabelsGoToAPdfWhenNoPortIsTheLabelPrinters)
     EXPECT_EQ(screen.ComComboBox1->currentText(), QStringLiteral("PDF"));
     EXPECT_EQ(screen.se->value(), 1);
     EXPECT_TRUE(screen.CheckBox1->isChecked());
-    choose(screen.LV, QStringLiteral("1001"));
+    screen.BitBtn1Click();
+    EXPECT_EQ(prompter.texts.value(0), ProductMaintenance::ChooseText);
+    EXPECT_TRUE(screen.lastLabelFile().isEmpty());
+
+    // A code that finds one product chooses it.
+    screen.Edit1->setText(QStringLiteral("1001"));
     screen.BitBtn1Click();
     EXPECT_EQ(screen.lastLabelFile(), t.folder() + QStringLiteral("/print/20260302-120000-label.pdf"));
     EXPECT_TRUE(QFile::exists(screen.lastLabelFile()));

@@ -64,7 +64,7 @@ TfrmBuy::TfrmBuy(Terminal &terminal, QWidget *parent)
     Edit1->setFont(fieldFont(Edit1->font()));
     Edit1->setPlaceholderText(tr("mã, tên hoặc mã vạch"));
     Edit1->installEventFilter(this);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { SpeedButton1Click(); });
+    connect(Edit1, &QLineEdit::textChanged, this, &TfrmBuy::search);
 
     const auto button = [this](const char *name, const QString &text) {
         QPushButton *b = touchButton(QLatin1String(name), text);
@@ -116,11 +116,11 @@ TfrmBuy::TfrmBuy(Terminal &terminal, QWidget *parent)
 
     buildLabelPanel();
 
-    auto *search = new QHBoxLayout;
-    search->addWidget(caption);
-    search->addSpacing(20);
-    search->addWidget(Edit1, 1);
-    search->addWidget(SpeedButton1);
+    auto *searchRow = new QHBoxLayout;
+    searchRow->addWidget(caption);
+    searchRow->addSpacing(20);
+    searchRow->addWidget(Edit1, 1);
+    searchRow->addWidget(SpeedButton1);
 
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(8);
@@ -134,7 +134,7 @@ TfrmBuy::TfrmBuy(Terminal &terminal, QWidget *parent)
     body->addLayout(buttons);
 
     auto *layout = new QVBoxLayout(m_main);
-    layout->addLayout(search);
+    layout->addLayout(searchRow);
     layout->addLayout(body, 1);
     layout->addWidget(Panel1);
     layout->addWidget(lMsg);
@@ -149,7 +149,7 @@ TfrmBuy::TfrmBuy(Terminal &terminal, QWidget *parent)
     resize(1024, 768);
     m_logic.loadChoices();
     showChoices();
-    SpeedButton1Click();
+    search();
     Edit1->setFocus();
 }
 
@@ -313,7 +313,8 @@ void TfrmBuy::buildLabelPanel()
     se->setObjectName(QStringLiteral("se"));
     se->setRange(1, 999);
     se->setValue(1);
-    se->setMinimumSize(90, 48);
+    se->setMinimumSize(130, 48);
+    se->setStyleSheet(QStringLiteral("QSpinBox::up-button, QSpinBox::down-button { width: 40px; }"));
     se->setFont(font);
 
     ComComboBox1 = new QComboBox(Panel1);
@@ -449,8 +450,9 @@ void TfrmBuy::showEntry()
 
 std::optional<Product> TfrmBuy::chosenProduct() const
 {
-    const QModelIndex current = LV->currentIndex();
-    const Product *p = current.isValid() ? m_model->productAt(current.row()) : nullptr;
+    // The row the user chose, not merely the one holding the focus frame.
+    const QModelIndexList rows = LV->selectionModel()->selectedRows();
+    const Product *p = rows.isEmpty() ? nullptr : m_model->productAt(rows.first().row());
     if (!p)
         return std::nullopt;
     return *p;
@@ -459,10 +461,20 @@ std::optional<Product> TfrmBuy::chosenProduct() const
 void TfrmBuy::SpeedButton1Click()
 {
     SetCurpos();
-    if (!m_model->search(Edit1->text().trimmed()))
+    search();
+}
+
+void TfrmBuy::search()
+{
+    if (!m_model->search(Edit1->text().trimmed())) {
         lMsg->setText(ProductMaintenance::ErrorText + m_model->error());
-    else
-        lMsg->clear();
+        return;
+    }
+    lMsg->clear();
+    // A code or barcode typed or scanned finds one product: it is chosen at
+    // once, ready to open, delete or label.
+    if (m_model->rowCount() == 1 && !m_model->canFetchMore(QModelIndex()))
+        LV->selectRow(0);
 }
 
 void TfrmBuy::SpeedButton2Click()
@@ -638,8 +650,11 @@ void TfrmBuy::BitBtn1Click()
         m_logic.printLabel(chosenProduct(), CheckBox1->isChecked(), se->value(), m_labelPrinter);
     } else {
         LabelPdf pdf(labelPdfFolder(), *m_terminal.clock);
-        if (m_logic.printLabel(chosenProduct(), CheckBox1->isChecked(), se->value(), pdf))
+        if (m_logic.printLabel(chosenProduct(), CheckBox1->isChecked(), se->value(), pdf)) {
             m_lastLabelFile = pdf.lastFile();
+            lMsg->setText(tr("Nhãn đã lưu vào %1").arg(m_lastLabelFile));
+            return;
+        }
     }
     showMessage();
 }

@@ -100,6 +100,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Shows the products matching the search text.
+    void search();
     void buildProductPanel();
     void buildCategoryPanel();
     void buildLabelPanel();
