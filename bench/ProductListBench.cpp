@@ -57,10 +57,31 @@ TestDatabase *bigCatalogue()
 }
 
 // What a search as you type costs: the product list's first screen of rows
-// for the text typed so far. The texts range from everything (the list as it
-// opens) over a word many names share to a barcode and a text that no product
-// has, which read through the whole table.
+// for the text typed so far, from everything (the list as it opens) over a
+// word many names share to a barcode and a text that no product has. Beside
+// it, once, the search as one SQL statement with LIKE on the three columns,
+// reading every matching row (what a list without the in-memory keys would
+// run on each key), and the ratio of the two.
 const char *const Searches[] = {"", "sữa", "P04999", "8930000049999", "no such product"};
+
+double sqlLikeMs(QSqlDatabase db, const QString &text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    db.transaction();
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT * FROM HSTOCK WHERE STOCKNAME LIKE :p OR STOCKNAME2 LIKE :p"
+                                 " OR STOCKCODE LIKE :p ORDER BY STOCKCODE"));
+        q.bindValue(QStringLiteral(":p"), QLatin1Char('%') + text + QLatin1Char('%'));
+        q.exec();
+        while (q.next()) {
+        }
+    }
+    db.rollback();
+    return timer.nsecsElapsed() / 1e6;
+}
 
 void BM_ProductListSearch(benchmark::State &state)
 {
@@ -72,7 +93,12 @@ void BM_ProductListSearch(benchmark::State &state)
     const QString text = QString::fromUtf8(Searches[state.range(0)]);
     state.SetLabel(text.isEmpty() ? "(all)" : Searches[state.range(0)]);
     ProductListModel model(db->handle());
+    if (!model.reload()) {
+        state.SkipWithError(qPrintable(model.error()));
+        return;
+    }
     double worstMs = 0;
+    double totalMs = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -80,12 +106,36 @@ void BM_ProductListSearch(benchmark::State &state)
             state.SkipWithError(qPrintable(model.error()));
             return;
         }
-        worstMs = qMax(worstMs, timer.nsecsElapsed() / 1e6);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        worstMs = qMax(worstMs, ms);
+        totalMs += ms;
     }
-    state.counters["rows_shown"] = model.rowCount();
+    const double sqlMs = sqlLikeMs(db->handle(), text);
+    state.counters["matches"] = model.matchCount();
     state.counters["worst_ms"] = worstMs;
+    state.counters["sql_like_ms"] = sqlMs;
+    state.counters["sql_like_ratio"] = sqlMs / (totalMs / double(state.iterations()));
 }
 BENCHMARK(BM_ProductListSearch)->DenseRange(0, 4)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Opening the list: the codes and names of every product, and the first page.
+void BM_ProductListOpen(benchmark::State &state)
+{
+    TestDatabase *db = bigCatalogue();
+    if (!db) {
+        state.SkipWithError("could not build the product database");
+        return;
+    }
+    for (auto _ : state) {
+        ProductListModel model(db->handle());
+        if (!model.reload()) {
+            state.SkipWithError(qPrintable(model.error()));
+            return;
+        }
+        state.counters["products"] = model.matchCount();
+    }
+}
+BENCHMARK(BM_ProductListOpen)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Scrolling to the end of the whole list: every page read in turn.
 void BM_ProductListScrollToEnd(benchmark::State &state)
@@ -97,7 +147,7 @@ void BM_ProductListScrollToEnd(benchmark::State &state)
     }
     ProductListModel model(db->handle());
     for (auto _ : state) {
-        model.search(QString());
+        model.reload();
         while (model.canFetchMore(QModelIndex()))
             model.fetchMore(QModelIndex());
     }

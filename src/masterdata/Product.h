@@ -22,6 +22,14 @@ struct Product
     int QTY = 0;
 };
 
+// What the product list searches in: code, name and second name.
+struct ProductKey
+{
+    QString code;
+    QString name;
+    QString name2;
+};
+
 // A category of HSTOCKGOO.
 struct ProductCategory
 {

@@ -4,6 +4,7 @@
 #include "masterdata/ProductStore.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 
@@ -11,53 +12,98 @@ ProductListModel::ProductListModel(QSqlDatabase db, QObject *parent) : QAbstract
 {
 }
 
+bool ProductListModel::reload()
+{
+    const StoreResult<QList<ProductKey>> keys = ProductStore(m_db).searchKeys();
+    if (!keys) {
+        beginResetModel();
+        m_keys.clear();
+        m_matches.clear();
+        m_rows.clear();
+        m_keysRead = false;
+        m_error = keys.error();
+        endResetModel();
+        return false;
+    }
+    m_keys = *keys;
+    m_keysRead = true;
+    return search(m_text);
+}
+
+bool ProductListModel::matches(const ProductKey &key) const
+{
+    return m_text.isEmpty() || key.code.contains(m_text, Qt::CaseInsensitive)
+           || key.name.contains(m_text, Qt::CaseInsensitive) || key.name2.contains(m_text, Qt::CaseInsensitive);
+}
+
+void ProductListModel::match()
+{
+    m_matches.clear();
+    for (int i = 0; i < m_keys.size(); ++i) {
+        if (matches(m_keys.at(i)))
+            m_matches << i;
+    }
+}
+
 bool ProductListModel::search(const QString &text)
 {
+    if (!m_keysRead) {
+        m_text = text;
+        return reload();
+    }
     beginResetModel();
     m_text = text;
-    m_rows.clear();
-    m_more = true;
     m_error.clear();
-    const bool ok = readPage();
+    m_rows.clear();
+    match();
+    QList<Product> page;
+    const bool ok = readPage(page);
+    m_rows = page;
     endResetModel();
     return ok;
 }
 
-bool ProductListModel::readPage()
+bool ProductListModel::readPage(QList<Product> &page)
 {
-    const QString after = m_rows.isEmpty() ? QString() : m_rows.last().StockCode;
-    const StoreResult<QList<Product>> page = ProductStore(m_db).search(m_text, after, PageSize);
-    if (!page) {
-        m_error = page.error();
-        m_more = false;
+    const int from = int(m_rows.size());
+    const int to = std::min(from + PageSize, int(m_matches.size()));
+    QStringList codes;
+    for (int i = from; i < to; ++i)
+        codes << m_keys.at(m_matches.at(i)).code;
+    const StoreResult<QList<Product>> rows = ProductStore(m_db).findMany(codes);
+    if (!rows) {
+        m_error = rows.error();
         return false;
     }
-    m_more = page->size() == PageSize;
-    m_rows += *page;
+    QHash<QString, Product> byCode;
+    for (const Product &p : *rows)
+        byCode.insert(p.StockCode, p);
+    for (int i = from; i < to; ++i) {
+        const ProductKey &key = m_keys.at(m_matches.at(i));
+        // A product another till deleted meanwhile shows what is known of it.
+        Product fallback;
+        fallback.StockCode = key.code;
+        fallback.StockName = key.name;
+        fallback.StockName2 = key.name2;
+        page << byCode.value(key.code, fallback);
+    }
     return true;
 }
 
 bool ProductListModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && m_more;
+    return !parent.isValid() && m_error.isEmpty() && m_rows.size() < m_matches.size();
 }
 
 void ProductListModel::fetchMore(const QModelIndex &parent)
 {
-    if (parent.isValid() || !m_more)
+    if (!canFetchMore(parent))
         return;
-    const QString after = m_rows.isEmpty() ? QString() : m_rows.last().StockCode;
-    const StoreResult<QList<Product>> page = ProductStore(m_db).search(m_text, after, PageSize);
-    if (!page) {
-        m_error = page.error();
-        m_more = false;
+    QList<Product> page;
+    if (!readPage(page) || page.isEmpty())
         return;
-    }
-    m_more = page->size() == PageSize;
-    if (page->isEmpty())
-        return;
-    beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + page->size() - 1));
-    m_rows += *page;
+    beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size() + page.size() - 1));
+    m_rows += page;
     endInsertRows();
 }
 
@@ -66,7 +112,14 @@ const Product *ProductListModel::productAt(int row) const
     return row >= 0 && row < m_rows.size() ? &m_rows.at(row) : nullptr;
 }
 
-int ProductListModel::lowerBound(const QString &code) const
+int ProductListModel::keyPosition(const QString &code) const
+{
+    const auto it = std::lower_bound(m_keys.cbegin(), m_keys.cend(), code,
+                                     [](const ProductKey &k, const QString &c) { return k.code < c; });
+    return int(it - m_keys.cbegin());
+}
+
+int ProductListModel::rowPosition(const QString &code) const
 {
     const auto it = std::lower_bound(m_rows.cbegin(), m_rows.cend(), code,
                                      [](const Product &p, const QString &c) { return p.StockCode < c; });
@@ -75,28 +128,51 @@ int ProductListModel::lowerBound(const QString &code) const
 
 int ProductListModel::rowOf(const QString &code) const
 {
-    const int row = lowerBound(code);
+    const int row = rowPosition(code);
     return row < m_rows.size() && m_rows.at(row).StockCode == code ? row : -1;
 }
 
 void ProductListModel::put(const Product &product)
 {
-    const int row = lowerBound(product.StockCode);
-    if (row < m_rows.size() && m_rows.at(row).StockCode == product.StockCode) {
+    const ProductKey key {product.StockCode, product.StockName, product.StockName2};
+    const int at = keyPosition(key.code);
+    if (at < m_keys.size() && m_keys.at(at).code == key.code)
+        m_keys[at] = key;
+    else
+        m_keys.insert(at, key);
+    const bool allRead = m_rows.size() == m_matches.size();
+    match();
+
+    const int row = rowOf(product.StockCode);
+    if (row >= 0 && matches(key)) {
         m_rows[row] = product;
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
         return;
     }
-    // Past the last row read it comes with a later page.
-    if (row == m_rows.size() && m_more)
+    // The rows read stay the first matches, so that the next page follows on.
+    if (row >= 0) {
+        beginRemoveRows(QModelIndex(), row, row);
+        m_rows.removeAt(row);
+        endRemoveRows();
         return;
-    beginInsertRows(QModelIndex(), row, row);
-    m_rows.insert(row, product);
+    }
+    if (!matches(key))
+        return;
+    // Past the last row read it comes with a later page.
+    const int position = rowPosition(product.StockCode);
+    if (position == m_rows.size() && !allRead)
+        return;
+    beginInsertRows(QModelIndex(), position, position);
+    m_rows.insert(position, product);
     endInsertRows();
 }
 
 void ProductListModel::take(const QString &code)
 {
+    const int at = keyPosition(code);
+    if (at < m_keys.size() && m_keys.at(at).code == code)
+        m_keys.removeAt(at);
+    match();
     const int row = rowOf(code);
     if (row < 0)
         return;

@@ -7,11 +7,12 @@
 #include <QSqlDatabase>
 
 // The product list of the product screen: the products whose code, name or
-// second name contain the search text, by code. Rows are read a page at a
-// time as the view scrolls to them (canFetchMore / fetchMore), so a shop with
-// tens of thousands of products opens and searches as fast as a small one.
-// Columns: code, name, sale price, unit, standard, purchase price, tax kind,
-// second name.
+// second name contain the search text (in any case), by code. Code and names
+// of every product are read once (reload()) and searched in memory, so a
+// search as you type costs the same with fifty thousand products as with
+// fifty; the full rows are read a page at a time as the view scrolls to them
+// (canFetchMore / fetchMore). Columns: code, name, sale price, unit,
+// standard, purchase price, tax kind, second name.
 class ProductListModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -19,22 +20,25 @@ class ProductListModel : public QAbstractTableModel
 public:
     explicit ProductListModel(QSqlDatabase db, QObject *parent = nullptr);
 
+    // Reads the products' codes and names again and shows the current
+    // search. False with the reason in error() when the database failed.
+    bool reload();
     // Shows the products matching `text` (empty: all), from the first page.
-    // False with the reason in error() when the database failed; the list
-    // is then empty.
+    // False with the reason in error() when the database failed.
     bool search(const QString &text);
-    // Reads the current search again.
-    bool refresh() { return search(m_text); }
     QString searchText() const { return m_text; }
     QString error() const { return m_error; }
+    // How many products match the search, read or not.
+    int matchCount() const { return int(m_matches.size()); }
 
     const Product *productAt(int row) const;
     // The row of `code` among the rows read so far; -1 when not there.
     int rowOf(const QString &code) const;
-    // Shows a saved product: replaces its row, or adds it in code order when
-    // it falls among the rows read so far.
+    // Shows a saved product: replaces its row (or drops it when it no longer
+    // matches the search), or adds it in code order when it matches and
+    // falls among the rows read so far.
     void put(const Product &product);
-    // Removes the row of a deleted product.
+    // Removes a deleted product.
     void take(const QString &code);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -48,14 +52,18 @@ public:
     static constexpr int ColumnCount = 8;
 
 private:
-    // Reads the page after the last row; false on a database error.
-    bool readPage();
-    // Where `code` is or would go among the rows read so far.
-    int lowerBound(const QString &code) const;
+    bool matches(const ProductKey &key) const;
+    void match();
+    // The full rows of the next page of matches; false on a database error.
+    bool readPage(QList<Product> &page);
+    int keyPosition(const QString &code) const;
+    int rowPosition(const QString &code) const;
 
     QSqlDatabase m_db;
     QString m_text;
-    QList<Product> m_rows;
-    bool m_more = false;
+    QList<ProductKey> m_keys; // every product, by code
+    QList<int> m_matches;     // positions in m_keys matching the search
+    QList<Product> m_rows;    // the full rows of the first matches
+    bool m_keysRead = false;
     QString m_error;
 };

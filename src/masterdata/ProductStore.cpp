@@ -29,16 +29,6 @@ Product productOf(const QSqlQuery &q)
     return p;
 }
 
-// The LIKE pattern "contains `text`", with the pattern's own wildcards in the
-// text taken literally.
-QString containsPattern(QString text)
-{
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return QLatin1Char('%') + text + QLatin1Char('%');
-}
-
 template <typename T = void>
 StoreResult<T> failed(const QSqlQuery &query)
 {
@@ -83,28 +73,35 @@ StoreResult<std::optional<QString>> highest(const QSqlDatabase &db, const QStrin
 
 }
 
-StoreResult<QList<Product>> ProductStore::search(const QString &text, const QString &afterCode, int limit)
+StoreResult<QList<ProductKey>> ProductStore::searchKeys()
 {
     Transaction tx(m_db);
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    QStringList conditions;
-    if (!text.isEmpty())
-        conditions << QStringLiteral("(STOCKCODE LIKE :pattern ESCAPE '\\' OR STOCKNAME LIKE :pattern ESCAPE '\\'"
-                                     " OR STOCKNAME2 LIKE :pattern ESCAPE '\\')");
-    if (!afterCode.isEmpty())
-        conditions << QStringLiteral("STOCKCODE > :after");
-    QString sql = QStringLiteral("SELECT FIRST (:limit) ") + ProductColumns + QStringLiteral(" FROM HSTOCK");
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY STOCKCODE");
-    if (!q.prepare(sql))
+    if (!q.exec(QStringLiteral("SELECT STOCKCODE, STOCKNAME, STOCKNAME2 FROM HSTOCK ORDER BY STOCKCODE")))
+        return failed<QList<ProductKey>>(q);
+    QList<ProductKey> keys;
+    while (q.next())
+        keys << ProductKey {q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
+                            q.value(2).toString().trimmed()};
+    return keys;
+}
+
+StoreResult<QList<Product>> ProductStore::findMany(const QStringList &codes)
+{
+    if (codes.isEmpty())
+        return QList<Product> {};
+    Transaction tx(m_db);
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    QStringList holders;
+    for (int i = 0; i < codes.size(); ++i)
+        holders << QStringLiteral(":c%1").arg(i);
+    if (!q.prepare(QStringLiteral("SELECT ") + ProductColumns + QStringLiteral(" FROM HSTOCK WHERE STOCKCODE IN (")
+                   + holders.join(QStringLiteral(", ")) + QLatin1Char(')')))
         return failed<QList<Product>>(q);
-    q.bindValue(QStringLiteral(":limit"), limit);
-    if (!text.isEmpty())
-        q.bindValue(QStringLiteral(":pattern"), containsPattern(text));
-    if (!afterCode.isEmpty())
-        q.bindValue(QStringLiteral(":after"), afterCode);
+    for (int i = 0; i < codes.size(); ++i)
+        q.bindValue(holders.at(i), codes.at(i));
     if (!q.exec())
         return failed<QList<Product>>(q);
     QList<Product> rows;

@@ -18,12 +18,12 @@ class ProductStore
 public:
     explicit ProductStore(QSqlDatabase db) : m_db(std::move(db)) {}
 
-    // Up to `limit` products whose code, name or second name contains
-    // `text`, ordered by code, beginning after `afterCode` (empty: from the
-    // first). An empty text matches every product. Paging by the last code
-    // seen walks the primary key, so the next page costs no more than the
-    // first however far down the list it is.
-    StoreResult<QList<Product>> search(const QString &text, const QString &afterCode, int limit);
+    // Code, name and second name of every product, by code: what the product
+    // list searches in.
+    StoreResult<QList<ProductKey>> searchKeys();
+    // The rows of the given codes (at most a page), in no particular order;
+    // codes without a row are left out.
+    StoreResult<QList<Product>> findMany(const QStringList &codes);
 
     StoreResult<std::optional<Product>> find(const QString &code);
 

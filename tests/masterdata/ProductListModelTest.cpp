@@ -91,8 +91,7 @@ TEST_F(ProductListModelTest, TheSearchMatchesCodeNameAndSecondName)
         {QStringLiteral("8930000001200"), 1, QStringLiteral("P01200")},
         {QStringLiteral("%"), 1, QStringLiteral("P00777")},    // taken literally
         {QStringLiteral("_"), 0, QString()},                  // taken literally
-        {QStringLiteral("trà"), 0, QString()},                // as typed, like the stored names
-        {QStringLiteral("'; DROP TABLE HSTOCK; --"), 0, QString()},
+        {QStringLiteral("trà"), Products / 10, QStringLiteral("P00010")}, // in any case
     };
     ProductListModel model(s_db->handle());
     for (const auto &c : cases) {
@@ -116,18 +115,33 @@ TEST_F(ProductListModelTest, SavedAndDeletedProductsShowWithoutReadingAgain)
     EXPECT_EQ(model.data(model.index(1, 1)).toString(), QStringLiteral("Trà đào"));
     EXPECT_EQ(model.rowCount(), ProductListModel::PageSize);
 
-    // A new code among the rows read goes to its place; one beyond them comes
-    // with its page.
+    // A new match among the rows read goes to its place; one beyond them
+    // comes with its page; one that does not match stays out.
     Product early;
     early.StockCode = QStringLiteral("P00010A");
+    early.StockName = QStringLiteral("Trà mới");
     model.put(early);
     EXPECT_EQ(model.rowOf(QStringLiteral("P00010A")), 1);
-    Product late;
+    Product late = early;
     late.StockCode = QStringLiteral("P99999");
     model.put(late);
     EXPECT_EQ(model.rowOf(QStringLiteral("P99999")), -1);
+    Product other = early;
+    other.StockCode = QStringLiteral("P00010B");
+    other.StockName = QStringLiteral("Bánh");
+    model.put(other);
+    EXPECT_EQ(model.rowOf(QStringLiteral("P00010B")), -1);
 
+    // A product renamed out of the search leaves the list, and the pages
+    // still follow on without a gap.
+    Product renamed = *model.productAt(5);
+    renamed.StockName = QStringLiteral("Bánh");
+    model.put(renamed);
+    EXPECT_EQ(model.rowOf(renamed.StockCode), -1);
     model.take(QStringLiteral("P00010A"));
     EXPECT_EQ(model.rowOf(QStringLiteral("P00010A")), -1);
-    EXPECT_EQ(model.rowCount(), ProductListModel::PageSize);
+    const QStringList codes = allCodes(model);
+    EXPECT_EQ(codes.size(), model.matchCount());
+    EXPECT_EQ(codes.size(), Products / 10 - 1 + 1); // one renamed away, P99999 added
+    EXPECT_EQ(codes.last(), QStringLiteral("P99999"));
 }

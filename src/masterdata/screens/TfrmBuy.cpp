@@ -461,6 +461,8 @@ std::optional<Product> TfrmBuy::chosenProduct() const
 void TfrmBuy::SpeedButton1Click()
 {
     SetCurpos();
+    // The button reads the products again, with what other tills changed.
+    m_model->reload();
     search();
 }
 
