@@ -5961,6 +5961,10 @@ qty</translation>
         <source>자료수정</source>
         <translation>Save changes</translation>
     </message>
+    <message>
+        <source>Nhãn đã lưu vào %1</source>
+        <translation>Label saved to %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSaleReady</name>

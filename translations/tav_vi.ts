@@ -5928,6 +5928,10 @@ lượng</source>
         <source>자료수정</source>
         <translation>Lưu thay đổi</translation>
     </message>
+    <message>
+        <source>Nhãn đã lưu vào %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TfrmSaleReady</name>
