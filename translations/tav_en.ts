@@ -2708,6 +2708,84 @@ price</translation>
     </message>
 </context>
 <context>
+    <name>ProductListModel</name>
+    <message>
+        <source>CODE</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>tên</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>bán giá</source>
+        <translation>sale price</translation>
+    </message>
+    <message>
+        <source>Đơn vị</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>tiêu chuẩn</source>
+        <translation>size</translation>
+    </message>
+    <message>
+        <source>mua giá</source>
+        <translation>purchase price</translation>
+    </message>
+    <message>
+        <source>thuế phụ</source>
+        <translation>tax</translation>
+    </message>
+    <message>
+        <source>mã vạch</source>
+        <translation>barcode</translation>
+    </message>
+</context>
+<context>
+    <name>ProductMaintenance</name>
+    <message>
+        <source>dang ky ma sanpham</source>
+        <translation>Enter the product code</translation>
+    </message>
+    <message>
+        <source>dang ky ten sanpham</source>
+        <translation>Enter the product name</translation>
+    </message>
+    <message>
+        <source>khong duoc ma ten</source>
+        <translation>The name must not contain &apos; or a comma</translation>
+    </message>
+    <message>
+        <source> có muốn xóa %1?</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
+        <source>Chọn một sản phẩm để in.</source>
+        <translation>Choose a product to print.</translation>
+    </message>
+    <message>
+        <source>Lỗi cơ sở dữ liệu: </source>
+        <translation>Database error: </translation>
+    </message>
+    <message>
+        <source>출력안함</source>
+        <translation>No printing</translation>
+    </message>
+    <message>
+        <source>#특정메뉴전송%1</source>
+        <translation>#Special menu %1</translation>
+    </message>
+    <message>
+        <source>Nhập mã nhóm hàng</source>
+        <translation>Enter the category code</translation>
+    </message>
+    <message>
+        <source>Không in được nhãn: </source>
+        <translation>The label was not printed: </translation>
+    </message>
+</context>
+<context>
     <name>ProductSearchPanel</name>
     <message>
         <source>Kết quả tìm kiếm</source>
@@ -5743,6 +5821,149 @@ qty</translation>
     <message>
         <source>Mã vạch:</source>
         <translation>Barcode:</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBuy</name>
+    <message>
+        <source>Sản phẩm</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>mã, tên hoặc mã vạch</source>
+        <translation>code, name or barcode</translation>
+    </message>
+    <message>
+        <source>tìm kiếm</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Sản phẩm mới (F3)</source>
+        <translation>New product (F3)</translation>
+    </message>
+    <message>
+        <source>Mở sản phẩm</source>
+        <translation>Open product</translation>
+    </message>
+    <message>
+        <source>Xóa sản phẩm</source>
+        <translation>Delete product</translation>
+    </message>
+    <message>
+        <source>Nhóm hàng mới</source>
+        <translation>New category</translation>
+    </message>
+    <message>
+        <source>Bố trí menu</source>
+        <translation>Menu layout</translation>
+    </message>
+    <message>
+        <source>In nhãn giá</source>
+        <translation>Price labels</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>đăng kỹ</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>hủy bỏ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Mã mới (F7)</source>
+        <translation>Next code (F7)</translation>
+    </message>
+    <message>
+        <source>Mã</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Tên 2 / mã vạch</source>
+        <translation>Name 2 / barcode</translation>
+    </message>
+    <message>
+        <source>Quy cách</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Đơn vị</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Máy in bếp</source>
+        <translation>Kitchen printer</translation>
+    </message>
+    <message>
+        <source>Giá mua</source>
+        <translation>Purchase price</translation>
+    </message>
+    <message>
+        <source>Giá bán</source>
+        <translation>Sale price</translation>
+    </message>
+    <message>
+        <source>Giá vốn</source>
+        <translation>Current cost</translation>
+    </message>
+    <message>
+        <source>Nhóm hàng</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Thuế</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Món bộ</source>
+        <translation>Set menu</translation>
+    </message>
+    <message>
+        <source>Mã nhóm</source>
+        <translation>Category code</translation>
+    </message>
+    <message>
+        <source>Tên nhóm</source>
+        <translation>Category name</translation>
+    </message>
+    <message>
+        <source>Tên 2</source>
+        <translation>Name 2</translation>
+    </message>
+    <message>
+        <source>Tên 3</source>
+        <translation>Name 3</translation>
+    </message>
+    <message>
+        <source>in mã vạch 2</source>
+        <translation>barcode from name 2</translation>
+    </message>
+    <message>
+        <source>in mã vạch</source>
+        <translation>Print labels</translation>
+    </message>
+    <message>
+        <source>Số lượng</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>설정안함</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
+        <source>자료수정</source>
+        <translation>Save changes</translation>
+    </message>
+    <message>
+        <source>Nhãn đã lưu vào %1</source>
+        <translation>Label saved to %1</translation>
     </message>
 </context>
 <context>

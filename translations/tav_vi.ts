@@ -2704,6 +2704,84 @@ món</source>
     </message>
 </context>
 <context>
+    <name>ProductListModel</name>
+    <message>
+        <source>CODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tên</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bán giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đơn vị</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tiêu chuẩn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mua giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>thuế phụ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mã vạch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProductMaintenance</name>
+    <message>
+        <source>dang ky ma sanpham</source>
+        <translation>Hãy nhập mã sản phẩm</translation>
+    </message>
+    <message>
+        <source>dang ky ten sanpham</source>
+        <translation>Hãy nhập tên sản phẩm</translation>
+    </message>
+    <message>
+        <source>khong duoc ma ten</source>
+        <translation>Tên sản phẩm không được có dấu &apos; hoặc dấu phẩy</translation>
+    </message>
+    <message>
+        <source> có muốn xóa %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chọn một sản phẩm để in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lỗi cơ sở dữ liệu: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>출력안함</source>
+        <translation>Không in</translation>
+    </message>
+    <message>
+        <source>#특정메뉴전송%1</source>
+        <translation>#Gửi món riêng %1</translation>
+    </message>
+    <message>
+        <source>Nhập mã nhóm hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Không in được nhãn: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProductSearchPanel</name>
     <message>
         <source>Kết quả tìm kiếm</source>
@@ -5709,6 +5787,149 @@ lượng</source>
     <name>TfrmBarKey</name>
     <message>
         <source>Mã vạch:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfrmBuy</name>
+    <message>
+        <source>Sản phẩm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mã, tên hoặc mã vạch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tìm kiếm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sản phẩm mới (F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mở sản phẩm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xóa sản phẩm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhóm hàng mới</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bố trí menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In nhãn giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>đăng kỹ</source>
+        <translation>đăng ký</translation>
+    </message>
+    <message>
+        <source>hủy bỏ</source>
+        <translation type="unfinished">Hủy bỏ</translation>
+    </message>
+    <message>
+        <source>Mã mới (F7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên 2 / mã vạch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quy cách</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đơn vị</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Máy in bếp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giá mua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giá bán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giá vốn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhóm hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thuế</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Món bộ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã nhóm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên nhóm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in mã vạch 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in mã vạch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số lượng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>설정안함</source>
+        <translation>Không có</translation>
+    </message>
+    <message>
+        <source>자료수정</source>
+        <translation>Lưu thay đổi</translation>
+    </message>
+    <message>
+        <source>Nhãn đã lưu vào %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

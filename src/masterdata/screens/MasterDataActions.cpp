@@ -4,6 +4,7 @@
 #include "core/Privileges.h"
 #include "core/Terminal.h"
 #include "masterdata/screens/TfmUser.h"
+#include "masterdata/screens/TfrmBuy.h"
 
 #include <QPointer>
 
@@ -19,6 +20,13 @@ void registerMasterDataActions(Terminal &terminal, QWidget *parent)
         if (!checkRight(terminal, Right::StaffScreen))
             return;
         TfmUser screen(terminal, owner);
+        screen.move(0, 0);
+        screen.exec();
+    });
+    // The product screen asks for no right of its own: the management menu
+    // that opens it is already behind one.
+    actions->set(QStringLiteral("TfrmBuy"), [&terminal, owner] {
+        TfrmBuy screen(terminal, owner);
         screen.move(0, 0);
         screen.exec();
     });
