@@ -316,6 +316,8 @@ bool MenuLayout::setButtonColours()
 bool MenuLayout::saveMenuPageOption(bool on)
 {
     m_terminal.settings.useGRProdLayer = on;
-    return IniFile(settingsFilePath(m_terminal.settings.PG_PATH))
-        .writeBool(m_terminal.settings.DB_Name, QStringLiteral("useGRProdLayer"), on);
+    const QString path = settingsFilePath(m_terminal.settings.PG_PATH);
+    if (!IniFile(path).writeBool(m_terminal.settings.DB_Name, QStringLiteral("useGRProdLayer"), on))
+        return failedWith(path);
+    return true;
 }

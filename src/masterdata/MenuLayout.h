@@ -112,7 +112,7 @@ public:
 
     // The "PAGE" option: whether the layout screen and the order screen's pad
     // show menu page buttons. Writes it to the settings file and takes it
-    // into the running settings; false when the file cannot be written.
+    // into the running settings; false (told) when the file cannot be written.
     bool saveMenuPageOption(bool on);
 
     static const QString EnterText;      // no group name

@@ -56,7 +56,7 @@ TEST_F(CodeTablesTest, SaveListChangeAndDeleteInEachTable)
         {CodeTableKind::OpenPrice, "OPENDANGA", "1", "Món theo cân", "15000",
          "1  Món theo cân           15.000   001", "Món theo cân", "25000", "1  Món theo cân           25.000   001"},
         {CodeTableKind::CancelReason, "CANCELCODE", "01", "Khách đổi ý", "",
-         "01 Khách đổi ý         ", "Khách đổi món", "", "01 Khách đổi món        "},
+         "01 Khách đổi ý" "         ", "Khách đổi món", "", "01 Khách đổi món" "       "},
         {CodeTableKind::GiftVoucher, "HGIFTCODE", "05", "Phiếu 100K", "100000",
          "05 Phiếu 100K            100.000   005", "Phiếu 200K", "200000", "05 Phiếu 200K            200.000   005"},
     };

@@ -3,6 +3,8 @@
 #include "masterdata/CodeTables.h"
 #include "ui/TouchDialog.h"
 
+#include <QStringList>
+
 class QLabel;
 class QLineEdit;
 class QListWidget;

@@ -132,8 +132,6 @@ TfmProdLayer::TfmProdLayer(Terminal &terminal, QWidget *parent)
     connect(sbORight, &QPushButton::clicked, this, &TfmProdLayer::sbORightClick);
     auto *pageRow = new QHBoxLayout(pGRLayer);
     pageRow->setContentsMargins(0, 0, 0, 0);
-    sbOleft->setParent(pGRLayer);
-    sbORight->setParent(pGRLayer);
     pageRow->addWidget(sbOleft);
     pageRow->addWidget(sbORight);
     lPage = new QLabel(this);
@@ -313,9 +311,9 @@ void TfmProdLayer::showProducts()
 
 void TfmProdLayer::showGroups()
 {
-    const auto &slots = m_logic.groupSlots();
+    const auto &shown = m_logic.groupSlots();
     for (int i = 0; i < MenuLayout::GroupsPerPage; ++i) {
-        const LayoutGroupSlot &slot = slots[i];
+        const LayoutGroupSlot &slot = shown[i];
         groupButtons[i]->setText(slot.name);
         groupButtons[i]->setChecked(i + 1 == m_logic.groupPosition());
         paintPadButton(groupButtons[i], slot.fontColour);
@@ -325,9 +323,9 @@ void TfmProdLayer::showGroups()
 
 void TfmProdLayer::showButtons()
 {
-    const auto &slots = m_logic.buttonSlots();
+    const auto &shown = m_logic.buttonSlots();
     for (int i = 0; i < MenuLayout::ButtonsPerPage; ++i) {
-        const LayoutButtonSlot &slot = slots[i];
+        const LayoutButtonSlot &slot = shown[i];
         menuButtons[i]->setText(shownCaption(slot.caption));
         menuButtons[i]->setToolTip(slot.hint);
         menuButtons[i]->setProperty("Hint", slot.hint);
