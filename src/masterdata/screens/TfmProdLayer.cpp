@@ -41,7 +41,8 @@ void paintSwatch(QFrame *swatch, unsigned rgb)
 void paintPadButton(QPushButton *button, unsigned fontColour)
 {
     button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid #808080;"
-                                         " border-radius: 6px; font-size: 13px; }"
+                                         " border-radius: 6px; font-size: 13px; font-weight: bold; padding: 2px;"
+                                         " min-height: 0px; min-width: 0px; }"
                                          "QPushButton:checked { border: 4px solid #1565c0; }")
                               .arg(css(fontColour)));
 }
@@ -80,6 +81,7 @@ TfmProdLayer::TfmProdLayer(Terminal &terminal, QWidget *parent)
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         auto *inner = new QVBoxLayout(swatch);
         inner->setContentsMargins(3, 3, 3, 3);
         inner->addWidget(button);
@@ -188,6 +190,8 @@ TfmProdLayer::TfmProdLayer(Terminal &terminal, QWidget *parent)
     for (QPushButton *b : {SpeedButton1, SpeedButton2}) {
         b->setCheckable(true);
         b->setMinimumSize(80, 52);
+        b->setStyleSheet(QStringLiteral("QPushButton:checked { background: #1565c0; color: white;"
+                                        " border: 3px solid #0d47a1; }"));
     }
     connect(SpeedButton1, &QPushButton::clicked, this, [this] {
         SetCurpos();
