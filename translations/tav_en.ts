@@ -379,6 +379,92 @@
     </message>
 </context>
 <context>
+    <name>CodeTableScreen</name>
+    <message>
+        <source>Lưu</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Xóa</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Mã kế tiếp</source>
+        <translation>Next code</translation>
+    </message>
+    <message>
+        <source>Mã</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>CodeTables</name>
+    <message>
+        <source>등록되었습니다.</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>등록중 오류 : </source>
+        <translation>Error while saving: </translation>
+    </message>
+    <message>
+        <source> 삭제할 자료를 선택하십시요.</source>
+        <translation>Choose the line to delete.</translation>
+    </message>
+    <message>
+        <source>를(을) 삭제하시겠습니까?</source>
+        <translation>Delete this line?</translation>
+    </message>
+    <message>
+        <source>삭제할 자료가 올바르지 않습니다. 재조회 하신후 삭제하십시요.</source>
+        <translation>The line to delete is no longer valid. Check the list again, then delete.</translation>
+    </message>
+    <message>
+        <source>삭제되었습니다.</source>
+        <translation>Deleted.</translation>
+    </message>
+    <message>
+        <source>삭제중 오류 : </source>
+        <translation>Error while deleting: </translation>
+    </message>
+    <message>
+        <source>금액을 입력하십시요</source>
+        <translation>Enter the amount</translation>
+    </message>
+    <message>
+        <source>포스그룹을 입력하십시요</source>
+        <translation>Enter the POS group</translation>
+    </message>
+    <message>
+        <source>취소코드를 입력하십시요</source>
+        <translation>Enter the cancel code</translation>
+    </message>
+    <message>
+        <source>코드를 입력하십시요</source>
+        <translation>Enter the code</translation>
+    </message>
+    <message>
+        <source>가격명을 입력하십시요</source>
+        <translation>Enter the price name</translation>
+    </message>
+    <message>
+        <source>취소명을 입력하십시요</source>
+        <translation>Enter the cancel reason</translation>
+    </message>
+    <message>
+        <source>상품권명을 입력하십시요</source>
+        <translation>Enter the voucher name</translation>
+    </message>
+</context>
+<context>
     <name>CoinChanger</name>
     <message>
         <source>동전반환기(VctCoinStdJo) 모듈이 없습니다. 사용할 수 없습니다</source>
@@ -1816,6 +1902,37 @@
     <message>
         <source>Kiểm tra tiền mặt</source>
         <translation>Cash check</translation>
+    </message>
+</context>
+<context>
+    <name>MenuLayout</name>
+    <message>
+        <source>Xin vui lòng nhập</source>
+        <translation>Please enter the group name.</translation>
+    </message>
+    <message>
+        <source>đã Được quy định.</source>
+        <translation>This button is already in use. Delete it first.</translation>
+    </message>
+    <message>
+        <source>Có không có dữ liệu.</source>
+        <translation>There is no data.</translation>
+    </message>
+    <message>
+        <source>Không có sản phẩm được lựa chọn.</source>
+        <translation>No product chosen.</translation>
+    </message>
+    <message>
+        <source> lựa chọn.</source>
+        <translation>Choose a menu button.</translation>
+    </message>
+    <message>
+        <source>không lựa chọn</source>
+        <translation>No button with data chosen.</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi</source>
+        <translation>Error: </translation>
     </message>
 </context>
 <context>
@@ -4907,6 +5024,25 @@ price</translation>
     </message>
 </context>
 <context>
+    <name>TfmGiftCode</name>
+    <message>
+        <source>Loại phiếu quà tặng</source>
+        <translation>Gift voucher kinds</translation>
+    </message>
+    <message>
+        <source>Mã</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tên phiếu</source>
+        <translation>Voucher name</translation>
+    </message>
+    <message>
+        <source>Mệnh giá</source>
+        <translation>Face value</translation>
+    </message>
+</context>
+<context>
     <name>TfmInOut</name>
     <message>
         <source>Thu chi tiền mặt</source>
@@ -5233,6 +5369,40 @@ qty</translation>
     </message>
 </context>
 <context>
+    <name>TfmOpenDangaCode</name>
+    <message>
+        <source>Mã giá mở</source>
+        <translation>Open-price codes</translation>
+    </message>
+    <message>
+        <source>Nhóm POS</source>
+        <translation>POS group</translation>
+    </message>
+    <message>
+        <source>Tên giá</source>
+        <translation>Price name</translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation>Amount</translation>
+    </message>
+</context>
+<context>
+    <name>TfmOrdCanCode</name>
+    <message>
+        <source>Lý do hủy món</source>
+        <translation>Cancel reasons</translation>
+    </message>
+    <message>
+        <source>Mã hủy</source>
+        <translation>Cancel code</translation>
+    </message>
+    <message>
+        <source>Lý do</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
     <name>TfmOrdUser</name>
     <message>
         <source>Chọn nhân viên gọi món</source>
@@ -5272,6 +5442,73 @@ qty</translation>
     <message>
         <source>Đồng ý</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfmProdLayer</name>
+    <message>
+        <source>Bố trí thực đơn</source>
+        <translation>Menu layout</translation>
+    </message>
+    <message>
+        <source>◀ Trang</source>
+        <translation>◀ Page</translation>
+    </message>
+    <message>
+        <source>Trang ▶</source>
+        <translation>Page ▶</translation>
+    </message>
+    <message>
+        <source>Mã </source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tên sản phẩm</source>
+        <translation>Product name</translation>
+    </message>
+    <message>
+        <source>Giá</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Tên nhóm</source>
+        <translation>Group name</translation>
+    </message>
+    <message>
+        <source>Lưu nhóm</source>
+        <translation>Save group</translation>
+    </message>
+    <message>
+        <source>Xóa nhóm</source>
+        <translation>Delete group</translation>
+    </message>
+    <message>
+        <source>Màu nhóm</source>
+        <translation>Group colours</translation>
+    </message>
+    <message>
+        <source>Đặt món</source>
+        <translation>Place product</translation>
+    </message>
+    <message>
+        <source>Xóa nút</source>
+        <translation>Clear button</translation>
+    </message>
+    <message>
+        <source>Màu nút</source>
+        <translation>Button colours</translation>
+    </message>
+    <message>
+        <source>Lưu và đóng</source>
+        <translation>Save and close</translation>
+    </message>
+    <message>
+        <source>Tất cả</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Nhóm %1 · trang %2</source>
+        <translation>Group %1 · page %2</translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,92 @@
     </message>
 </context>
 <context>
+    <name>CodeTableScreen</name>
+    <message>
+        <source>Lưu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xóa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã kế tiếp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeTables</name>
+    <message>
+        <source>등록되었습니다.</source>
+        <translation>Đã lưu.</translation>
+    </message>
+    <message>
+        <source>등록중 오류 : </source>
+        <translation>Lỗi khi lưu: </translation>
+    </message>
+    <message>
+        <source> 삭제할 자료를 선택하십시요.</source>
+        <translation>Hãy chọn dòng cần xóa.</translation>
+    </message>
+    <message>
+        <source>를(을) 삭제하시겠습니까?</source>
+        <translation>Xóa dòng này?</translation>
+    </message>
+    <message>
+        <source>삭제할 자료가 올바르지 않습니다. 재조회 하신후 삭제하십시요.</source>
+        <translation>Dòng cần xóa không còn đúng. Hãy xem lại danh sách rồi xóa.</translation>
+    </message>
+    <message>
+        <source>삭제되었습니다.</source>
+        <translation>Đã xóa.</translation>
+    </message>
+    <message>
+        <source>삭제중 오류 : </source>
+        <translation>Lỗi khi xóa: </translation>
+    </message>
+    <message>
+        <source>금액을 입력하십시요</source>
+        <translation>Hãy nhập số tiền</translation>
+    </message>
+    <message>
+        <source>포스그룹을 입력하십시요</source>
+        <translation>Hãy nhập nhóm POS</translation>
+    </message>
+    <message>
+        <source>취소코드를 입력하십시요</source>
+        <translation>Hãy nhập mã hủy</translation>
+    </message>
+    <message>
+        <source>코드를 입력하십시요</source>
+        <translation>Hãy nhập mã</translation>
+    </message>
+    <message>
+        <source>가격명을 입력하십시요</source>
+        <translation>Hãy nhập tên giá</translation>
+    </message>
+    <message>
+        <source>취소명을 입력하십시요</source>
+        <translation>Hãy nhập lý do hủy</translation>
+    </message>
+    <message>
+        <source>상품권명을 입력하십시요</source>
+        <translation>Hãy nhập tên phiếu quà tặng</translation>
+    </message>
+</context>
+<context>
     <name>CoinChanger</name>
     <message>
         <source>동전반환기(VctCoinStdJo) 모듈이 없습니다. 사용할 수 없습니다</source>
@@ -1816,6 +1902,37 @@
     <message>
         <source>Kiểm tra tiền mặt</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuLayout</name>
+    <message>
+        <source>Xin vui lòng nhập</source>
+        <translation>Vui lòng nhập tên nhóm.</translation>
+    </message>
+    <message>
+        <source>đã Được quy định.</source>
+        <translation>Nút này đã có dữ liệu. Hãy xóa trước.</translation>
+    </message>
+    <message>
+        <source>Có không có dữ liệu.</source>
+        <translation>Không có dữ liệu.</translation>
+    </message>
+    <message>
+        <source>Không có sản phẩm được lựa chọn.</source>
+        <translation>Chưa chọn món nào.</translation>
+    </message>
+    <message>
+        <source> lựa chọn.</source>
+        <translation>Hãy chọn một nút thực đơn.</translation>
+    </message>
+    <message>
+        <source>không lựa chọn</source>
+        <translation>Chưa chọn nút có dữ liệu.</translation>
+    </message>
+    <message>
+        <source>Có bất kỳ lỗi</source>
+        <translation>Có lỗi: </translation>
     </message>
 </context>
 <context>
@@ -4903,6 +5020,25 @@ món</source>
     </message>
 </context>
 <context>
+    <name>TfmGiftCode</name>
+    <message>
+        <source>Loại phiếu quà tặng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên phiếu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mệnh giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfmInOut</name>
     <message>
         <source>Thu chi tiền mặt</source>
@@ -5200,6 +5336,40 @@ lượng</source>
     </message>
 </context>
 <context>
+    <name>TfmOpenDangaCode</name>
+    <message>
+        <source>Mã giá mở</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhóm POS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số tiền</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmOrdCanCode</name>
+    <message>
+        <source>Lý do hủy món</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã hủy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lý do</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TfmOrdUser</name>
     <message>
         <source>Chọn nhân viên gọi món</source>
@@ -5238,6 +5408,73 @@ lượng</source>
     </message>
     <message>
         <source>Đồng ý</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmProdLayer</name>
+    <message>
+        <source>Bố trí thực đơn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>◀ Trang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trang ▶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên sản phẩm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giá</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên nhóm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lưu nhóm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xóa nhóm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Màu nhóm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đặt món</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xóa nút</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Màu nút</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lưu và đóng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tất cả</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nhóm %1 · trang %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,3 +12,11 @@ std::optional<unsigned> ColourValue(const QString &text)
     const unsigned blue = (v >> 16) & 0xFF;
     return (red << 16) | (green << 8) | blue;
 }
+
+QString ColourText(unsigned rgb)
+{
+    const unsigned red = (rgb >> 16) & 0xFF;
+    const unsigned green = (rgb >> 8) & 0xFF;
+    const unsigned blue = rgb & 0xFF;
+    return QString::number(red | (green << 8) | (blue << 16));
+}

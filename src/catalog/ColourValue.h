@@ -11,3 +11,7 @@
 // (negative system-colour values included), so a screen can fall back to its
 // default colour instead of failing.
 std::optional<unsigned> ColourValue(const QString &text);
+
+// The stored text of a colour 0xRRGGBB: the decimal Windows colour value (red
+// in the low byte), the inverse of ColourValue. Black gives "0".
+QString ColourText(unsigned rgb);

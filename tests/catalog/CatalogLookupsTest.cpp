@@ -206,3 +206,11 @@ TEST(CatalogColour, DecimalWindowsColoursAndTextThatIsNoColour)
     for (const char *text : {"", "abc", "12x", "1.5", "-16777201", "16777216", "$FF"})
         EXPECT_FALSE(ColourValue(QLatin1String(text)).has_value()) << text;
 }
+
+TEST(CatalogColour, StoredTextIsTheWindowsValueAndReadsBack)
+{
+    EXPECT_EQ(ColourText(0xFF0000u), QStringLiteral("255"));
+    EXPECT_EQ(ColourText(0x000000u), QStringLiteral("0"));
+    for (unsigned rgb : {0x123456u, 0xC0C0C0u, 0xFFFFFFu, 0x0000FFu})
+        EXPECT_EQ(ColourValue(ColourText(rgb)), rgb);
+}
