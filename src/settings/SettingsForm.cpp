@@ -576,3 +576,19 @@ bool SettingsForm::setMasterPassword(const QString &first, const QString &second
     tell(QCoreApplication::translate("SettingsForm", "Đã đặt mật khẩu quản trị. Mật khẩu mặc định của mã 9999 không còn dùng được."), MsgKind::Ok);
     return true;
 }
+
+QString SettingsForm::centralService() const
+{
+    const QString dsn = serversFile().readString(QString::fromLatin1(CentralSection), QStringLiteral("DSN")).trimmed();
+    if (dsn.isEmpty())
+        return QCoreApplication::translate("SettingsForm", "(chưa đặt: không tải hàng về)");
+    return hidePassword(dsn);
+}
+
+QString SettingsForm::hidePassword(const QString &connection)
+{
+    static const QRegularExpression password(QStringLiteral("\\b(PWD|PASSWORD)\\s*=\\s*(\\{[^}]*\\}|[^;]*)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QString shown = connection;
+    return shown.replace(password, QStringLiteral("\\1=***"));
+}

@@ -294,6 +294,15 @@ QWidget *TfmENV_SUB::buildPage(int number)
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
+    if (number == 7) {
+        // Where the products come from: set in Servers.ini, shown here.
+        auto *central = new QLabel(QCoreApplication::translate("TfmENV_SUB", "Dịch vụ sản phẩm trung tâm (Servers.ini [CENTRAL] DSN): %1")
+                                       .arg(m_form.centralService()),
+                                   content);
+        central->setObjectName(QStringLiteral("lCentralDSN"));
+        central->setWordWrap(true);
+        layout->addWidget(central);
+    }
     layout->addStretch();
 
     scroll->setWidget(content);
