@@ -261,8 +261,8 @@ TEST(PackageInstallerTest, ArchiveReplacesFilesKeepsTheRunningVersionAndRollsBac
     // An archive with a path out of the program folder changes nothing.
     write(work.path() + QStringLiteral("/evil"), "evil");
     const QString bad = upgrade + QStringLiteral("/bad.tar.gz");
-    ASSERT_EQ(QProcess::execute(QStringLiteral("tar"), {QStringLiteral("-czf"), bad, QStringLiteral("-C"), staging,
-                                                        QStringLiteral("tav"), QStringLiteral("../evil")}),
+    ASSERT_EQ(QProcess::execute(QStringLiteral("tar"), {QStringLiteral("-P"), QStringLiteral("-czf"), bad, QStringLiteral("-C"),
+                                                        staging, QStringLiteral("tav"), QStringLiteral("../evil")}),
               0);
     EXPECT_FALSE(installer.install(bad, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("outside"))) << error.toStdString();
@@ -278,7 +278,8 @@ TEST(PackageInstallerTest, DebianPackageGoesThroughDpkg)
     const QStringList expected = {QStringLiteral("dpkg"), QStringLiteral("-i"),
                                   QStringLiteral("/tmp/Upgrade/tav_1.1_amd64.deb")};
     const QStringList full = QStringList {command.program} + command.arguments;
-    EXPECT_TRUE(full == expected || full == QStringList {QStringLiteral("sudo"), QStringLiteral("-n")} + expected)
+    const QStringList throughSudo = QStringList {QStringLiteral("sudo"), QStringLiteral("-n")} + expected;
+    EXPECT_TRUE(full == expected || full == throughSudo)
         << full.join(' ').toStdString();
 }
 
