@@ -42,7 +42,6 @@ inline const QString StaffScreen = QStringLiteral("40027");
 inline const QString GiftVoucherCodes = QStringLiteral("40055");
 inline const QString Discount = QStringLiteral("40013");
 inline const QString OrderCancel = QStringLiteral("40002");
-inline const QString Upgrade = QStringLiteral("40062");
 }
 
 // The privilege test of a function code for the logged-in user: true when the

@@ -37,12 +37,6 @@ struct Settings
     QString PosGrNo = QStringLiteral("1");        // which open-price rows apply
     QString Hostip;                               // host shown by the settings screen
     QString CompCode = QStringLiteral("0001");
-    // The central product service (Servers.ini [CENTRAL]): an ODBC data source
-    // name or a whole connection string; empty: no product download.
-    QString CentralDSN;
-    // Where the upgrade package is published (Servers.ini [CENTRAL] UpgradeURL);
-    // its SHA-256 checksum is expected beside it as URL + ".sha256".
-    QString UpgradeURL;
     QString useComp;                              // erased from the file when empty
 
     // ---- Store (receipt header) -------------------------------------------

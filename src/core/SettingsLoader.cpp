@@ -500,9 +500,6 @@ DatabaseLocation MakeAlias(Settings &settings, const IniFile &servers)
     settings.address = servers.readString(section, QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     settings.DBUser = readNonBlank(servers, section, QStringLiteral("user"), QStringLiteral("SYSDBA"));
     settings.DBPassword = servers.readString(section, QStringLiteral("password"), QStringLiteral("plumtoast"));
-    const QString central = QString::fromLatin1(CentralSection);
-    settings.CentralDSN = servers.readString(central, QStringLiteral("DSN")).trimmed();
-    settings.UpgradeURL = servers.readString(central, QStringLiteral("UpgradeURL")).trimmed();
     return databaseLocation(settings);
 }
 

@@ -21,16 +21,13 @@ QString serversFilePath(const QString &pgPath);
 
 // Section of the database-location file.
 inline constexpr char ServersSection[] = "POS";
-// Section of the database-location file that says where the central service is.
-inline constexpr char CentralSection[] = "CENTRAL";
 // File name of the database inside its folder.
 inline constexpr char DatabaseFileName[] = "POS_STOCK_V3.FDB";
 
 // Reads the database folder DBPATH (default PG_PATH + "/DATABASE"), the host
 // `address` (default "127.0.0.1"; empty means the embedded engine) and the
 // login `user` / `password` into the record, and returns where to open the
-// database: DB_Path + "/POS_STOCK_V3.FDB" on that host. Also reads the central
-// service's DSN and UpgradeURL from the section [CENTRAL].
+// database: DB_Path + "/POS_STOCK_V3.FDB" on that host.
 DatabaseLocation MakeAlias(Settings &settings, const IniFile &servers);
 
 // Where the database is according to the record (after MakeAlias).

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/CentralSettings.h"
 #include "core/DayLog.h"
 #include "core/DeviceTables.h"
 #include "core/IniFile.h"
@@ -579,7 +580,7 @@ bool SettingsForm::setMasterPassword(const QString &first, const QString &second
 
 QString SettingsForm::centralService() const
 {
-    const QString dsn = serversFile().readString(QString::fromLatin1(CentralSection), QStringLiteral("DSN")).trimmed();
+    const QString dsn = CentralSettings::read(m_terminal.settings.PG_PATH).dsn;
     if (dsn.isEmpty())
         return QCoreApplication::translate("SettingsForm", "(chưa đặt: không tải hàng về)");
     return hidePassword(dsn);

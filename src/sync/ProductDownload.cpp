@@ -7,15 +7,16 @@
 
 #include <QCoreApplication>
 
-ProductDownload::ProductDownload(Terminal &terminal, QObject *parent) : QObject(parent), m_terminal(terminal)
+ProductDownload::ProductDownload(Terminal &terminal, CentralSettings central, QObject *parent)
+    : QObject(parent), m_terminal(terminal), m_central(std::move(central))
 {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, &ProductDownload::giveUp);
 }
 
-bool ProductDownload::wanted(const Terminal &terminal)
+bool ProductDownload::wanted(const CentralSettings &central)
 {
-    return !terminal.settings.CentralDSN.trimmed().isEmpty();
+    return !central.dsn.trimmed().isEmpty();
 }
 
 QString ProductDownload::captionText()
@@ -55,7 +56,7 @@ QString ProductDownload::failedText()
 
 void ProductDownload::start()
 {
-    if (!wanted(m_terminal)) {
+    if (!wanted(m_central)) {
         finish(Outcome::Skipped, {}, {});
         return;
     }
@@ -68,7 +69,7 @@ void ProductDownload::start()
         return;
     }
     CentralFetch::Request request;
-    request.dsn = m_terminal.settings.CentralDSN.trimmed();
+    request.dsn = m_central.dsn.trimmed();
     request.company = m_terminal.settings.CompCode.trimmed();
     request.store = m_terminal.settings.GMZ.trimmed();
     request.marker = *marker;

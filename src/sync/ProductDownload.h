@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CentralSettings.h"
 #include "sync/CentralProduct.h"
 
 #include <QObject>
@@ -27,10 +28,10 @@ public:
         Done,        // every changed product is stored (perhaps none)
     };
 
-    explicit ProductDownload(Terminal &terminal, QObject *parent = nullptr);
+    ProductDownload(Terminal &terminal, CentralSettings central, QObject *parent = nullptr);
 
     // Whether a central service is set at all.
-    static bool wanted(const Terminal &terminal);
+    static bool wanted(const CentralSettings &central);
 
     // How long the connection may take before the download is given up, and
     // the login timeout asked of the driver.
@@ -64,6 +65,7 @@ private:
     void finish(Outcome outcome, const QString &status, const QString &logLine);
 
     Terminal &m_terminal;
+    CentralSettings m_central;
     QPointer<CentralFetch> m_fetch;
     QTimer m_deadline;
     int m_connectDeadlineMs = 8000;

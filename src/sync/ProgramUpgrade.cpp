@@ -7,9 +7,13 @@
 
 #include <algorithm>
 
-ProgramUpgrade::ProgramUpgrade(Terminal &terminal, UpgradeInstaller &installer, std::function<void()> quit,
-                               QObject *parent)
-    : QObject(parent), m_terminal(terminal), m_installer(installer), m_quit(std::move(quit))
+ProgramUpgrade::ProgramUpgrade(Terminal &terminal, QString address, UpgradeInstaller &installer,
+                               std::function<void()> quit, QObject *parent)
+    : QObject(parent),
+      m_terminal(terminal),
+      m_address(std::move(address)),
+      m_installer(installer),
+      m_quit(std::move(quit))
 {
     connect(&m_download, &UpgradeDownload::progress, this, [this](qint64 received, qint64 total) {
         if (total > 0)
@@ -62,7 +66,7 @@ void ProgramUpgrade::SpeedButton2Click()
 {
     if (m_running)
         return;
-    const QString address = m_terminal.settings.UpgradeURL.trimmed();
+    const QString address = m_address.trimmed();
     if (address.isEmpty()) {
         emit statusChanged(noAddressText());
         emit finished(false);

@@ -20,7 +20,8 @@ class ProgramUpgrade : public QObject
     Q_OBJECT
 public:
     // `quit` ends the running till after a successful install.
-    ProgramUpgrade(Terminal &terminal, UpgradeInstaller &installer, std::function<void()> quit,
+    // `address`: where the package is published (UpgradeURL).
+    ProgramUpgrade(Terminal &terminal, QString address, UpgradeInstaller &installer, std::function<void()> quit,
                    QObject *parent = nullptr);
 
     // Start button (SpeedButton2).
@@ -50,6 +51,7 @@ private:
     void onDownloadFinished();
 
     Terminal &m_terminal;
+    QString m_address;
     UpgradeInstaller &m_installer;
     std::function<void()> m_quit;
     UpgradeDownload m_download;

@@ -34,7 +34,7 @@ protected:
         t.terminal.db = &db.db();
         t.terminal.log = &log;
         t.terminal.settings.PG_PATH = home.path();
-        t.terminal.settings.CentralDSN = central.connectionString();
+        centralSettings.dsn = central.connectionString();
         t.terminal.settings.CompCode = Company;
         t.terminal.settings.GMZ = Store;
     }
@@ -42,7 +42,7 @@ protected:
     // Runs one download to its end; returns how it ended.
     ProductDownload::Outcome download(ProductDownload *out = nullptr, int connectDeadlineMs = 8000)
     {
-        ProductDownload d(t.terminal);
+        ProductDownload d(t.terminal, centralSettings);
         d.setConnectDeadline(connectDeadlineMs);
         QSignalSpy finished(&d, &ProductDownload::finished);
         QSignalSpy progress(&d, &ProductDownload::progressChanged);
@@ -73,6 +73,7 @@ protected:
     QTemporaryDir home;
     DayLog log {home.path(), t.clock};
     CentralStandIn central;
+    CentralSettings centralSettings;
     int lastWritten = -1;
     QString lastError;
     QVariantList lastProgress;
@@ -169,7 +170,7 @@ TEST_F(ProductDownloadTest, UnreachableServiceIsGivenUpWithinSecondsAndLogged)
 
     for (const quint16 port : {silent.serverPort(), closedPort}) {
         SCOPED_TRACE(port);
-        t.terminal.settings.CentralDSN =
+        centralSettings.dsn =
             QStringLiteral("DRIVER=/usr/lib/x86_64-linux-gnu/odbc/libtdsodbc.so;SERVER=127.0.0.1;PORT=%1;"
                            "DATABASE=RAZURA;UID=user;PWD=secret;TDS_Version=7.3")
                 .arg(port);
@@ -185,8 +186,8 @@ TEST_F(ProductDownloadTest, UnreachableServiceIsGivenUpWithinSecondsAndLogged)
 
 TEST_F(ProductDownloadTest, NoServiceSetSkipsSilently)
 {
-    t.terminal.settings.CentralDSN.clear();
-    EXPECT_FALSE(ProductDownload::wanted(t.terminal));
+    centralSettings.dsn.clear();
+    EXPECT_FALSE(ProductDownload::wanted(centralSettings));
     EXPECT_EQ(download(), ProductDownload::Outcome::Skipped);
     EXPECT_TRUE(logText().isEmpty());
     // At start-up no window is shown at all: a modal one would wait here.
@@ -197,7 +198,7 @@ TEST_F(ProductDownloadTest, WindowShowsProgressAndClosesItself)
 {
     central.addProduct(Company, Store, QStringLiteral("P1"), QStringLiteral("20260301000000"), 1000,
                        QStringLiteral("Món 1"));
-    ProductDownload d(t.terminal);
+    ProductDownload d(t.terminal, centralSettings);
     TfmAutoLogin window(d);
     QStringList shown;
     QObject::connect(&d, &ProductDownload::statusChanged, &d, [&](const QString &text) { shown << text; });

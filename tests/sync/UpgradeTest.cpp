@@ -64,13 +64,13 @@ protected:
         server.serve(QStringLiteral("/files/tav_1.1.tar.gz"), package);
         server.serve(QStringLiteral("/files/tav_1.1.tar.gz.sha256"), sha256Line(package, "tav_1.1.tar.gz"));
         server.redirect(QStringLiteral("/latest"), QStringLiteral("/files/tav_1.1.tar.gz"));
-        t.terminal.settings.UpgradeURL = server.url(QStringLiteral("/latest"));
+        upgradeUrl = server.url(QStringLiteral("/latest"));
     }
 
     // Runs the start button to the end of the download; returns the upgrade's last status.
     QString runUpgrade(const std::function<void(ProgramUpgrade &)> &whileRunning = {})
     {
-        ProgramUpgrade upgrade(t.terminal, installer, [this] { ++quits; });
+        ProgramUpgrade upgrade(t.terminal, upgradeUrl, installer, [this] { ++quits; });
         QStringList status;
         QObject::connect(&upgrade, &ProgramUpgrade::statusChanged, &upgrade,
                          [&](const QString &text) { status << text; });
@@ -105,6 +105,7 @@ protected:
     TinyHttpServer server;
     FakeInstaller installer;
     QByteArray package = packageBytes(300000);
+    QString upgradeUrl;
     int quits = 0;
     UpgradeDownload::Result result = UpgradeDownload::Result::Running;
 };
@@ -158,7 +159,7 @@ TEST_F(UpgradeTest, UnverifiedOrMissingDownloadLeavesTheTillAsItWas)
         server.redirect(QStringLiteral("/latest"), QStringLiteral("/files/tav_1.1.tar.gz"));
         QString url = server.url(QStringLiteral("/latest"));
         c.arrange(server, url);
-        t.terminal.settings.UpgradeURL = url;
+        upgradeUrl = url;
         EXPECT_EQ(runUpgrade(), c.status);
         EXPECT_EQ(result, c.result);
         EXPECT_TRUE(installer.installed.isEmpty());
@@ -193,14 +194,14 @@ TEST_F(UpgradeTest, FailedInstallOrNoAddressKeepsTheTillRunning)
     EXPECT_EQ(quits, 0);
     EXPECT_TRUE(logText().contains(QStringLiteral("refused")));
 
-    t.terminal.settings.UpgradeURL.clear();
+    upgradeUrl.clear();
     EXPECT_EQ(runUpgrade(), ProgramUpgrade::noAddressText());
 }
 
-TEST_F(UpgradeTest, ScreenDrivesTheDownloadWithProgressAndCancel)
+TEST_F(UpgradeTest, ScreenDrivesTheDownloadAndShowsItsProgress)
 {
     server.serveSlowly(QStringLiteral("/files/tav_1.1.tar.gz"), package, 65536, 10);
-    ProgramUpgrade upgrade(t.terminal, installer, [this] { ++quits; });
+    ProgramUpgrade upgrade(t.terminal, upgradeUrl, installer, [this] { ++quits; });
     TfmUpgrade screen(upgrade, home.path());
     screen.show();
     EXPECT_TRUE(screen.SpeedButton2->isEnabled());

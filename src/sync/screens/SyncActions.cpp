@@ -1,6 +1,7 @@
 #include "sync/screens/SyncActions.h"
 
 #include "core/ActionTable.h"
+#include "core/CentralSettings.h"
 #include "core/Privileges.h"
 #include "core/Terminal.h"
 #include "sync/PackageInstaller.h"
@@ -12,6 +13,11 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+namespace {
+// The upgrade's function code in the privilege list.
+const QString UpgradeRight = QStringLiteral("40062");
+}
+
 void registerSyncActions(Terminal &terminal, QWidget *parent)
 {
     ActionTable *actions = terminal.actions;
@@ -19,12 +25,13 @@ void registerSyncActions(Terminal &terminal, QWidget *parent)
         return;
     QPointer<QWidget> owner(parent);
     actions->set(QStringLiteral("TfmUpgrade"), [&terminal, owner] {
-        if (!checkRight(terminal, Right::Upgrade))
+        if (!checkRight(terminal, UpgradeRight))
             return;
         const QString upgradeFolder = terminal.settings.PG_PATH + QStringLiteral("/Upgrade");
         PackageInstaller installer(QCoreApplication::applicationDirPath(), upgradeFolder,
                                    QStringLiteral(TAV_VERSION));
-        ProgramUpgrade upgrade(terminal, installer, [] { QCoreApplication::quit(); });
+        ProgramUpgrade upgrade(terminal, CentralSettings::read(terminal.settings.PG_PATH).upgradeUrl, installer,
+                               [] { QCoreApplication::quit(); });
         TfmUpgrade screen(upgrade, terminal.settings.PG_PATH, owner);
         screen.exec();
     });
@@ -32,9 +39,10 @@ void registerSyncActions(Terminal &terminal, QWidget *parent)
 
 void runStartupDownload(Terminal &terminal)
 {
-    if (!ProductDownload::wanted(terminal))
+    const CentralSettings central = CentralSettings::read(terminal.settings.PG_PATH);
+    if (!ProductDownload::wanted(central))
         return;
-    ProductDownload download(terminal);
+    ProductDownload download(terminal, central);
     TfmAutoLogin window(download);
     window.exec();
 }
