@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-QString cutToUtf8Bytes(const QString &text, int maxBytes)
+QString leftUtf8Bytes(const QString &text, int maxBytes)
 {
     int bytes = 0;
     qsizetype end = 0;
@@ -24,5 +24,5 @@ QString cutToUtf8Bytes(const QString &text, int maxBytes)
 QString downloadedStockName(const CentralProduct &product)
 {
     const QString vn = product.VN_NAME.trimmed();
-    return cutToUtf8Bytes(vn.isEmpty() ? product.STOCKNAME.trimmed() : vn, 29);
+    return leftUtf8Bytes(vn.isEmpty() ? product.STOCKNAME.trimmed() : vn, 29);
 }

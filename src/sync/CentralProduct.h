@@ -28,7 +28,7 @@ using CentralProducts = QList<CentralProduct>;
 
 // `text` cut to at most `maxBytes` bytes of UTF-8, before the first code point
 // that would not fit whole.
-QString cutToUtf8Bytes(const QString &text, int maxBytes);
+QString leftUtf8Bytes(const QString &text, int maxBytes);
 
 // The local product name of a downloaded product: its Vietnamese name (the
 // service's own name when it has none), cut to 29 bytes of UTF-8.

@@ -80,24 +80,24 @@ StoreResult<> ProductDownloadStore::writeProducts(const CentralProducts &product
     for (const CentralProduct &p : products) {
         // Cut to the columns' sizes, so that a long value cannot stop the
         // whole download at every start.
-        const QString code = cutToUtf8Bytes(p.STOCKCODE, 40);
+        const QString code = leftUtf8Bytes(p.STOCKCODE, 40);
         remove.bindValue(QStringLiteral(":code"), code);
         if (!remove.exec())
             return StoreResult<>::failure(QStringLiteral("%1: %2").arg(code, remove.lastError().text()));
         insert.bindValue(QStringLiteral(":code"), code);
         insert.bindValue(QStringLiteral(":name"), downloadedStockName(p));
-        insert.bindValue(QStringLiteral(":name1"), cutToUtf8Bytes(p.STOCKNAME1, 100));
-        insert.bindValue(QStringLiteral(":name2"), cutToUtf8Bytes(p.STOCKNAME2, 100));
-        insert.bindValue(QStringLiteral(":name3"), cutToUtf8Bytes(p.STOCKNAME3, 100));
-        insert.bindValue(QStringLiteral(":gubun"), cutToUtf8Bytes(p.GUBUNCODE, 20));
-        insert.bindValue(QStringLiteral(":cust"), cutToUtf8Bytes(p.CUSTCODE, 20));
+        insert.bindValue(QStringLiteral(":name1"), leftUtf8Bytes(p.STOCKNAME1, 100));
+        insert.bindValue(QStringLiteral(":name2"), leftUtf8Bytes(p.STOCKNAME2, 100));
+        insert.bindValue(QStringLiteral(":name3"), leftUtf8Bytes(p.STOCKNAME3, 100));
+        insert.bindValue(QStringLiteral(":gubun"), leftUtf8Bytes(p.GUBUNCODE, 20));
+        insert.bindValue(QStringLiteral(":cust"), leftUtf8Bytes(p.CUSTCODE, 20));
         insert.bindValue(QStringLiteral(":saleamt"), p.SALEAMT);
         insert.bindValue(QStringLiteral(":qty"), static_cast<int>(std::clamp<qint64>(p.QTY, INT_MIN, INT_MAX)));
-        insert.bindValue(QStringLiteral(":inputdt"), cutToUtf8Bytes(p.INPUTDT, 20));
+        insert.bindValue(QStringLiteral(":inputdt"), leftUtf8Bytes(p.INPUTDT, 20));
         insert.bindValue(QStringLiteral(":nowmaeip"), p.NOWMAEIP);
-        insert.bindValue(QStringLiteral(":gubun2"), cutToUtf8Bytes(p.GUBUNCODE2, 20));
-        insert.bindValue(QStringLiteral(":gubun3"), cutToUtf8Bytes(p.GUBUNCODE3, 20));
-        insert.bindValue(QStringLiteral(":setcode"), cutToUtf8Bytes(p.SETCODE, 20));
+        insert.bindValue(QStringLiteral(":gubun2"), leftUtf8Bytes(p.GUBUNCODE2, 20));
+        insert.bindValue(QStringLiteral(":gubun3"), leftUtf8Bytes(p.GUBUNCODE3, 20));
+        insert.bindValue(QStringLiteral(":setcode"), leftUtf8Bytes(p.SETCODE, 20));
         if (!insert.exec())
             return StoreResult<>::failure(QStringLiteral("%1: %2").arg(code, insert.lastError().text()));
         ++written;

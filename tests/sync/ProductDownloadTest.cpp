@@ -213,7 +213,7 @@ TEST_F(ProductDownloadTest, WindowShowsProgressAndClosesItself)
     EXPECT_EQ(productCount(), 1);
 }
 
-TEST(CutToUtf8Bytes, CutsBeforeTheCharacterThatWouldNotFit)
+TEST(LeftUtf8Bytes, CutsBeforeTheCharacterThatWouldNotFit)
 {
     struct Case
     {
@@ -234,7 +234,7 @@ TEST(CutToUtf8Bytes, CutsBeforeTheCharacterThatWouldNotFit)
          QStringLiteral("a") + QString::fromUcs4(U"\U0001F375")},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(cutToUtf8Bytes(c.text, c.bytes), c.expected) << c.text.toStdString() << " " << c.bytes;
+        EXPECT_EQ(leftUtf8Bytes(c.text, c.bytes), c.expected) << c.text.toStdString() << " " << c.bytes;
 }
 
 } // namespace
