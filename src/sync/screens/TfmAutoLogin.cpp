@@ -19,7 +19,7 @@ TfmAutoLogin::TfmAutoLogin(ProductDownload &download, QWidget *parent) : TouchDi
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
-    lMsg = new QLabel(this);
+    lMsg = new QLabel(ProductDownload::connectingText(), this);
     lMsg->setObjectName(QStringLiteral("lMsg"));
     lMsg->setWordWrap(true);
     PB = new QProgressBar(this);
