@@ -15,8 +15,9 @@ TEST(ProductDownloadScriptTest, ProductsArriveBeforeTheLoginAndTheUpgradeDialogO
     QTemporaryDir home;
     const QString problem = TillProcess::makeDemoHome(home.path());
     ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    // The demo shop's settings: company 0001, store 0001 on the service.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAV_SOURCE_DB_DIR "/demo-ORBANA.ini"), home.path() + QStringLiteral("/ORBANA.ini")));
     CentralStandIn central;
-    // The demo shop is company 0001, store 0001.
     central.addProduct(QStringLiteral("0001"), QStringLiteral("0001"), QStringLiteral("C001"),
                        QStringLiteral("20991231000000"), 42000, QStringLiteral("Trà sen vàng"));
     {
