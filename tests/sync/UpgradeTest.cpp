@@ -198,7 +198,7 @@ TEST_F(UpgradeTest, FailedInstallOrNoAddressKeepsTheTillRunning)
     EXPECT_EQ(runUpgrade(), ProgramUpgrade::noAddressText());
 }
 
-TEST_F(UpgradeTest, ScreenDrivesTheDownloadAndShowsItsProgress)
+TEST_F(UpgradeTest, ScreenDrivesTheDownloadWithItsProgressAndCancel)
 {
     server.serveSlowly(QStringLiteral("/files/tav_1.1.tar.gz"), package, 65536, 10);
     ProgramUpgrade upgrade(t.terminal, upgradeUrl, installer, [this] { ++quits; });
@@ -215,6 +215,18 @@ TEST_F(UpgradeTest, ScreenDrivesTheDownloadAndShowsItsProgress)
     EXPECT_EQ(screen.lMsg->text(), ProgramUpgrade::downloadedText());
     EXPECT_EQ(screen.PB->value(), 100);
     EXPECT_EQ(screen.lPercent->text(), QStringLiteral("100%"));
+    EXPECT_EQ(installer.installed.size(), 1);
+
+    // Again, slower, and cancelled from its button part way.
+    server.serveSlowly(QStringLiteral("/files/tav_1.1.tar.gz"), packageBytes(2000000), 8192, 20);
+    QSignalSpy progress(&upgrade, &ProgramUpgrade::progressChanged);
+    QTest::mouseClick(screen.SpeedButton2, Qt::LeftButton);
+    ASSERT_TRUE(progress.wait(20000));
+    QTest::mouseClick(screen.sbCancel, Qt::LeftButton);
+    if (finished.size() < 2)
+        ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(screen.lMsg->text(), ProgramUpgrade::cancelledText());
+    EXPECT_TRUE(screen.SpeedButton2->isEnabled());
     EXPECT_EQ(installer.installed.size(), 1);
 }
 
