@@ -28,6 +28,7 @@
 #include "display/screens/CustomerDisplays.h"
 #include "settings/screens/TfmDualENV.h"
 #include "settings/screens/TfmENV_SUB.h"
+#include "sync/screens/SyncActions.h"
 #include "tables/TableSession.h"
 #include "printing/BillPrinter.h"
 #include "printing/CashDrawer.h"
@@ -153,6 +154,10 @@ int Startup::run()
     // Two tills with one terminal number would share one open order.
     if (!claimTerminalNumber())
         return endStatus(1);
+
+    // The products changed on the central service since the last download,
+    // before anyone logs in; an unreachable service is given up in seconds.
+    runStartupDownload(m_terminal);
 
     // Closing the login ends the program before the main screen exists.
     if (!runStartupLogin(m_terminal, *m_system)) {
@@ -389,6 +394,8 @@ void Startup::registerActions()
                               [this] { openExitDialog(); });
     // The master-data screens the management menu opens (the staff screen).
     registerMasterDataActions(m_terminal, m_main.get());
+    // The upgrade dialog (management menu function 13).
+    registerSyncActions(m_terminal, m_main.get());
     m_actions.set(QStringLiteral("sbKitPrnEx"), [this] { m_actions.run(QStringLiteral("TfmManage")); });
 }
 

@@ -29,7 +29,7 @@ class TfmMain;
 class WidgetPrompter;
 
 // Brings the till up in its fixed order (home folder, database, fonts,
-// settings, terminal number, login, receipt port, main screen), runs it, and takes it down.
+// settings, terminal number, product download, login, receipt port, main screen), runs it, and takes it down.
 class Startup
 {
 public:

@@ -5,9 +5,10 @@ TAV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 TAV_RUN_PACKAGES="g++ cmake ninja-build ccache qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav qt6-l10n-tools qt6-tools-dev libqt6sql6-ibase
-  libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils fonts-noto-core fonts-noto-cjk fonts-dejavu-core"
+  libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils fonts-noto-core fonts-noto-cjk fonts-dejavu-core
+  libqt6sql6-odbc unixodbc tdsodbc"
 TAV_TEST_PACKAGES="googletest libgtest-dev libbenchmark-dev socat xvfb xauth firebird3.0-server
-  poppler-utils"
+  poppler-utils libsqliteodbc"
 
 as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi

@@ -2825,6 +2825,37 @@ price</translation>
     </message>
 </context>
 <context>
+    <name>ProductDownload</name>
+    <message>
+        <source>상품정보 다운로드(Tải về)</source>
+        <translation>Product download</translation>
+    </message>
+    <message>
+        <source>kết nối</source>
+        <translation>Connecting</translation>
+    </message>
+    <message>
+        <source>liên can</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Database Không thể được truy cập..</source>
+        <translation>The central service cannot be reached..</translation>
+    </message>
+    <message>
+        <source>dáng tải về</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>làm tải về xong</source>
+        <translation>Download finished</translation>
+    </message>
+    <message>
+        <source>Tải về không thành công; danh mục hàng vẫn như cũ.</source>
+        <translation>The download failed; the product list is unchanged.</translation>
+    </message>
+</context>
+<context>
     <name>ProductListModel</name>
     <message>
         <source>CODE</source>
@@ -2927,6 +2958,37 @@ price</translation>
     <message>
         <source>hủy bỏ</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramUpgrade</name>
+    <message>
+        <source>업그레이드를 실행중입니다.</source>
+        <translation>The upgrade is running.</translation>
+    </message>
+    <message>
+        <source>업그레이드 파일목록 다운</source>
+        <translation>Upgrade file downloaded.</translation>
+    </message>
+    <message>
+        <source>업그레이드 파일을 찾을수 없습니다.</source>
+        <translation>The upgrade file cannot be found.</translation>
+    </message>
+    <message>
+        <source>Tệp nâng cấp không khớp mã kiểm tra SHA-256; chương trình vẫn như cũ.</source>
+        <translation>The upgrade file does not match its SHA-256 checksum; the program is unchanged.</translation>
+    </message>
+    <message>
+        <source>Đã hủy tải về; chương trình vẫn như cũ.</source>
+        <translation>Download cancelled; the program is unchanged.</translation>
+    </message>
+    <message>
+        <source>Không cài đặt được bản nâng cấp; chương trình vẫn như cũ.</source>
+        <translation>The upgrade could not be installed; the program is unchanged.</translation>
+    </message>
+    <message>
+        <source>Chưa đặt địa chỉ nâng cấp (UpgradeURL trong Servers.ini).</source>
+        <translation>No upgrade address is set (UpgradeURL in Servers.ini).</translation>
     </message>
 </context>
 <context>
@@ -4405,6 +4467,10 @@ price</translation>
         <source>Đã đặt mật khẩu quản trị. Mật khẩu mặc định của mã 9999 không còn dùng được.</source>
         <translation>The administrator password is set. The default password of login 9999 no longer works.</translation>
     </message>
+    <message>
+        <source>(chưa đặt: không tải hàng về)</source>
+        <translation>(not set: no product download)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsLoader</name>
@@ -5021,6 +5087,10 @@ price</translation>
     <message>
         <source>Nhập lại mật khẩu quản trị mới</source>
         <translation>Repeat the new administrator password</translation>
+    </message>
+    <message>
+        <source>Dịch vụ sản phẩm trung tâm (Servers.ini [CENTRAL] DSN): %1</source>
+        <translation>Central product service (Servers.ini [CENTRAL] DSN): %1</translation>
     </message>
 </context>
 <context>
@@ -5886,6 +5956,25 @@ qty</translation>
     <message>
         <source>Nhập tên hàng và số tiền.</source>
         <translation>Type an item name and an amount.</translation>
+    </message>
+</context>
+<context>
+    <name>TfmUpgrade</name>
+    <message>
+        <source>Nâng cấp chương trình</source>
+        <translation>Program upgrade</translation>
+    </message>
+    <message>
+        <source>Bắt đầu</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Hủy tải về</source>
+        <translation>Cancel download</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -2821,6 +2821,37 @@ món</source>
     </message>
 </context>
 <context>
+    <name>ProductDownload</name>
+    <message>
+        <source>상품정보 다운로드(Tải về)</source>
+        <translation>Tải thông tin hàng hóa về</translation>
+    </message>
+    <message>
+        <source>kết nối</source>
+        <translation>Đang kết nối</translation>
+    </message>
+    <message>
+        <source>liên can</source>
+        <translation>Đã kết nối</translation>
+    </message>
+    <message>
+        <source>Database Không thể được truy cập..</source>
+        <translation>Không truy cập được dịch vụ trung tâm..</translation>
+    </message>
+    <message>
+        <source>dáng tải về</source>
+        <translation>Đang tải về</translation>
+    </message>
+    <message>
+        <source>làm tải về xong</source>
+        <translation>Tải về xong</translation>
+    </message>
+    <message>
+        <source>Tải về không thành công; danh mục hàng vẫn như cũ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProductListModel</name>
     <message>
         <source>CODE</source>
@@ -2923,6 +2954,37 @@ món</source>
     <message>
         <source>hủy bỏ</source>
         <translation>Hủy bỏ</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramUpgrade</name>
+    <message>
+        <source>업그레이드를 실행중입니다.</source>
+        <translation>Đang nâng cấp chương trình.</translation>
+    </message>
+    <message>
+        <source>업그레이드 파일목록 다운</source>
+        <translation>Đã tải tệp nâng cấp về.</translation>
+    </message>
+    <message>
+        <source>업그레이드 파일을 찾을수 없습니다.</source>
+        <translation>Không tìm thấy tệp nâng cấp.</translation>
+    </message>
+    <message>
+        <source>Tệp nâng cấp không khớp mã kiểm tra SHA-256; chương trình vẫn như cũ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đã hủy tải về; chương trình vẫn như cũ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Không cài đặt được bản nâng cấp; chương trình vẫn như cũ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chưa đặt địa chỉ nâng cấp (UpgradeURL trong Servers.ini).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4401,6 +4463,10 @@ món</source>
         <source>Đã đặt mật khẩu quản trị. Mật khẩu mặc định của mã 9999 không còn dùng được.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(chưa đặt: không tải hàng về)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsLoader</name>
@@ -5016,6 +5082,10 @@ món</source>
     </message>
     <message>
         <source>Nhập lại mật khẩu quản trị mới</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dịch vụ sản phẩm trung tâm (Servers.ini [CENTRAL] DSN): %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5852,6 +5922,25 @@ lượng</source>
     </message>
     <message>
         <source>Nhập tên hàng và số tiền.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TfmUpgrade</name>
+    <message>
+        <source>Nâng cấp chương trình</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bắt đầu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hủy tải về</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đóng</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

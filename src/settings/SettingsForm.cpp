@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/CentralSettings.h"
 #include "core/DayLog.h"
 #include "core/DeviceTables.h"
 #include "core/IniFile.h"
@@ -575,4 +576,20 @@ bool SettingsForm::setMasterPassword(const QString &first, const QString &second
     m_terminal.settings.MasterPW = *code;
     tell(QCoreApplication::translate("SettingsForm", "Đã đặt mật khẩu quản trị. Mật khẩu mặc định của mã 9999 không còn dùng được."), MsgKind::Ok);
     return true;
+}
+
+QString SettingsForm::centralService() const
+{
+    const QString dsn = CentralSettings::read(m_terminal.settings.PG_PATH).dsn;
+    if (dsn.isEmpty())
+        return QCoreApplication::translate("SettingsForm", "(chưa đặt: không tải hàng về)");
+    return hidePassword(dsn);
+}
+
+QString SettingsForm::hidePassword(const QString &connection)
+{
+    static const QRegularExpression password(QStringLiteral("\\b(PWD|PASSWORD)\\s*=\\s*(\\{[^}]*\\}|[^;]*)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QString shown = connection;
+    return shown.replace(password, QStringLiteral("\\1=***"));
 }

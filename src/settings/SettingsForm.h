@@ -87,6 +87,11 @@ public:
     // the running record get its GetPW code at once. True when set.
     bool setMasterPassword(const QString &first, const QString &second);
 
+    // The central product service as Servers.ini [CENTRAL] DSN names it, its
+    // password hidden; shown, not edited here (the file holds credentials).
+    QString centralService() const;
+    static QString hidePassword(const QString &connection);
+
     // The text a key's value is written as (numbers normalised, UTF-8 keys cut).
     static QString fileText(const SettingInfo &info, const QString &value);
 

@@ -266,6 +266,15 @@ QWidget *TfmENV_SUB::buildPage(int number)
         row->setColumnStretch(1, 1);
         layout->addLayout(row);
     }
+    if (number == 7) {
+        // Where the products come from: set in Servers.ini, shown here.
+        auto *central = new QLabel(QCoreApplication::translate("TfmENV_SUB", "Dịch vụ sản phẩm trung tâm (Servers.ini [CENTRAL] DSN): %1")
+                                       .arg(m_form.centralService()),
+                                   content);
+        central->setObjectName(QStringLiteral("lCentralDSN"));
+        central->setWordWrap(true);
+        layout->addWidget(central);
+    }
     if (number == 5) {
         auto *box = new QGroupBox(QCoreApplication::translate("TfmENV_SUB", "Ảnh bàn"), content);
         box->setObjectName(QStringLiteral("GroupBoxTable"));
