@@ -4,9 +4,11 @@
 # database location yet makes the shop there first: the demo cafe, or an
 # empty shop with TAV_NEW_SHOP=empty (environment or /etc/default/tav).
 set -e
+asked="${TAV_NEW_SHOP:-}" # the environment goes before the defaults file
 if [ -r /etc/default/tav ]; then
   . /etc/default/tav
 fi
+TAV_NEW_SHOP="${asked:-${TAV_NEW_SHOP:-demo}}"
 TAV="${TAV_PROGRAM:-/usr/lib/tav/tav}"
 POS_HOME="${POS_HOME:-/var/lib/tav}"
 export POS_HOME
@@ -25,7 +27,7 @@ if [ ! -f "$POS_HOME/Servers.ini" ]; then
   database="$POS_HOME/DATABASE/POS_STOCK_V3.FDB"
   mkdir -p "$POS_HOME/DATABASE"
   if [ ! -f "$database" ]; then
-    if [ "${TAV_NEW_SHOP:-demo}" = empty ]; then
+    if [ "$TAV_NEW_SHOP" = empty ]; then
       echo "tav: making an empty shop in $POS_HOME (log in with the master login 9999)"
       "$TAV" --init-db "$database"
     else
@@ -34,7 +36,7 @@ if [ ! -f "$POS_HOME/Servers.ini" ]; then
     fi
   fi
   if [ ! -f "$POS_HOME/ORBANA.ini" ]; then
-    if [ "${TAV_NEW_SHOP:-demo}" = empty ]; then
+    if [ "$TAV_NEW_SHOP" = empty ]; then
       printf '[ORBANA]\nPosNo=1\n' > "$POS_HOME/ORBANA.ini"
     else
       cp /usr/share/tav/demo-ORBANA.ini "$POS_HOME/ORBANA.ini"

@@ -113,9 +113,10 @@ TAV_NEW_SHOP=empty POS_HOME="$home/empty" QT_QPA_PLATFORM=offscreen timeout 120 
 POS_HOME="$home/demo" tav --backup "$workdir/backups" || fail "tav --backup failed"
 backup="$(ls "$workdir"/backups/POS_STOCK_V3_*.fbk | grep -v FAILED | head -n 1)"
 [ -n "$backup" ] || fail "tav --backup made no backup"
-restored="$(tav --restore "$backup" "$workdir/restored/POS_STOCK_V3.FDB")" || fail "tav --restore failed"
+restored="$(POS_HOME="$home/demo" tav --restore "$backup" "$workdir/restored/POS_STOCK_V3.FDB")" \
+  || fail "tav --restore failed"
 grep -q 'Restored .*bills' <<<"$restored" || fail "tav --restore did not say what it restored: $restored"
-if tav --restore "$backup" "$workdir/restored/POS_STOCK_V3.FDB" 2>/dev/null; then
+if POS_HOME="$home/demo" tav --restore "$backup" "$workdir/restored/POS_STOCK_V3.FDB" 2>/dev/null; then
   fail "tav --restore overwrote an existing database"
 fi
 step "the installed till runs, backs up and restores"

@@ -14,6 +14,7 @@ namespace {
 
 const QString FailedSuffix = QStringLiteral(".FAILED.fbk");
 const QString Suffix = QStringLiteral(".fbk");
+const QString PartSuffix = QStringLiteral(".part");
 
 QString prefixOf(const DatabaseLocation &location)
 {
@@ -79,6 +80,16 @@ QStringList BackupJob::prune(const QString &folder, const DatabaseLocation &loca
     return removed;
 }
 
+void BackupJob::removeStaleParts(const QString &folder, const QDateTime &now)
+{
+    // A day old: no backup takes that long, so no till is still writing it.
+    const QDir dir(folder);
+    for (const QFileInfo &file : dir.entryInfoList({QStringLiteral("*.fbk") + PartSuffix}, QDir::Files)) {
+        if (file.lastModified().secsTo(now) > 24 * 60 * 60)
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
 StoreResult<TableCounts> BackupJob::countLive(const DatabaseLocation &location)
 {
     Database db;
@@ -141,15 +152,20 @@ BackupOutcome BackupJob::run(const BackupRequest &request)
         return outcome;
     }
 
+    removeStaleParts(request.folder, request.now);
     const StoreResult<TableCounts> before = countLive(request.location);
     if (!before) {
         outcome.problem = QStringLiteral("cannot read the database: %1").arg(before.error());
         return outcome;
     }
-    if (const StoreResult<> made = m_tool.backup(request.location, file); !made) {
+    // Written under a passing name only once whole: a till ended in the
+    // middle leaves a ".part" file, never a backup that looks good.
+    const QString part = file + PartSuffix;
+    const StoreResult<> made = m_tool.backup(request.location, part);
+    if (!made || !QFile::rename(part, file)) {
         // What a failed run left behind is no backup.
-        QFile::remove(file);
-        outcome.problem = made.error();
+        QFile::remove(part);
+        outcome.problem = made ? QStringLiteral("cannot name the backup %1").arg(file) : made.error();
         return outcome;
     }
     const StoreResult<TableCounts> after = countLive(request.location);

@@ -69,6 +69,8 @@ public:
 
 private:
     static StoreResult<TableCounts> countLive(const DatabaseLocation &location);
+    // Removes what backups ended in the middle left in the folder.
+    static void removeStaleParts(const QString &folder, const QDateTime &now);
 
     BackupTool &m_tool;
 };

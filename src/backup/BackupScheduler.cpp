@@ -37,11 +37,6 @@ QString BackupScheduler::folder() const
                                             : m_terminal.settings.PG_PATH + QLatin1Char('/') + configured;
 }
 
-QString BackupScheduler::runningText()
-{
-    return QCoreApplication::translate("BackupScheduler", "Đang sao lưu dữ liệu...");
-}
-
 QString BackupScheduler::problemText(const BackupOutcome &outcome)
 {
     switch (outcome.result) {
@@ -126,7 +121,9 @@ void BackupScheduler::done()
     if (outcome.passed())
         m_terminal.log->SetErrorLog(QStringLiteral("Backup %1 made and checked.").arg(outcome.file));
     else
-        m_terminal.log->SetErrorLog(QStringLiteral("Backup failed: %1 %2").arg(outcome.file, outcome.problem));
+        m_terminal.log->SetErrorLog(outcome.file.isEmpty()
+                                        ? QStringLiteral("Backup failed: %1").arg(outcome.problem)
+                                        : QStringLiteral("Backup %1 failed its check: %2").arg(outcome.file, outcome.problem));
     for (const QString &removed : outcome.removed)
         m_terminal.log->SetErrorLog(QStringLiteral("Old backup %1 removed.").arg(removed));
     if (m_terminal.backup) {

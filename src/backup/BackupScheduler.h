@@ -49,7 +49,6 @@ public:
 
     // The main screen's words for a backup that failed or failed its check.
     static QString problemText(const BackupOutcome &outcome);
-    static QString runningText();
 
 signals:
     void finished(const BackupOutcome &outcome);
