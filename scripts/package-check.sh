@@ -56,10 +56,6 @@ unit="$workdir/root/lib/systemd/system/tav-kiosk.service"
 grep -qx 'Restart=on-failure' "$unit" || fail "the kiosk unit does not restart a failed till"
 grep -qx 'ExecStart=/usr/lib/tav/tav-kiosk' "$unit" || fail "the kiosk unit starts something else"
 grep -qx 'User=tav' "$unit" || fail "the kiosk does not run as the user tav"
-if command -v systemd-analyze >/dev/null 2>&1; then
-  systemd-analyze verify "$unit" 2>&1 | grep -v -e 'tav-kiosk\$' -e 'Failed to create' -e 'Cannot find' \
-    -e 'No such file' -e 'getty@' -e 'firebird3.0.service' -e 'plymouth' || true
-fi
 # xinit passes on no status of its own: the kiosk script must end with the
 # till's. A stand-in X server runs the session directly, a stand-in till
 # ends with the status under test.
@@ -88,6 +84,10 @@ as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-r
 getent passwd tav >/dev/null || fail "the user tav was not made"
 [ -d /var/lib/tav ] || fail "/var/lib/tav was not made"
 step "installed"
+if command -v systemd-analyze >/dev/null 2>&1; then
+  verified="$(systemd-analyze verify /lib/systemd/system/tav-kiosk.service 2>&1 | grep 'tav-kiosk' || true)"
+  [ -z "$verified" ] || fail "systemd-analyze finds faults in the kiosk unit: $verified"
+fi
 
 home="$workdir/home"
 cat > "$workdir/login.txt" <<'SCRIPT'

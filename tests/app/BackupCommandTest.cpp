@@ -10,21 +10,21 @@
 
 namespace {
 
-struct Run
+struct TavRun
 {
     int status = -1;
     QString out;
     QString err;
 };
 
-Run tav(const QString &home, const QStringList &arguments)
+TavRun tav(const QString &home, const QStringList &arguments)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("POS_HOME"), home);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(TAV_BINARY), arguments);
-    Run run;
+    TavRun run;
     if (!process.waitForFinished(180000)) {
         process.kill();
         process.waitForFinished();
@@ -51,7 +51,7 @@ TEST(BackupCommandTest, BacksUpTheHomesDatabaseAndRestoresItIntoANewFile)
     ASSERT_TRUE(fillSalesDayFile(database, day).isEmpty());
 
     const QString folder = home.filePath(QStringLiteral("usb"));
-    const Run backup = tav(home.path(), {QStringLiteral("--backup"), folder});
+    const TavRun backup = tav(home.path(), {QStringLiteral("--backup"), folder});
     ASSERT_EQ(backup.status, 0) << backup.out.toStdString() << backup.err.toStdString();
     const QStringList made = QDir(folder).entryList({QStringLiteral("POS_STOCK_V3_*.fbk")}, QDir::Files);
     ASSERT_EQ(made.size(), 1);
@@ -60,12 +60,12 @@ TEST(BackupCommandTest, BacksUpTheHomesDatabaseAndRestoresItIntoANewFile)
 
     const QString restored = home.filePath(QStringLiteral("restored/POS_STOCK_V3.FDB"));
     const QStringList restore {QStringLiteral("--restore"), folder + QLatin1Char('/') + made.first(), restored};
-    const Run first = tav(home.path(), restore);
+    const TavRun first = tav(home.path(), restore);
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
     EXPECT_EQ(first.out.trimmed(),
               QStringLiteral("Restored %1: 25 bills of the business dates 2026-12-12 to 2026-12-12.").arg(restored));
 
-    const Run again = tav(home.path(), restore);
+    const TavRun again = tav(home.path(), restore);
     EXPECT_EQ(again.status, 1);
     EXPECT_TRUE(again.err.contains(QStringLiteral("exists already"))) << again.err.toStdString();
 }
@@ -82,7 +82,7 @@ TEST(BackupCommandTest, RefusesWhileATillHoldsTheEmbeddedDatabase)
     ASSERT_TRUE(till.open(location));
 
     const QString folder = home.filePath(QStringLiteral("usb"));
-    const Run backup = tav(home.path(), {QStringLiteral("--backup"), folder});
+    const TavRun backup = tav(home.path(), {QStringLiteral("--backup"), folder});
     EXPECT_EQ(backup.status, 1);
     EXPECT_TRUE(backup.err.contains(QStringLiteral("A till running on this database holds it")))
         << backup.err.toStdString();
