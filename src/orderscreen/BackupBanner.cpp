@@ -41,10 +41,12 @@ int BackupBanner::bannerHeight() const
 void BackupBanner::refresh()
 {
     const QString problem = m_state ? m_state->problem() : QString();
-    if (problem.isEmpty())
+    const bool running = m_state && m_state->running();
+    // What was put away is put away until the next backup: the same failure
+    // again is shown again.
+    if (problem.isEmpty() || running)
         m_seenProblem.clear();
     const bool showProblem = !problem.isEmpty() && problem != m_seenProblem;
-    const bool running = m_state && m_state->running();
     if (!showProblem && !running) {
         hide();
         return;

@@ -9,7 +9,7 @@ class QPushButton;
 // The banner of the main screen for the backups (pnlBackup): a thin strip
 // while a backup is under way, and what went wrong with the latest one in
 // lBackup until a later backup passes; "Đã xem" (sbBackupSeen) puts the
-// problem away until the next one.
+// problem away until the next backup.
 class BackupBanner : public QFrame
 {
     Q_OBJECT
