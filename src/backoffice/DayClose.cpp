@@ -296,10 +296,6 @@ bool DayClose::changeCashier()
         return false;
     }
     m_message = QCoreApplication::translate("DayClose", "Được bán giải quyết");
-    // The closed day is backed up away from the screen (when the till
-    // registered a backup for it).
-    if (m_terminal.actions)
-        m_terminal.actions->run(QStringLiteral("dayClosed"));
     PcmsMsg(m_terminal, m_message, MsgKind::Ok);
     lookup();
     return true;
