@@ -46,7 +46,8 @@ void BackupBanner::refresh()
     // again is shown again.
     if (problem.isEmpty() || running)
         m_seenProblem.clear();
-    const bool showProblem = !problem.isEmpty() && problem != m_seenProblem;
+    // While a backup runs its outcome is near: the strip says it runs.
+    const bool showProblem = !running && !problem.isEmpty() && problem != m_seenProblem;
     if (!showProblem && !running) {
         hide();
         return;
