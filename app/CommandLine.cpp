@@ -32,6 +32,16 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             if (!takeValue(&line.databasePath))
                 return line;
             line.mode = Mode::InitDatabase;
+        } else if (argument == QLatin1String("--backup")) {
+            if (!takeValue(&line.backupFolder))
+                return line;
+            line.mode = Mode::Backup;
+        } else if (argument == QLatin1String("--restore")) {
+            if (!takeValue(&line.backupFile) || !takeValue(&line.databasePath)) {
+                line.problem = QStringLiteral("--restore needs a backup file and a new database file");
+                return line;
+            }
+            line.mode = Mode::Restore;
         } else if (argument == QLatin1String("--demo")) {
             line.withDemo = true;
         } else if (argument == QLatin1String("--script")) {
@@ -63,5 +73,7 @@ QString CommandLine::usage()
         "  tav                       start the till (home folder: POS_HOME, else the program's folder)\n"
         "  tav --script FILE         start the till and take its touches from FILE\n"
         "  tav --init-db PATH        create a new database file with the till's tables\n"
-        "  tav --init-db PATH --demo the same, filled with the demo shop\n");
+        "  tav --init-db PATH --demo the same, filled with the demo shop\n"
+        "  tav --backup DIR          back up the home folder's database into DIR and check the backup\n"
+        "  tav --restore FILE PATH   restore the backup FILE into the new database file PATH\n");
 }

@@ -4,6 +4,7 @@
 #include "ScriptRunner.h"
 
 #include "backoffice/NoSaleDrawer.h"
+#include "backup/BackupScheduler.h"
 #include "backoffice/screens/ManagementActions.h"
 #include "backoffice/screens/StartupLogin.h"
 #include "backoffice/screens/SupervisorLogin.h"
@@ -12,6 +13,7 @@
 #include "core/ConnectionWatch.h"
 #include "core/DayLog.h"
 #include "core/IniFile.h"
+#include "core/LogUpkeep.h"
 #include "core/Messages.h"
 #include "core/OutsideRequests.h"
 #include "core/Privileges.h"
@@ -51,6 +53,7 @@ Startup::Startup(QApplication &app, SystemActions &system) : m_app(app), m_langu
     m_terminal.clock = &m_clock;
     m_terminal.db = &m_db;
     m_terminal.actions = &m_actions;
+    m_terminal.backup = &m_backupState;
 }
 
 Startup::~Startup()
@@ -151,9 +154,13 @@ int Startup::run()
     }
     if (const auto wanted = TillLanguage::fromEnglishMode(settings.EnglishMode); wanted != m_language.current())
         m_language.use(wanted);
+    removeOldLogs();
     // Two tills with one terminal number would share one open order.
     if (!claimTerminalNumber())
         return endStatus(1);
+    // Every day close is backed up, the forgotten day's the login offers too.
+    m_backups = std::make_unique<BackupScheduler>(m_terminal, m_backupTool);
+    m_actions.set(QStringLiteral("dayClosed"), [this] { m_backups->startNow(); });
 
     // The products changed on the central service since the last download,
     // before anyone logs in; an unreachable service is given up in seconds.
@@ -207,6 +214,8 @@ int Startup::run()
         PcmsMsg(m_terminal, OrderSession::restoredText(), MsgKind::Ok);
     // A sale stored just before a crash whose receipt never printed.
     m_payment->flow().offerUnprintedReceipts();
+    // The day's backup, a while after the start so that the start stays quick.
+    m_backups->startDaily(BackupScheduler::FirstCheckMs);
 
     // A script that ended during the start-up (a failing line in the login's
     // float dialog, say) has ended its loops already: the till ends with it.
@@ -217,6 +226,9 @@ int Startup::run()
     if (!m_endedBySignal)
         m_session->discardUnsavedOrder();
     m_customerDisplays.reset();
+    // A backup under way ends before the database closes.
+    m_actions.remove(QStringLiteral("dayClosed"));
+    m_backups.reset();
     m_main.reset();
     m_supervisor.reset();
     m_session.reset();
@@ -323,6 +335,16 @@ bool Startup::claimTerminalNumber()
         return false;
     }
     return true;
+}
+
+void Startup::removeOldLogs()
+{
+    const QStringList removed =
+        removeOldDayLogs(m_terminal.settings.PG_PATH, m_clock.now().date(), m_terminal.settings.LogKeepDays);
+    if (!removed.isEmpty())
+        m_log->SetErrorLog(QStringLiteral("Removed %1 day logs older than %2 days.")
+                               .arg(removed.size())
+                               .arg(m_terminal.settings.LogKeepDays));
 }
 
 void Startup::registerFonts()

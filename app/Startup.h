@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/ActionTable.h"
+#include "core/BackupState.h"
+#include "backup/FirebirdBackupTool.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/ReceiptPort.h"
@@ -11,6 +13,7 @@
 
 #include <memory>
 
+class BackupScheduler;
 struct Catalog;
 class ConnectionWatch;
 class DayLog;
@@ -71,6 +74,8 @@ private:
     void endBySignal(int signalNumber);
     int endStatus(int status) const;
     void registerFonts();
+    // Removes day logs older than LogKeepDays.
+    void removeOldLogs();
     void openExitDialog();
     void loadCatalog();
     void registerActions();
@@ -88,6 +93,9 @@ private:
     Database m_db;
     Terminal m_terminal{m_clock};
     std::unique_ptr<DayLog> m_log;
+    BackupState m_backupState;
+    FirebirdBackupTool m_backupTool;
+    std::unique_ptr<BackupScheduler> m_backups;
     std::unique_ptr<ConnectionWatch> m_connection;
     PaymentScreenBinding *m_payment = nullptr; // a child of the main screen
     std::unique_ptr<WidgetPrompter> m_prompter;

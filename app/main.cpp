@@ -1,3 +1,4 @@
+#include "BackupCommands.h"
 #include "CommandLine.h"
 #include "DatabaseSetup.h"
 #include "QuitOnSignal.h"
@@ -30,6 +31,14 @@ int main(int argc, char **argv)
         const bool ok = createTillDatabase(line.databasePath, line.withDemo, &message);
         (ok ? out : err) << message << "\n";
         return ok ? 0 : 1;
+    }
+    case CommandLine::Mode::Backup: {
+        QCoreApplication app(argc, argv);
+        return runBackupCommand(Startup::homeFolder(), line.backupFolder, out, err);
+    }
+    case CommandLine::Mode::Restore: {
+        QCoreApplication app(argc, argv);
+        return runRestoreCommand(line.backupFile, line.databasePath, out, err);
     }
     case CommandLine::Mode::RunTill:
         break;

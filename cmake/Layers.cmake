@@ -33,7 +33,7 @@ function(_tav_collect_links target out)
 endfunction()
 
 function(tav_check_logic_layers)
-  set(logic tav_core tav_catalog tav_order tav_tables tav_session tav_printing tav_payment tav_backoffice
+  set(logic tav_core tav_backup tav_catalog tav_order tav_tables tav_session tav_printing tav_payment tav_backoffice
             tav_masterdata tav_settings tav_display tav_sync)
   foreach(library IN LISTS logic)
     if(NOT TARGET ${library})

@@ -3,10 +3,14 @@
 
 TAV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# firebird3.0-server-core is the embedded engine; firebird3.0-utils brings gbak
+# (backups and their checks) and isql-fb.
 TAV_RUN_PACKAGES="g++ cmake ninja-build ccache qt6-base-dev qt6-serialport-dev qt6-multimedia-dev libqt6multimedia6 libqt6multimediawidgets6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav qt6-l10n-tools qt6-tools-dev libqt6sql6-ibase
-  libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils fonts-noto-core fonts-noto-cjk fonts-dejavu-core
+  libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils qt6-qpa-plugins fonts-noto-core fonts-noto-cjk fonts-dejavu-core
   libqt6sql6-odbc unixodbc tdsodbc"
+# Building the Debian package: dpkg-shlibdeps finds the libraries the program needs.
+TAV_PACKAGE_PACKAGES="dpkg-dev file"
 TAV_TEST_PACKAGES="googletest libgtest-dev libbenchmark-dev socat xvfb xauth firebird3.0-server
   poppler-utils libsqliteodbc"
 

@@ -25,6 +25,28 @@
     </message>
 </context>
 <context>
+    <name>BackupBanner</name>
+    <message>
+        <source>Đã xem</source>
+        <translation>Seen</translation>
+    </message>
+    <message>
+        <source>Đang sao lưu dữ liệu...</source>
+        <translation>Backing up the data...</translation>
+    </message>
+</context>
+<context>
+    <name>BackupScheduler</name>
+    <message>
+        <source>Bản sao lưu %1 không đạt kiểm tra: %2</source>
+        <translation>The backup %1 failed its check: %2</translation>
+    </message>
+    <message>
+        <source>Không sao lưu được dữ liệu: %1</source>
+        <translation>The data could not be backed up: %1</translation>
+    </message>
+</context>
+<context>
     <name>BillPrinter</name>
     <message>
         <source>Số    Giá     Số tiền</source>
@@ -4300,6 +4322,18 @@ price</translation>
     <message>
         <source>Đếm tiền theo mệnh giá khi kết thúc ngày</source>
         <translation>Count the drawer note by note at the day close</translation>
+    </message>
+    <message>
+        <source>Thư mục sao lưu (trống: backup trong thư mục máy)</source>
+        <translation>Backup folder (empty: backup in the home folder)</translation>
+    </message>
+    <message>
+        <source>Số bản sao lưu giữ lại</source>
+        <translation>Backups kept</translation>
+    </message>
+    <message>
+        <source>Giữ nhật ký (ngày)</source>
+        <translation>Keep logs (days)</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,28 @@
     </message>
 </context>
 <context>
+    <name>BackupBanner</name>
+    <message>
+        <source>Đã xem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đang sao lưu dữ liệu...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupScheduler</name>
+    <message>
+        <source>Bản sao lưu %1 không đạt kiểm tra: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Không sao lưu được dữ liệu: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BillPrinter</name>
     <message>
         <source>Số    Giá     Số tiền</source>
@@ -4295,6 +4317,18 @@ món</source>
     </message>
     <message>
         <source>Đếm tiền theo mệnh giá khi kết thúc ngày</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thư mục sao lưu (trống: backup trong thư mục máy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Số bản sao lưu giữ lại</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giữ nhật ký (ngày)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

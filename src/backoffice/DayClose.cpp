@@ -1,5 +1,6 @@
 #include "backoffice/DayClose.h"
 
+#include "core/ActionTable.h"
 #include "core/JournalRow.h"
 #include "backoffice/JournalSummary.h"
 #include "core/Clock.h"
@@ -243,6 +244,10 @@ bool DayClose::closeDay()
         day.SaleOrigin.clear();
     }
     m_message = QCoreApplication::translate("DayClose", "Được bán giải quyết");
+    // The closed day is backed up away from the screen (when the till
+    // registered a backup for it).
+    if (m_terminal.actions)
+        m_terminal.actions->run(QStringLiteral("dayClosed"));
     PcmsMsg(m_terminal, m_message, MsgKind::Ok);
     // The screen as on showing: a closed day offers only its cancel.
     if (dayClosed())

@@ -396,6 +396,11 @@ struct Settings
     bool ConfCloseInOut = false;
     bool useManageLogin = true;
 
+    // ---- Backups and logs -------------------------------------------------------
+    QString BackupDir;             // backup folder; empty = "backup" under the home folder
+    int BackupKeep = 14;           // backups kept (the newest ones)
+    int LogKeepDays = 90;          // day logs older than this are removed at start-up
+
     // ---- Floating point ----------------------------------------------------------
     quint16 MathRoundMode = 0x1B32; // 64-bit precision, rounding toward +infinity
 };

@@ -375,6 +375,9 @@ const SettingKey settingKeys[] = {
     SETTING(useCloseSend),
     SETTING(ConfCloseInOut),
     SETTING(useManageLogin),
+    SETTING(BackupDir),
+    SETTING_IN(BackupKeep, 1, 999),
+    SETTING_IN(LogKeepDays, 1, 3650),
 };
 
 // Fields start-up fills from keys of other names, or outside the loop of

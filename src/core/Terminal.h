@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 
 class ActionTable;
+class BackupState;
 struct Catalog;
 class Clock;
 class ConnectionWatch;
@@ -37,4 +38,5 @@ struct Terminal
     KitchenDispatch *kitchen = nullptr;   // delivery of the kitchen queue; none: lines stay queued
     ConnectionWatch *connection = nullptr; // reconnects a dropped database connection; none: DBConnChk alone
     CustomerDisplay *customerDisplay = nullptr; // what the customer sees (second monitor, pole display); none: nothing
+    BackupState *backup = nullptr;         // the backups' progress and problem; none: nothing shown
 };

@@ -10,6 +10,8 @@
 #include "orderscreen/CalcPadPanel.h"
 #include "orderscreen/DiscountScreenBinding.h"
 #include "orderscreen/FunctionPanel.h"
+#include "orderscreen/BackupBanner.h"
+#include "core/BackupState.h"
 #include "orderscreen/KitchenPrinterBanner.h"
 #include "orderscreen/OfflineBanner.h"
 #include "orderscreen/HeldOrdersPanel.h"
@@ -198,6 +200,11 @@ TfmMain::TfmMain(Terminal &terminal, OrderSession &session, QWidget *parent)
     m_offlineBanner = new OfflineBanner(m_terminal.connection, this);
     m_offlineBanner->installEventFilter(this);
     m_offlineBanner->refresh();
+    // Under them a backup under way, or one that failed.
+    m_backupBanner = new BackupBanner(m_terminal.backup, this);
+    m_backupBanner->installEventFilter(this);
+    if (m_terminal.backup)
+        connect(m_terminal.backup, &BackupState::changed, this, &TfmMain::layoutOrderColumn);
     layoutOrderColumn();
 
     // The discount key and the session's numbered functions, registered for
@@ -308,7 +315,7 @@ void TfmMain::toggleListHeight()
 
 void TfmMain::layoutOrderColumn()
 {
-    if (!m_list || !m_heldOrders || !m_kitchenBanner || !m_offlineBanner)
+    if (!m_list || !m_heldOrders || !m_kitchenBanner || !m_offlineBanner || !m_backupBanner)
         return; // still being built
     // Each strip of the order column has a place of its own: the kitchen
     // banner on top, then the list, then (from the bottom up) the barcode bar,
@@ -337,6 +344,7 @@ void TfmMain::layoutOrderColumn()
     };
     stackDown(m_kitchenBanner, KitchenPrinterBanner::Height);
     stackDown(m_offlineBanner, OfflineBanner::Height);
+    stackDown(m_backupBanner, m_backupBanner->bannerHeight());
     m_list->setGeometry(LeftX, top, LeftWidth, bottom - top);
     // Under the tall list the numeric pad cannot be reached: it is put away
     // rather than showing through the gaps between the strips.

@@ -12,6 +12,7 @@ class EntryDialogs;
 class FunctionPanel;
 class HeldOrdersPanel;
 class HiddenTotalsPanel;
+class BackupBanner;
 class KitchenPrinterBanner;
 class OfflineBanner;
 class MenuPadButton;
@@ -118,6 +119,7 @@ private:
     TfrmBarKey *m_barKey = nullptr;              // with useOrdBarCode
     KitchenPrinterBanner *m_kitchenBanner = nullptr; // pnlKitchen
     OfflineBanner *m_offlineBanner = nullptr;        // pnlOffline
+    BackupBanner *m_backupBanner = nullptr;          // pnlBackup
     bool m_listTall = false;                     // the list reaches over the numeric pad
 
     QList<QFrame *> m_groupShapes;         // shG01 .. shG09

@@ -88,6 +88,9 @@ const Row rows[] = {
     // ---- Page 2: communication ---------------------------------------------
     {"useOnlyWebIP", 2, T::Bool, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Chỉ kết nối qua địa chỉ web")},
     {"useBackup", 2, T::Bool, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Sao lưu dữ liệu")},
+    {"BackupDir", 2, T::Text, "", QT_TRANSLATE_NOOP("SettingCatalogue", "Thư mục sao lưu (trống: backup trong thư mục máy)")},
+    {"BackupKeep", 2, T::Number, "14", QT_TRANSLATE_NOOP("SettingCatalogue", "Số bản sao lưu giữ lại"), L::None, 1, 999},
+    {"LogKeepDays", 2, T::Number, "90", QT_TRANSLATE_NOOP("SettingCatalogue", "Giữ nhật ký (ngày)"), L::None, 1, 3650, C::None, Restart},
     {"RazUraIP", 2, T::Text, "", QT_TRANSLATE_NOOP("SettingCatalogue", "Địa chỉ dịch vụ gọi món qua web")},
     {"NotLoginSend", 2, T::Bool, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Không gửi doanh thu khi đăng nhập")},
     {"useCloseSend", 2, T::Bool, "0", QT_TRANSLATE_NOOP("SettingCatalogue", "Gửi doanh thu khi chốt ngày")},

@@ -131,6 +131,12 @@ TEST(DayCloseTest, AScriptedDayWhosePrintedFiguresAddUp)
                   500000 + cash + 100000 - 30000);
         EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM JOURNAL WHERE KIND = 'DAY_CLOSE'")).toInt(), 1);
     }
+    // The close was backed up, and the backup passed its check, before the
+    // till ended.
+    const QStringList backups = QDir(home.path() + QStringLiteral("/backup"))
+                                    .entryList({QStringLiteral("POS_STOCK_V3_*.fbk")}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1) << backups.join(' ').toStdString() << output.toStdString();
+    EXPECT_FALSE(backups.first().contains(QStringLiteral("FAILED"))) << backups.first().toStdString();
 
     const QStringList papers = printed(home.path(), QStringLiteral("-close.pdf"));
     ASSERT_EQ(papers.size(), 1);

@@ -76,12 +76,19 @@ TEST(CommandLineTest, ReadsTheTillsOptions)
         {{"tav", "--init-db"}, CommandLine::Mode::Invalid},
         {{"tav", "--demo"}, CommandLine::Mode::Invalid},
         {{"tav", "stray"}, CommandLine::Mode::Invalid},
+        {{"tav", "--backup", "/media/usb"}, CommandLine::Mode::Backup},
+        {{"tav", "--backup"}, CommandLine::Mode::Invalid},
+        {{"tav", "--restore", "a.fbk", "new.fdb"}, CommandLine::Mode::Restore},
+        {{"tav", "--restore", "a.fbk"}, CommandLine::Mode::Invalid},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CommandLine::parse(c.args).mode, c.mode) << c.args.join(' ').toStdString();
     const CommandLine line = CommandLine::parse({"tav", "--init-db", "x.fdb", "--demo"});
     EXPECT_TRUE(line.withDemo);
     EXPECT_EQ(line.databasePath, QStringLiteral("x.fdb"));
+    const CommandLine restore = CommandLine::parse({"tav", "--restore", "a.fbk", "new.fdb"});
+    EXPECT_EQ(restore.backupFile, QStringLiteral("a.fbk"));
+    EXPECT_EQ(restore.databasePath, QStringLiteral("new.fdb"));
 }
 
 TEST(StartupTest, InitDbCreatesTheDemoShopAndNeverOverwrites)

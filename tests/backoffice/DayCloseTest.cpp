@@ -279,7 +279,10 @@ TEST_F(DayCloseTest, CashierChange)
         terminal.user.UserID = nextUser;
         return true;
     });
+    int backups = 0;
+    actions.set(QStringLiteral("dayClosed"), [&backups] { ++backups; });
     ASSERT_TRUE(close->changeCashier());
+    EXPECT_EQ(backups, 0); // the day goes on: no backup
     EXPECT_EQ(terminal.user.UserID, QStringLiteral("2000"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM CLOSESALE WHERE SALEGB = '2' AND SMAN = '1000' AND CALCAMT1 = 600000"
                     " AND SUBTOTAL = 600000 AND CALCAMT2 = 0"), 1);
@@ -299,14 +302,19 @@ TEST_F(DayCloseTest, OpenOrdersAreNamedBeforeTheClose)
     t.exec(QStringLiteral("INSERT INTO HTABLE (ISEQ, TABLENO, POSNO, STOCKCODE, QTY, AMOUNT) VALUES (1, 3, 1, 'C01', 1, 25000)"));
     t.exec(QStringLiteral("INSERT INTO HTABLE (ISEQ, TABLENO, POSNO, STOCKCODE, QTY, AMOUNT) VALUES (2, 3, 1, 'C02', 1, 25000)"));
     t.exec(QStringLiteral("INSERT INTO HTABLE (ISEQ, TABLENO, POSNO, STOCKCODE, QTY, AMOUNT) VALUES (3, 5, 1, 'C01', 1, 25000)"));
+    // The till backs up a written close (and nothing else).
+    int backups = 0;
+    actions.set(QStringLiteral("dayClosed"), [&backups] { ++backups; });
     prompter.answers = {ModalResult::mrCancel};
     EXPECT_FALSE(screen()->closeDay());
+    EXPECT_EQ(backups, 0);
     EXPECT_TRUE(prompter.texts.last().startsWith(QStringLiteral("Còn 2 đơn hàng (bàn) chưa thanh toán.")));
     EXPECT_TRUE(printed.isEmpty());
     EXPECT_EQ(count("SELECT COUNT(*) FROM CLOSESALE"), 0);
 
     prompter.answers = {ModalResult::mrOK};
     ASSERT_TRUE(screen()->closeDay());
+    EXPECT_EQ(backups, 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM HTABLE"), 3);
     EXPECT_EQ(count("SELECT COUNT(*) FROM HSALETOTAL"), 0);
 }
