@@ -24,9 +24,10 @@ public:
 
     // Menu groups by number.
     StoreResult<> readGroups(const Rows<TMenuGubun> &row);
-    // Menu buttons by group and button number, with their product; buttons
-    // whose product is missing or carries the word `stoppedWord` are left out.
-    StoreResult<> readButtons(const QString &stoppedWord, const Rows<TMenus> &row);
+    // Menu slots by group and button number: iSeq, MenuNo, StockCode,
+    // BackColor and FontColor only. The loader joins them with the products
+    // in memory (a button shows its product's fields).
+    StoreResult<> readMenuSlots(const Rows<TMenus> &row);
     // Product classes by code.
     StoreResult<> readGubunCodes(const Rows<TGubunCode> &row);
     // Sets in the table's own order.
