@@ -328,6 +328,21 @@ StoreResult<> CatalogStore::readStaff(bool kindAOnly, const Rows<TordUser> &row)
     });
 }
 
+StoreResult<QString> CatalogStore::changeMark()
+{
+    Transaction tx(m_db);
+    if (!tx.isActive())
+        return StoreResult<QString>::failure(QStringLiteral("a transaction is open"));
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*), SUM(ISEQ) FROM CATALOG_CHANGE")) || !q.next())
+        return StoreResult<QString>::failure(q.lastError().text());
+    const QString mark = q.value(0).toString() + QLatin1Char('/') + q.value(1).toString();
+    q.clear();
+    tx.commit();
+    return mark;
+}
+
 StoreResult<std::optional<QString>> CatalogStore::staffName(const QString &userID)
 {
     // Joins the caller's transaction when one is open, else runs in its own.

@@ -49,6 +49,13 @@ public:
     // Active staff ordered by name; with kindAOnly only staff of kind "A".
     StoreResult<> readStaff(bool kindAOnly, const Rows<TordUser> &row);
 
+    // What the catalog's tables have been through: the count and the sum of
+    // the committed change rows (one per transaction that wrote them). Any
+    // committed change gives another mark, whatever order transactions
+    // commit in. Runs in its own transaction and fails while the caller has
+    // one open, whose snapshot would hide newer changes.
+    StoreResult<QString> changeMark();
+
     // Name of a staff member who is not of kind "A"; nothing when there is none.
     StoreResult<std::optional<QString>> staffName(const QString &userID);
 
