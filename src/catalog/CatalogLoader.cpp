@@ -14,6 +14,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <malloc.h>
+
 #include <vector>
 
 namespace {
@@ -122,6 +124,10 @@ CatalogLoadResult CatalogLoader::load(Catalog &c)
         if (!stockIndexed)
             c.rebuildStockIndex();
         c.rebuildButtonIndex();
+        // The old catalog's texts and the rows read on the way were freed:
+        // hand that memory back to the system, or the till keeps the high
+        // water mark of two catalogs for good.
+        malloc_trim(0);
         result.skippedTables.removeDuplicates();
         result.ok = result.failedStep.isEmpty();
         return result;
