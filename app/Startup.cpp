@@ -46,6 +46,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QWindow>
 #include <QTimer>
 
 Startup::Startup(QApplication &app, SystemActions &system) : m_app(app), m_language(app), m_system(&system)

@@ -3,6 +3,8 @@
 #include "catalog/CatalogStore.h"
 #include "core/Database.h"
 
+#include <QSqlDriver>
+
 CatalogWatch::CatalogWatch(Database &db, std::function<void()> reload, std::function<bool()> mayReload,
                            QObject *parent)
     : QObject(parent), m_db(db), m_reload(std::move(reload)), m_mayReload(std::move(mayReload))
@@ -21,6 +23,15 @@ void CatalogWatch::noteLoaded()
 void CatalogWatch::start(int intervalMs)
 {
     m_timer.start(intervalMs);
+    QSqlDriver *driver = m_db.handle().driver();
+    if (driver && driver->subscribeToNotification(changeEvent())) {
+        // Queued: the reload runs from the event loop, never inside the
+        // driver's delivery.
+        connect(driver, &QSqlDriver::notification, this, [this](const QString &name) {
+            if (name == changeEvent())
+                reloadIfChanged();
+        }, Qt::QueuedConnection);
+    }
 }
 
 bool CatalogWatch::reloadIfChanged()

@@ -21,6 +21,7 @@ class CatalogWatch : public QObject
 
 public:
     static constexpr int DefaultIntervalMs = 2000;
+    static QString changeEvent() { return QStringLiteral("TAV_CATALOG_CHANGE"); }
 
     // `reload` loads the catalog and shows it again; `mayReload` says whether
     // it may run now.
@@ -30,7 +31,11 @@ public:
     // Takes the present mark as the one the catalog is loaded at. Call it
     // right before a load that is not the watch's own.
     void noteLoaded();
-    // Checks every `intervalMs` milliseconds from now on.
+    // Checks every `intervalMs` milliseconds from now on, and at once when
+    // the database posts the change event (the triggers post it on commit;
+    // the embedded engine and the server both deliver it). The timer stays
+    // the safety net: an event is not heard while the connection is being
+    // opened again.
     void start(int intervalMs = DefaultIntervalMs);
     void stop() { m_timer.stop(); }
 

@@ -6,6 +6,7 @@
 #include "support/TestDatabase.h"
 
 #include <QSqlQuery>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -91,4 +92,22 @@ TEST_F(CatalogWatchTest, ALateCommitOfAnEarlierChangeIsNotMissed)
     ASSERT_TRUE(early.commit());
     EXPECT_TRUE(watch.reloadIfChanged());
     EXPECT_GT(catalog.findStock(QStringLiteral("E1")), 0);
+}
+
+// The change event brings the reload long before the next timed check, on
+// the embedded engine too.
+TEST_F(CatalogWatchTest, TheChangeEventReloadsWithoutWaitingForTheTimer)
+{
+    watch.start(60 * 60 * 1000);
+    Database other;
+    DatabaseLocation location;
+    location.filePath = t.filePath();
+    ASSERT_TRUE(other.open(location));
+    QSqlDatabase h = other.handle();
+    ASSERT_TRUE(h.transaction());
+    QSqlQuery q(h);
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO HSTOCK (STOCKCODE, STOCKNAME) VALUES ('V1', 'Event')")));
+    q.clear();
+    ASSERT_TRUE(h.commit());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return catalog.findStock(QStringLiteral("V1")) > 0; }, 5000));
 }
