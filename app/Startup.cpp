@@ -360,7 +360,12 @@ void Startup::watchCatalog()
     // it as it is. A dialog or the payment may hold entries of the catalog,
     // so the reload waits until every one of them is closed.
     auto reload = [this] {
+        // The held-order slots are this till's own, with what each order
+        // comes to and when it was held (which the database does not keep):
+        // they stay as they are.
+        const auto heldSlots = m_catalog ? m_catalog->pDelay : decltype(m_catalog->pDelay){};
         loadCatalog();
+        m_catalog->pDelay = heldSlots;
         if (m_main)
             m_main->catalogReloaded();
     };

@@ -816,14 +816,14 @@ SET TERM ; ^
 -- is loaded from. A transaction that writes one of those tables leaves one
 -- row in CATALOG_CHANGE (a context variable keeps it to one row however many
 -- rows it writes) and posts the event TAV_CATALOG_CHANGE. A till compares
--- the newest ISEQ with the one of its last load; the row is seen only once
--- the change is committed, so the reload that follows reads the change.
+-- the count and sum of ISEQ with those of its last load: a row is seen only
+-- once its change is committed, whatever order transactions commit in, so
+-- the reload that follows reads the change.
 CREATE TABLE CATALOG_CHANGE (
     ISEQ        BIGINT NOT NULL,
     CHANGEDAT   TIMESTAMP DEFAULT CURRENT_TIMESTAMP,
     CONSTRAINT PK_CATALOG_CHANGE PRIMARY KEY (ISEQ)
 );
-CREATE DESCENDING INDEX IX_CATALOG_CHANGE_NEWEST ON CATALOG_CHANGE (ISEQ);
 CREATE SEQUENCE GEN_CATALOG_CHANGE;
 
 SET TERM ^ ;
