@@ -122,6 +122,7 @@ void Catalog::rebuildStockIndex()
 void Catalog::rebuildButtonIndex()
 {
     m_firstButton.clear();
+    m_firstButton.reserve(StockCount);
     m_nextButton.assign(size_t(GroupBound) * ButtonBound + 1, 0);
     // Walking backwards and putting each button in front of its chain leaves
     // every chain in group-major order.
