@@ -10,6 +10,7 @@
 #include "backoffice/screens/SupervisorLogin.h"
 #include "catalog/Catalog.h"
 #include "catalog/CatalogLoader.h"
+#include "catalog/CatalogWatch.h"
 #include "core/ConnectionWatch.h"
 #include "core/DayLog.h"
 #include "core/IniFile.h"
@@ -23,6 +24,7 @@
 #include "core/SettingsLoader.h"
 #include "core/VietnameseWords.h"
 #include "masterdata/screens/MasterDataActions.h"
+#include "masterdata/screens/TfmDirStockReg.h"
 #include "order/OrderLines.h"
 #include "orderscreen/TfmMain.h"
 #include "payment/screens/PaymentScreenBinding.h"
@@ -47,6 +49,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QWindow>
+#include <QTimer>
 
 Startup::Startup(QApplication &app, SystemActions &system) : m_app(app), m_language(app), m_system(&system)
 {
@@ -182,6 +186,8 @@ int Startup::run()
     m_terminal.kitchen = m_kitchen.get();
     m_kitchen->start();
 
+    watchCatalog();
+    m_catalogWatch->noteLoaded();
     loadCatalog();
     m_session = std::make_unique<OrderSession>(m_terminal);
     m_session->setSystemActions(*m_system);
@@ -191,6 +197,12 @@ int Startup::run()
     m_session->setSupervisorCheck(*m_supervisor);
     QObject::connect(m_main.get(), &TfmMain::exitRequested, m_main.get(), [this] { openExitDialog(); });
     registerActions();
+    // A code that matched no product, with DirectStockReg on: the cashier
+    // may register it on the spot and sell it at once.
+    QObject::connect(m_session.get(), &OrderSession::productRegistrationAsked, m_main.get(),
+                     [this](const QString &code, int *position) {
+                         *position = TfmDirStockReg::ask(m_terminal, code, m_main.get());
+                     });
     m_payment = registerPaymentActions(m_terminal, *m_session, *m_main);
     // Queued: the action that found the connection back ends first.
     QObject::connect(m_connection.get(), &ConnectionWatch::reconnected, m_main.get(),
@@ -200,6 +212,7 @@ int Startup::run()
                      },
                      Qt::QueuedConnection);
     listenForOutsideRequests();
+    m_catalogWatch->start();
     // The till owns the whole touch screen: a borderless window at the corner.
     m_main->setWindowFlag(Qt::FramelessWindowHint);
     m_main->move(0, 0);
@@ -225,6 +238,7 @@ int Startup::run()
     // next start.
     if (!m_endedBySignal)
         m_session->discardUnsavedOrder();
+    m_catalogWatch.reset();
     m_customerDisplays.reset();
     // A backup under way ends before the database closes.
     m_actions.remove(QStringLiteral("dayClosed"));
@@ -367,6 +381,29 @@ void Startup::loadCatalog()
         m_log->SetErrorLog(QStringLiteral("Catalog load stopped: %1").arg(result.error));
 }
 
+void Startup::watchCatalog()
+{
+    // The order on screen holds copies of its products, so a reload leaves
+    // it as it is. A dialog or the payment may hold entries of the catalog,
+    // so the reload waits until every one of them is closed.
+    auto reload = [this] {
+        // The held-order slots are this till's own, with what each order
+        // comes to and when it was held (which the database does not keep):
+        // they stay as they are.
+        const auto heldSlots = m_catalog ? m_catalog->pDelay : decltype(m_catalog->pDelay){};
+        loadCatalog();
+        m_catalog->pDelay = heldSlots;
+        if (m_main)
+            m_main->catalogReloaded();
+    };
+    auto mayReload = [] { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); };
+    m_catalogWatch = std::make_unique<CatalogWatch>(m_db, reload, mayReload);
+    // A dialog that closes may have saved master data: look at once rather
+    // than at the next tick, so the till that saved shows it straight away.
+    QObject::connect(&m_app, &QGuiApplication::focusWindowChanged, m_catalogWatch.get(),
+                     [this] { QTimer::singleShot(0, m_catalogWatch.get(), [this] { m_catalogWatch->reloadIfChanged(); }); });
+}
+
 // What the numbered functions and buttons of the main screen run, where the
 // work lives in a subsystem the screen does not know.
 void Startup::registerActions()
@@ -424,10 +461,8 @@ void Startup::registerActions()
 void Startup::listenForOutsideRequests()
 {
     m_outsideRequests = std::make_unique<OutsideRequests>(m_terminal.settings.PG_PATH);
-    QObject::connect(m_outsideRequests.get(), &OutsideRequests::reloadRequested, m_main.get(), [this] {
-        loadCatalog();
-        m_main->layoutMenuPad();
-    });
+    QObject::connect(m_outsideRequests.get(), &OutsideRequests::reloadRequested, m_main.get(),
+                     [this] { m_catalogWatch->requestReload(); });
     if (!m_outsideRequests->start())
         m_log->SetErrorLog(QStringLiteral("Outside requests are not heard: %1")
                                .arg(m_outsideRequests->errorString()));

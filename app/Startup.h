@@ -15,6 +15,7 @@
 
 class BackupScheduler;
 struct Catalog;
+class CatalogWatch;
 class ConnectionWatch;
 class DayLog;
 class KitchenDelivery;
@@ -78,6 +79,8 @@ private:
     void removeOldLogs();
     void openExitDialog();
     void loadCatalog();
+    // Watches the shared tables and loads the catalog again when they change.
+    void watchCatalog();
     void registerActions();
     void listenForOutsideRequests();
     // A reconnection after a write in doubt: the order is read back, and a
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<Catalog> m_catalog;
     ActionTable m_actions;
     std::unique_ptr<OutsideRequests> m_outsideRequests;
+    std::unique_ptr<CatalogWatch> m_catalogWatch;
     std::unique_ptr<OrderSession> m_session;
     std::unique_ptr<SupervisorLogin> m_supervisor;
     std::unique_ptr<TfmMain> m_main;

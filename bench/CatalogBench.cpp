@@ -1,11 +1,15 @@
 #include "catalog/Catalog.h"
 #include "catalog/CatalogLoader.h"
+#include "core/Database.h"
 #include "core/Settings.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlError>
@@ -14,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -24,18 +29,27 @@ constexpr int ButtonsPerGroup = 250;
 constexpr int Sets = 100;
 constexpr int ComponentsPerSet = 8;
 
-// Resident memory of this process in kB.
-long residentKb()
+// A line of /proc/self/status ("VmRSS", "VmHWM") in kB.
+long statusKb(const char *key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong();
     }
     return -1;
 }
+
+// Resident memory of this process in kB.
+long residentKb()
+{
+    return statusKb("VmRSS");
+}
+
+constexpr const char *ChildVariable = "TAV_BENCH_CATALOG_CHILD";
 
 QString code(int i)
 {
@@ -163,6 +177,47 @@ void BM_CatalogLoad(benchmark::State &state)
 }
 BENCHMARK(BM_CatalogLoad)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The catalog load as a till makes it at start: a fresh process (this
+// program again) opens the shop's database, loads the catalog once and
+// reports its load time, its resident memory after the load and its peak.
+// This is what a till holds, without the pages the benchmark process keeps
+// cached from building the shop.
+void BM_CatalogLoadFreshProcess(benchmark::State &state)
+{
+    TestDatabase *shop = bigShop();
+    if (!shop) {
+        state.SkipWithError("could not build the shop database");
+        return;
+    }
+    // The embedded engine lets one process hold the file at a time.
+    shop->db().close();
+    QList<double> figures;
+    for (auto _ : state) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(ChildVariable), shop->filePath());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        if (!child.waitForFinished(120000) || child.exitCode() != 0) {
+            state.SkipWithError("the loading process failed");
+            break;
+        }
+        figures.clear();
+        for (const QByteArray &part : child.readAllStandardOutput().trimmed().split(' '))
+            figures << part.toDouble();
+    }
+    DatabaseLocation location;
+    location.filePath = shop->filePath();
+    (void)shop->db().open(location);
+    if (figures.size() == 4) {
+        state.counters["load_ms"] = figures[0];
+        state.counters["rss_before_load_MB"] = figures[1] / 1024.0;
+        state.counters["rss_after_load_MB"] = figures[2] / 1024.0;
+        state.counters["rss_peak_MB"] = figures[3] / 1024.0;
+    }
+}
+BENCHMARK(BM_CatalogLoadFreshProcess)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Code entry against the full catalog: the hash index beside the scan from
 // position 1 that compares every product's code and second name in upper case.
 void BM_CatalogCodeLookup(benchmark::State &state)
@@ -224,4 +279,29 @@ void BM_CatalogCodeLookup(benchmark::State &state)
 }
 BENCHMARK(BM_CatalogCodeLookup)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+}
+
+// The child of BM_CatalogLoadFreshProcess: prints "load_ms rss_before_kB
+// rss_after_kB peak_kB". Returns -1 when this run is no such child.
+int runCatalogLoadChild()
+{
+    const QString path = qEnvironmentVariable(ChildVariable);
+    if (path.isEmpty())
+        return -1;
+    Database db;
+    DatabaseLocation location;
+    location.filePath = path;
+    if (!db.open(location))
+        return 1;
+    Settings settings;
+    auto catalog = std::make_unique<Catalog>();
+    const long before = residentKb();
+    QElapsedTimer timer;
+    timer.start();
+    const CatalogLoadResult result = CatalogLoader(settings, db.handle(), QStringLiteral("20260302")).load(*catalog);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (!result.ok || catalog->StockCount == 0)
+        return 1;
+    printf("%.1f %ld %ld %ld\n", ms, before, residentKb(), statusKb("VmHWM"));
+    return 0;
 }

@@ -90,9 +90,14 @@ BENCHMARK(BM_StartupToMainWindow)->Iterations(5)->Unit(benchmark::kMillisecond)-
 
 }
 
+int runCatalogLoadChild();
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // A run of this program as the catalog benchmark's fresh till process.
+    if (const int child = runCatalogLoadChild(); child >= 0)
+        return child;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4982,6 +4982,61 @@ price</translation>
     </message>
 </context>
 <context>
+    <name>TfmDirStockReg</name>
+    <message>
+        <source>신규상품</source>
+        <translation>New product</translation>
+    </message>
+    <message>
+        <source>상품코드를 입력하십시요.</source>
+        <translation>Please enter the product code.</translation>
+    </message>
+    <message>
+        <source>새상품등록중 오류 입력중인 자료를 확인하십시요.</source>
+        <translation>Error while registering the new product; please check the data entered.</translation>
+    </message>
+    <message>
+        <source>이미등록되어있는 코드입니다.</source>
+        <translation>This code is already registered.</translation>
+    </message>
+    <message>
+        <source>Đăng ký hàng mới</source>
+        <translation>Register new product</translation>
+    </message>
+    <message>
+        <source>Mã hàng</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tên hàng</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Giá bán</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Thuế</source>
+        <translation>Tax</translation>
+    </message>
+    <message>
+        <source>Đăng ký</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>과세</source>
+        <translation>Taxed</translation>
+    </message>
+    <message>
+        <source>면세</source>
+        <translation>Tax-free</translation>
+    </message>
+</context>
+<context>
     <name>TfmDualENV</name>
     <message>
         <source>Màn hình khách hàng</source>

@@ -4978,6 +4978,61 @@ món</source>
     </message>
 </context>
 <context>
+    <name>TfmDirStockReg</name>
+    <message>
+        <source>신규상품</source>
+        <translation>Hàng mới</translation>
+    </message>
+    <message>
+        <source>상품코드를 입력하십시요.</source>
+        <translation>Hãy nhập mã hàng.</translation>
+    </message>
+    <message>
+        <source>새상품등록중 오류 입력중인 자료를 확인하십시요.</source>
+        <translation>Lỗi khi đăng ký hàng mới, hãy kiểm tra dữ liệu đang nhập.</translation>
+    </message>
+    <message>
+        <source>이미등록되어있는 코드입니다.</source>
+        <translation>Mã này đã được đăng ký.</translation>
+    </message>
+    <message>
+        <source>Đăng ký hàng mới</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mã hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tên hàng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giá bán</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thuế</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đăng ký</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>과세</source>
+        <translation>Chịu thuế</translation>
+    </message>
+    <message>
+        <source>면세</source>
+        <translation>Miễn thuế</translation>
+    </message>
+</context>
+<context>
     <name>TfmDualENV</name>
     <message>
         <source>Màn hình khách hàng</source>

@@ -1,11 +1,5 @@
 #include "catalog/Catalog.h"
 
-namespace {
-
-constexpr int ButtonPack = 1000; // packs (group, button) into one int; buttons stay below it
-
-}
-
 int Catalog::findStock(const QString &code) const
 {
     return m_stockByCode.value(code, 0);
@@ -19,43 +13,52 @@ int Catalog::findStockByKey(const QString &key) const
     return m_stockByKey.value(key.toUpper(), 0);
 }
 
+template <typename Visit>
+void Catalog::walkButtons(const QString &code, Visit visit) const
+{
+    for (int slot = m_firstButton.value(code, 0); slot != 0; slot = m_nextButton[size_t(slot)]) {
+        const int group = (slot - 1) / ButtonBound + 1;
+        const int button = (slot - 1) % ButtonBound + 1;
+        if (visit(group, button))
+            return;
+    }
+}
+
 bool Catalog::findButton(const QString &code, int *group, int *button, int firstButtons) const
 {
-    const auto it = m_buttonsByCode.constFind(code);
-    if (it == m_buttonsByCode.cend())
-        return false;
-    for (int packed : *it) {
-        const int j = packed % ButtonPack;
+    bool found = false;
+    walkButtons(code, [&](int g, int j) {
         if (j > firstButtons)
-            continue;
+            return false;
         if (group)
-            *group = packed / ButtonPack;
+            *group = g;
         if (button)
             *button = j;
+        found = true;
         return true;
-    }
-    return false;
+    });
+    return found;
 }
 
 QList<QPair<int, int>> Catalog::buttonsOf(const QString &code) const
 {
     QList<QPair<int, int>> result;
-    for (int packed : m_buttonsByCode.value(code))
-        result.append({packed / ButtonPack, packed % ButtonPack});
+    walkButtons(code, [&](int g, int j) {
+        result.append({g, j});
+        return false;
+    });
     return result;
 }
 
 bool Catalog::hasSpecButton(const QString &code) const
 {
-    const auto it = m_buttonsByCode.constFind(code);
-    if (it == m_buttonsByCode.cend())
-        return false;
-    for (int packed : *it) {
-        const int gaksu = Menus[packed / ButtonPack][packed % ButtonPack].MenuGaksu;
-        if (gaksu == 2 || gaksu == 3)
-            return true;
-    }
-    return false;
+    bool found = false;
+    walkButtons(code, [&](int g, int j) {
+        const int gaksu = Menus[g][j].MenuGaksu;
+        found = gaksu == 2 || gaksu == 3;
+        return found;
+    });
+    return found;
 }
 
 int Catalog::appendStock(const TStock &stock)
@@ -90,37 +93,49 @@ void Catalog::clearAll()
     StockCount = 0;
     m_stockByCode.clear();
     m_stockByKey.clear();
-    m_buttonsByCode.clear();
+    m_firstButton.clear();
+    m_nextButton.clear();
 }
 
 void Catalog::rebuildIndexes()
 {
+    rebuildStockIndex();
+    rebuildButtonIndex();
+}
+
+void Catalog::rebuildStockIndex()
+{
     m_stockByCode.clear();
     m_stockByKey.clear();
-    m_buttonsByCode.clear();
 
     // Products form a list that ends at the first empty code.
-    StockCount = 0;
-    m_stockByCode.reserve(StockBound);
-    while (StockCount < StockBound && !StockInfo[StockCount + 1].StockCode.isEmpty()) {
-        ++StockCount;
-        indexStock(StockCount);
-    }
+    int count = 0;
+    while (count < StockBound && !StockInfo[count + 1].StockCode.isEmpty())
+        ++count;
+    m_stockByCode.reserve(count);
+    m_stockByKey.reserve(count * 2);
+    for (int position = 1; position <= count; ++position)
+        indexStock(position);
+    StockCount = count;
+}
 
-    for (int g = 1; g <= GroupBound; ++g) {
-        auto &group = Menus[g];
-        for (int j = 1; j <= ButtonBound; ++j) {
-            TMenus &m = group[j];
-            if (m.StockCode.isEmpty())
+void Catalog::rebuildButtonIndex()
+{
+    m_firstButton.clear();
+    m_firstButton.reserve(StockCount);
+    m_nextButton.assign(size_t(GroupBound) * ButtonBound + 1, 0);
+    // Walking backwards and putting each button in front of its chain leaves
+    // every chain in group-major order.
+    for (int g = GroupBound; g >= 1; --g) {
+        const auto &group = Menus[g];
+        for (int j = ButtonBound; j >= 1; --j) {
+            const QString &code = group[j].StockCode;
+            if (code.isEmpty())
                 continue;
-            // A button repeats its product's code and name: keep one shared copy.
-            if (const int p = findStock(m.StockCode)) {
-                const TStock &s = StockInfo[p];
-                m.StockCode = s.StockCode;
-                if (m.StockName == s.StockName)
-                    m.StockName = s.StockName;
-            }
-            m_buttonsByCode[m.StockCode].append(g * ButtonPack + j);
+            const int slot = (g - 1) * ButtonBound + j;
+            int &first = m_firstButton[code];
+            m_nextButton[size_t(slot)] = first;
+            first = slot;
         }
     }
 }
@@ -130,9 +145,9 @@ void Catalog::indexStock(int position)
     // The first product holding a key wins, as a scan from position 1 would find.
     const TStock &stock = StockInfo[position];
     auto keep = [position](QHash<QString, int> &index, const QString &key) {
-        auto it = index.find(key);
-        if (it == index.end())
-            index.insert(key, position);
+        int &held = index[key];
+        if (held == 0)
+            held = position;
     };
     keep(m_stockByCode, stock.StockCode);
     keep(m_stockByKey, stock.StockCode.toUpper());

@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QString>
 
+#include <vector>
+
 // The in-memory catalog the order screen works from: menu groups, menu buttons,
 // products, sets, coupons, open prices, cancel reasons, gift kinds, payment
 // methods, product classes, staff and held-order slots. Every list is numbered
@@ -86,13 +88,23 @@ struct Catalog
     void clearAll();
     // Rebuilds the lookup indexes from the arrays as they stand.
     void rebuildIndexes();
+    // The two halves of rebuildIndexes(): the products' and the buttons'.
+    void rebuildStockIndex();
+    void rebuildButtonIndex();
 
 private:
     void indexStock(int position);
+    // Walks the buttons holding `code` in group order and then button order
+    // until `visit(group, button)` returns true.
+    template <typename Visit>
+    void walkButtons(const QString &code, Visit visit) const;
 
     QHash<QString, int> m_stockByCode;   // exact code -> first position
     QHash<QString, int> m_stockByKey;    // upper-cased code or second name -> first position
-    // code -> every button holding it, packed as group * 1000 + button, in
-    // group-major order
-    QHash<QString, QList<int>> m_buttonsByCode;
+    // The buttons holding one code form a chain in group-major order: the
+    // first button's slot number by code, then each slot's successor (0 ends
+    // it). A slot number is (group - 1) * ButtonBound + button. Two flat
+    // lists cost far less than a list per code.
+    QHash<QString, int> m_firstButton;
+    std::vector<int> m_nextButton;
 };

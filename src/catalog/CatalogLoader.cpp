@@ -14,6 +14,10 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <malloc.h>
+
+#include <vector>
+
 namespace {
 
 // The printable name: code page 1252 with best-fit letters. Plain ASCII names,
@@ -39,15 +43,22 @@ public:
     {
         if (text.isEmpty())
             return;
+        // Rows in a run often repeat the text of the row before.
+        if (text == m_last) {
+            text = m_last;
+            return;
+        }
         auto it = m_texts.constFind(text);
         if (it == m_texts.cend())
             m_texts.insert(text, text);
         else
             text = *it;
+        m_last = text;
     }
 
 private:
     QHash<QString, QString> m_texts;
+    QString m_last;
 };
 
 // Fills a list in row order up to its bound; rows past the bound are counted.
@@ -104,8 +115,19 @@ CatalogLoadResult CatalogLoader::load(Catalog &c)
         }
         return read.ok();
     };
+    bool stockIndexed = false;
+    bool buttonsJoined = false;
     auto finish = [&] {
-        c.rebuildIndexes();
+        // Slots read without their products would be buttons without names.
+        if (!buttonsJoined)
+            c.Menus.clear();
+        if (!stockIndexed)
+            c.rebuildStockIndex();
+        c.rebuildButtonIndex();
+        // The old catalog's texts and the rows read on the way were freed:
+        // hand that memory back to the system, or the till keeps the high
+        // water mark of two catalogs for good.
+        malloc_trim(0);
         result.skippedTables.removeDuplicates();
         result.ok = result.failedStep.isEmpty();
         return result;
@@ -124,16 +146,17 @@ CatalogLoadResult CatalogLoader::load(Catalog &c)
         })))
         return finish();
 
-    // 2. Buttons, at their group and button number.
-    if (!step("HMENU", store.readButtons(stopped, [&](TMenus &&m) {
+    // 2. Buttons: the menuSlots are read here and take their product's fields
+    // once the products are in (step 5). Joining in memory spares the
+    // database a lookup per button and lets a button share its product's
+    // texts instead of holding copies.
+    if (!step("HMENU", store.readMenuSlots([&](TMenus &&m) {
             if (!c.Menus.inBounds(m.iSeq) || !c.Menus[1].inBounds(m.MenuNo)) {
                 ++skipped;
             } else {
-                const int g = m.iSeq;
-                const int j = m.MenuNo;
-                for (QString *text : {&m.FontColor, &m.BackColor, &m.SetCode, &m.VatGB, &m.GubunCode})
-                    pool.share(*text);
-                c.Menus[g][j] = std::move(m);
+                pool.share(m.FontColor);
+                pool.share(m.BackColor);
+                c.Menus[m.iSeq][m.MenuNo] = std::move(m);
             }
             return true;
         })))
@@ -169,6 +192,33 @@ CatalogLoadResult CatalogLoader::load(Catalog &c)
             return true;
         })))
         return finish();
+    c.rebuildStockIndex();
+    stockIndexed = true;
+    // A button whose product is missing or stopped (not among the products)
+    // is left out.
+    for (auto &group : c.Menus) {
+        for (TMenus &m : group) {
+            if (m.StockCode.isEmpty())
+                continue;
+            const int position = c.findStock(m.StockCode);
+            if (position == 0) {
+                m = TMenus{};
+                continue;
+            }
+            const TStock &p = c.StockInfo[position];
+            m.StockCode = p.StockCode;
+            m.StockName = p.StockName;
+            m.Amount = p.Amount;
+            m.KitPrn = p.KitPrn;
+            m.SetCode = p.SetCode;
+            m.VatGB = p.VatGB;
+            m.SaleRate = p.SaleRate;
+            m.GubunCode = p.GubunCode;
+            m.MenuGaksu = p.MenuGaksu;
+            m.Close = p.Close;
+        }
+    }
+    buttonsJoined = true;
 
     // 6. Set components: each set's components from 1 in row order.
     std::array<int, Catalog::SetBound + 1> setFill = {};
@@ -246,7 +296,7 @@ CatalogLoadResult CatalogLoader::load(Catalog &c)
         step("PAYGUBUN", StoreResult<>::success());
     }
 
-    // 13. Counter mode: held-order slots and the two staff lists.
+    // 13. Counter mode: held-order menuSlots and the two staff lists.
     if (s.useAdvance) {
         if (!step("HTABLE", store.readHeldTables(s.CurPosNo, [&](int &&t) {
                 if (!c.pDelay.inBounds(t))

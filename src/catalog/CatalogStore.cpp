@@ -24,6 +24,14 @@ qint64 whole(const QSqlQuery &q, int column)
     const QVariant value = q.value(column);
     if (value.isNull())
         return 0;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+        return value.toLongLong();
+    default:
+        break;
+    }
     bool ok = false;
     const qint64 number = value.toString().trimmed().toLongLong(&ok);
     return ok ? number : 0;
@@ -81,35 +89,20 @@ StoreResult<> CatalogStore::readGroups(const Rows<TMenuGubun> &row)
     });
 }
 
-StoreResult<> CatalogStore::readButtons(const QString &stoppedWord, const Rows<TMenus> &row)
+StoreResult<> CatalogStore::readMenuSlots(const Rows<TMenus> &row)
 {
-    // A product without a tax word is not stopped; only a missing product or
-    // the stop word removes the button.
     QSqlQuery q(m_db);
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral(
-            "SELECT a.ISEQ, a.MENUNO, a.STOCKCODE, b.STOCKNAME, b.SALEAMT, b.KITPRN, a.BACKCOLOR,"
-            " a.FONTCOLOR, b.SETCODE, b.VAT, b.NOWMAEIP, b.GUBUNCODE, b.QTY"
-            " FROM HMENU a LEFT OUTER JOIN HSTOCK b ON a.STOCKCODE = b.STOCKCODE"
-            " WHERE b.STOCKCODE IS NOT NULL AND COALESCE(b.VAT, '') <> :stopped"
-            " ORDER BY a.ISEQ, a.MENUNO")))
+    if (!q.prepare(QStringLiteral("SELECT ISEQ, MENUNO, STOCKCODE, BACKCOLOR, FONTCOLOR FROM HMENU"
+                                  " ORDER BY ISEQ, MENUNO")))
         return failed(q);
-    q.bindValue(QStringLiteral(":stopped"), stoppedWord);
     return runRows(q, [&] {
         TMenus m;
         m.iSeq = integer(q, 0);
         m.MenuNo = integer(q, 1);
         m.StockCode = trimmed(q, 2);
-        m.StockName = trimmed(q, 3);
-        m.Amount = whole(q, 4);
-        m.KitPrn = integer(q, 5);
-        m.BackColor = text(q, 6);
-        m.FontColor = text(q, 7);
-        m.SetCode = text(q, 8);
-        m.VatGB = trimmed(q, 9);
-        m.SaleRate = double(whole(q, 10));
-        m.GubunCode = text(q, 11);
-        unpackQty(whole(q, 12), &m.MenuGaksu, &m.Close);
+        m.BackColor = text(q, 3);
+        m.FontColor = text(q, 4);
         return row(std::move(m));
     });
 }
@@ -333,6 +326,21 @@ StoreResult<> CatalogStore::readStaff(bool kindAOnly, const Rows<TordUser> &row)
         u.password = text(q, 4);
         return row(std::move(u));
     });
+}
+
+StoreResult<QString> CatalogStore::changeMark()
+{
+    Transaction tx(m_db);
+    if (!tx.isActive())
+        return StoreResult<QString>::failure(QStringLiteral("a transaction is open"));
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*), SUM(ISEQ) FROM CATALOG_CHANGE")) || !q.next())
+        return StoreResult<QString>::failure(q.lastError().text());
+    const QString mark = q.value(0).toString() + QLatin1Char('/') + q.value(1).toString();
+    q.clear();
+    tx.commit();
+    return mark;
 }
 
 StoreResult<std::optional<QString>> CatalogStore::staffName(const QString &userID)

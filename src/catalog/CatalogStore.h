@@ -24,9 +24,10 @@ public:
 
     // Menu groups by number.
     StoreResult<> readGroups(const Rows<TMenuGubun> &row);
-    // Menu buttons by group and button number, with their product; buttons
-    // whose product is missing or carries the word `stoppedWord` are left out.
-    StoreResult<> readButtons(const QString &stoppedWord, const Rows<TMenus> &row);
+    // Menu slots by group and button number: iSeq, MenuNo, StockCode,
+    // BackColor and FontColor only. The loader joins them with the products
+    // in memory (a button shows its product's fields).
+    StoreResult<> readMenuSlots(const Rows<TMenus> &row);
     // Product classes by code.
     StoreResult<> readGubunCodes(const Rows<TGubunCode> &row);
     // Sets in the table's own order.
@@ -47,6 +48,13 @@ public:
     StoreResult<> readHeldTables(const QString &posNo, const Rows<int> &row);
     // Active staff ordered by name; with kindAOnly only staff of kind "A".
     StoreResult<> readStaff(bool kindAOnly, const Rows<TordUser> &row);
+
+    // What the catalog's tables have been through: the count and the sum of
+    // the committed change rows (one per transaction that wrote them). Any
+    // committed change gives another mark, whatever order transactions
+    // commit in. Runs in its own transaction and fails while the caller has
+    // one open, whose snapshot would hide newer changes.
+    StoreResult<QString> changeMark();
 
     // Name of a staff member who is not of kind "A"; nothing when there is none.
     StoreResult<std::optional<QString>> staffName(const QString &userID);

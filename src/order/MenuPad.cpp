@@ -153,6 +153,22 @@ void MenuPad::layout()
     m_layerVisible = m_settings.useGRProdLayer;
 }
 
+void MenuPad::layoutKeepingPlace()
+{
+    const int firstGroup = firstGroupOnPage();
+    const int flag = m_flag;
+    const int page = m_itemPage;
+    layout();
+    if (firstGroup != firstGroupOnPage())
+        shiftGroupPage(firstGroup - firstGroupOnPage());
+    const int position = flag - firstGroupOnPage() + 1;
+    if (position < 1 || position > GroupButtons || !groupExists(flag) || !group(position).enabled)
+        return;
+    selectGroup(position);
+    m_itemPage = page;
+    fillItems(false);
+}
+
 void MenuPad::setFunctionSlots()
 {
     if (!m_settings.ordFuncMenu)

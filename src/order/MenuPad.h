@@ -54,6 +54,11 @@ public:
     // catalog, after a price or stop mark changed.
     void refreshItems() { fillItems(false); }
 
+    // Lays the pad out again after a reload while the cashier works: the
+    // group page, the selected group and its item page stay where they were
+    // when that group still exists.
+    void layoutKeepingPlace();
+
     // Lays the pad out afresh: the first group page, group 1's items (or the
     // first group of MenuLock), the function slots. Run after every catalog load.
     void layout();

@@ -546,6 +546,14 @@ void TfmMain::layoutMenuPad()
     showPad();
 }
 
+void TfmMain::catalogReloaded()
+{
+    m_pad.layoutKeepingPlace();
+    m_functions->setupButtons();
+    m_priceChanges->setupButtons();
+    showPad();
+}
+
 void TfmMain::showPad()
 {
     const bool shapes = m_pad.shapesVisible();

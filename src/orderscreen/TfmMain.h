@@ -55,9 +55,11 @@ public:
     // Shows the business date, the next bill number and the user's name.
     void refreshHeader();
 
-    // Lays the menu pad out afresh from the terminal's catalog: at creation
-    // and after every catalog reload.
+    // Lays the menu pad out afresh from the terminal's catalog, at creation.
     void layoutMenuPad();
+    // The catalog was loaded again while the screen is in use: the pad keeps
+    // its group and page where it can; the order is not touched.
+    void catalogReloaded();
 
     MenuPad &pad() { return m_pad; }
     const MenuPad &pad() const { return m_pad; }

@@ -33,7 +33,7 @@ TEST(CatalogStoreTest, AReadWhoseTableIsGoneFailsWithTheDatabasesText)
         std::function<QString()> read;
     } cases[] = {
         {"HMENUGUBUN", [&] { return failureOf(store.readGroups(everyRow<TMenuGubun>())); }},
-        {"HMENU", [&] { return failureOf(store.readButtons(stopped, everyRow<TMenus>())); }},
+        {"HMENU", [&] { return failureOf(store.readMenuSlots(everyRow<TMenus>())); }},
         {"HSTOCKGOO", [&] { return failureOf(store.readGubunCodes(everyRow<TGubunCode>())); }},
         {"HSET", [&] { return failureOf(store.readSets(everyRow<TSet>())); }},
         {"HSTOCK", [&] { return failureOf(store.readProducts(stopped, everyRow<TStock>())); }},

@@ -35,6 +35,16 @@ void dropJournal(TestDatabase &t)
     t.exec(QStringLiteral("DROP EXCEPTION JOURNAL_APPEND_ONLY"));
 }
 
+// The objects of version 8: the catalog change rows and their triggers.
+void dropCatalogChange(TestDatabase &t)
+{
+    for (const char *table : {"HMENUGUBUN", "HMENU", "HSTOCKGOO", "HSET", "HSTOCK", "HSETMENU", "CHIP", "CHIPSTOCK", "OPENDANGA", "CANCELCODE", "HGIFTCODE", "PAYGUBUN", "HSTAFF"})
+        t.exec(QStringLiteral("DROP TRIGGER %1_CATALOG_CHANGE").arg(QLatin1String(table)));
+    t.exec(QStringLiteral("DROP PROCEDURE NOTE_CATALOG_CHANGE"));
+    t.exec(QStringLiteral("DROP TABLE CATALOG_CHANGE"));
+    t.exec(QStringLiteral("DROP SEQUENCE GEN_CATALOG_CHANGE"));
+}
+
 // A database as the tills before the version table left it: today's tables
 // with READYAMT.ISEQ indexed but not unique, and no SCHEMA_VERSION or
 // TERMINAL_LOCK.
@@ -45,6 +55,7 @@ void makeVersion1(TestDatabase &t)
     dropKitchenQueue(t);
     dropReceiptsDue(t);
     dropJournal(t);
+    dropCatalogChange(t);
     t.exec(QStringLiteral("DROP INDEX UQ_READYAMT_ISEQ"));
     t.exec(QStringLiteral("CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)"));
 }
@@ -239,6 +250,7 @@ TEST(SchemaUpgradeTest, Version3GetsTheKitchenQueue)
     dropKitchenQueue(t);
     dropReceiptsDue(t);
     dropJournal(t);
+    dropCatalogChange(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 3"));
     t.exec(QStringLiteral("INSERT INTO HTABLE (ISEQ, TABLENO, POSNO, STOCKCODE, QTY, KITPRN) VALUES (1, 1, 1, 'CF01', 2, '1')"));
     ASSERT_EQ(versionOf(t), 3);
@@ -261,6 +273,7 @@ TEST(SchemaUpgradeTest, Version4GetsTheReceiptsDue)
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     dropReceiptsDue(t);
     dropJournal(t);
+    dropCatalogChange(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 4"));
     t.exec(QStringLiteral("INSERT INTO HSALETOTAL (POSNO, MJDT, PSEQ, TOTALAMT) VALUES (1, '20260302', 7, 50000)"));
 
@@ -285,6 +298,7 @@ TEST(SchemaUpgradeTest, Version5GetsTheJournal)
     TestDatabase t;
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     dropJournal(t);
+    dropCatalogChange(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 5"));
     t.exec(QStringLiteral("INSERT INTO INOUT (ISEQ, POSNO, AMOUNT, SALEDT) VALUES (1, 1, 70000, '20260302')"));
     ASSERT_EQ(versionOf(t), 5);
@@ -311,6 +325,7 @@ TEST(SchemaUpgradeTest, Version6GetsRoomForPasswordHashes)
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     t.exec(QStringLiteral("ALTER TABLE HSTAFF DROP PWD"));
     t.exec(QStringLiteral("ALTER TABLE HSTAFF ADD PWD VARCHAR(40)"));
+    dropCatalogChange(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 6"));
     t.exec(QStringLiteral("INSERT INTO HSTAFF (USERNO, USERID, PWD, LVL) VALUES (1, '1000', '1234', 1)"));
     const QString hash = QStringLiteral("pbkdf2$20000$") + QString(24, QLatin1Char('s')) + QLatin1Char('$')
@@ -337,6 +352,7 @@ TEST(SchemaUpgradeTest, Version7DropsTheHistoryLineStampIndex)
 {
     TestDatabase t;
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    dropCatalogChange(t);
     t.exec(QStringLiteral("CREATE INDEX IX_WHSALE_BATCH ON WHSALE (INPUTDT, INPUTTM)"));
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 7"));
     t.exec(QStringLiteral("INSERT INTO WHSALE (INPUTDT, INPUTTM, MJDT, POSNO, PSEQ, AMOUNT)"
@@ -349,4 +365,45 @@ TEST(SchemaUpgradeTest, Version7DropsTheHistoryLineStampIndex)
     EXPECT_EQ(versionOf(t), SchemaFiles::newestVersion);
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_WHSALE_BATCH'")).toInt(), 0);
     EXPECT_EQ(t.scalar(QStringLiteral("SELECT AMOUNT FROM WHSALE")).toInt(), 50000);
+}
+
+// Version 8 -> 9: a transaction that writes the catalog's tables leaves one
+// change row however many rows it writes; one that is rolled back leaves none.
+TEST(SchemaUpgradeTest, Version8NotesEachCatalogChangeOnce)
+{
+    TestDatabase t;
+    ASSERT_TRUE(t.ok()) << t.error().toStdString();
+    dropCatalogChange(t);
+    t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 8"));
+
+    SchemaStore store(t.handle());
+    const StoreResult<SchemaUpgrade> up = store.upgrade(SchemaFiles::upgradeSteps(), SchemaFiles::newestVersion);
+    ASSERT_TRUE(up) << up.error().toStdString();
+    EXPECT_EQ(up->from, 8);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM CATALOG_CHANGE")).toInt(), 0);
+
+    QSqlDatabase db = t.handle();
+    auto write = [&db](const QStringList &statements, bool commit) {
+        ASSERT_TRUE(db.transaction());
+        for (const QString &sql : statements) {
+            QSqlQuery q(db);
+            ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        }
+        if (commit)
+            ASSERT_TRUE(db.commit());
+        else
+            ASSERT_TRUE(db.rollback());
+    };
+    write({QStringLiteral("INSERT INTO HSTOCK (STOCKCODE, STOCKNAME) VALUES ('A1', 'A')"),
+           QStringLiteral("INSERT INTO HSTOCK (STOCKCODE, STOCKNAME) VALUES ('A2', 'B')"),
+           QStringLiteral("INSERT INTO HMENUGUBUN (ISEQ, GUBUNNM) VALUES (1, 'G')")},
+          true);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM CATALOG_CHANGE")).toInt(), 1);
+    write({QStringLiteral("DELETE FROM HSTOCK WHERE STOCKCODE = 'A1'")}, false);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM CATALOG_CHANGE")).toInt(), 1);
+    write({QStringLiteral("UPDATE HSTOCK SET SALEAMT = 5 WHERE STOCKCODE = 'A2'")}, true);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM CATALOG_CHANGE")).toInt(), 2);
+    // Tables outside the catalog leave no row.
+    write({QStringLiteral("INSERT INTO JREALJAEGO (INPUTDT, STOCKCODE, QTY) VALUES ('20260301', 'A2', 0)")}, true);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT COUNT(*) FROM CATALOG_CHANGE")).toInt(), 2);
 }

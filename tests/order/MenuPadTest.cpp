@@ -402,3 +402,31 @@ TEST_F(MenuPadTest, StoppedProductsAreMarkedAndAReloadLeavesNoStaleButtons)
     EXPECT_EQ(p.item(1).hint, QString());
     EXPECT_TRUE(p.touchGroup(4));
 }
+
+// A reload while the cashier works keeps the group page, the group and its
+// item page; a group that is gone sends the pad back to its first layout.
+TEST_F(MenuPadTest, AReloadKeepsThePlaceOfTheCashierWhileItsGroupExists)
+{
+    smallShop();
+    for (int g = 10; g <= 12; ++g)
+        group(g, QStringLiteral("G%1").arg(g));
+    item(11, 27, QStringLiteral("1127"), QStringLiteral("Page two"), 1000);
+    MenuPad &p = pad();
+    ASSERT_TRUE(p.nextGroupPage());
+    ASSERT_TRUE(p.touchGroup(2)); // group 11
+    ASSERT_TRUE(p.nextItemPage());
+    ASSERT_EQ(p.item(2).hint, QStringLiteral("1127"));
+
+    catalog->Menus[11][27].Amount = 1500;
+    p.layoutKeepingPlace();
+    EXPECT_EQ(p.firstGroupOnPage(), 10);
+    EXPECT_EQ(p.Flag(), 11);
+    EXPECT_EQ(p.itemPage(), 2);
+    EXPECT_TRUE(p.group(2).down);
+    EXPECT_EQ(p.item(2).priceText, QStringLiteral("1.500"));
+
+    catalog->MenuGubun[11] = TMenuGubun{};
+    p.layoutKeepingPlace();
+    EXPECT_EQ(p.Flag(), 10);
+    EXPECT_EQ(p.itemPage(), 1);
+}
