@@ -1,5 +1,6 @@
 #include "backoffice/BackOfficeStore.h"
 
+#include "core/SqlFailure.h"
 #include "core/Transaction.h"
 
 #include <QSqlError>
@@ -36,19 +37,6 @@ void bindTerminal(QSqlQuery &query, std::optional<int> posNo)
 {
     if (posNo)
         query.bindValue(QStringLiteral(":posno"), *posNo);
-}
-
-// The failure of a statement, or of the connection, with the database's text.
-template <typename T = void>
-StoreResult<T> failed(const QSqlQuery &query)
-{
-    return StoreResult<T>::failure(query.lastError().text());
-}
-
-template <typename T = void>
-StoreResult<T> failed(const QSqlDatabase &db)
-{
-    return StoreResult<T>::failure(db.lastError().text());
 }
 
 }

@@ -1,5 +1,6 @@
 #include "backoffice/DayCloseStore.h"
 
+#include "core/SqlFailure.h"
 #include "core/Transaction.h"
 #include "core/VietnameseWords.h"
 
@@ -47,18 +48,6 @@ bool run(QSqlQuery &query, const QString &sql, const QVariantMap &values, const 
     if (posNo)
         query.bindValue(QStringLiteral(":posno"), *posNo);
     return query.exec();
-}
-
-template <typename T = void>
-StoreResult<T> failed(const QSqlQuery &query)
-{
-    return StoreResult<T>::failure(query.lastError().text());
-}
-
-template <typename T = void>
-StoreResult<T> failed(const QSqlDatabase &db)
-{
-    return StoreResult<T>::failure(db.lastError().text());
 }
 
 } // namespace

@@ -1,17 +1,10 @@
 #include "backoffice/InOutStore.h"
 
+#include "core/SqlFailure.h"
 #include "core/Transaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-
-namespace {
-template <typename T = void>
-StoreResult<T> failed(const QSqlQuery &query)
-{
-    return StoreResult<T>::failure(query.lastError().text());
-}
-}
 
 StoreResult<QList<Account>> InOutStore::accounts()
 {

@@ -1,5 +1,6 @@
 #include "backoffice/PastSaleStore.h"
 
+#include "core/SqlFailure.h"
 #include "core/Transaction.h"
 #include "core/VietnameseWords.h"
 
@@ -9,11 +10,6 @@
 #include <QVariant>
 
 namespace {
-
-template <typename T = void> StoreResult<T> failed(const QSqlQuery &query)
-{
-    return StoreResult<T>::failure(query.lastError().text());
-}
 
 QString billTable(SaleTables tables)
 {

@@ -1,23 +1,12 @@
 #include "masterdata/CodeTableStore.h"
 
+#include "core/SqlFailure.h"
 #include "core/Transaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
-
-template <typename T = void>
-StoreResult<T> failed(const QSqlQuery &query)
-{
-    return StoreResult<T>::failure(query.lastError().text());
-}
-
-template <typename T = void>
-StoreResult<T> failed(const QSqlDatabase &db)
-{
-    return StoreResult<T>::failure(db.lastError().text());
-}
 
 // The statements of one table. The update and the delete name the row by
 // the table's unique key; the insert takes a new running number in the same

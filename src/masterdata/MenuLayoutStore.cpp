@@ -1,23 +1,12 @@
 #include "masterdata/MenuLayoutStore.h"
 
+#include "core/SqlFailure.h"
 #include "core/Transaction.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
-
-template <typename T = void>
-StoreResult<T> failed(const QSqlQuery &query)
-{
-    return StoreResult<T>::failure(query.lastError().text());
-}
-
-template <typename T = void>
-StoreResult<T> failed(const QSqlDatabase &db)
-{
-    return StoreResult<T>::failure(db.lastError().text());
-}
 
 QString text(const QSqlQuery &q, int column)
 {

@@ -1,5 +1,6 @@
 #include "masterdata/ProductStore.h"
 
+#include "core/SqlFailure.h"
 #include "core/Transaction.h"
 
 #include <QSqlError>
@@ -27,18 +28,6 @@ Product productOf(const QSqlQuery &q)
     p.SETCODE = q.value(11).toString().trimmed();
     p.QTY = q.value(12).toInt();
     return p;
-}
-
-template <typename T = void>
-StoreResult<T> failed(const QSqlQuery &query)
-{
-    return StoreResult<T>::failure(query.lastError().text());
-}
-
-template <typename T = void>
-StoreResult<T> failed(const QSqlDatabase &db)
-{
-    return StoreResult<T>::failure(db.lastError().text());
 }
 
 // Code and name pairs of a two-column query.

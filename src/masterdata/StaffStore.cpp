@@ -1,5 +1,6 @@
 #include "masterdata/StaffStore.h"
 
+#include "core/SqlFailure.h"
 #include "core/Transaction.h"
 
 #include <QSqlError>
@@ -27,18 +28,6 @@ StaffMember memberOf(const QSqlQuery &q)
     m.GUBYU = q.value(11).toString();
     m.deleted = q.value(12).toString().trimmed() == QLatin1String("1");
     return m;
-}
-
-template <typename T = void>
-StoreResult<T> failed(const QSqlQuery &query)
-{
-    return StoreResult<T>::failure(query.lastError().text());
-}
-
-template <typename T = void>
-StoreResult<T> failed(const QSqlDatabase &db)
-{
-    return StoreResult<T>::failure(db.lastError().text());
 }
 
 StoreResult<> noSuchRow(const QString &userId)

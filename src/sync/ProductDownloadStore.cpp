@@ -1,5 +1,6 @@
 #include "sync/ProductDownloadStore.h"
 
+#include "core/SqlFailure.h"
 #include "core/Transaction.h"
 
 #include <QSqlError>
@@ -11,12 +12,6 @@
 #include <cmath>
 
 namespace {
-
-template<typename T = void>
-StoreResult<T> failed(const QSqlQuery &query)
-{
-    return StoreResult<T>::failure(query.lastError().text());
-}
 
 // A text column of the central row, trimmed; null stays null.
 QString text(const QSqlQuery &query, const QSqlRecord &record, const char *column)
