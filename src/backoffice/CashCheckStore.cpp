@@ -69,6 +69,27 @@ std::array<BillFigure, N> readFigures(const QSqlQuery &query)
 
 const QString Sale = QStringLiteral("PANMEGB = :sale");
 
+// The figures of `columns` over the date's bills of one terminal or one
+// cashier (`whose`: the column and its value), read in one pass; all zero
+// when there is no bill.
+template <std::size_t N>
+StoreResult<std::array<BillFigure, N>> billFigures(const QSqlDatabase &db, SaleTables tables,
+                                                   const QList<FigureColumn> &columns, const QString &date,
+                                                   const Binding &whose)
+{
+    Transaction tx(db);
+    QSqlQuery query(db);
+    const QString error = run(query,
+                              QStringLiteral("SELECT %1 FROM %2 WHERE MJDT = :mjdt AND %3 = :%3")
+                                  .arg(figureSelect(columns), billsTable(tables), QLatin1String(whose.first)),
+                              {{"sale", GetVietnam().V_PANME}, {"cancel", GetVietnam().V_CANCEL}, {"mjdt", date}, whose});
+    if (!error.isEmpty())
+        return StoreResult<std::array<BillFigure, N>>::failure(error);
+    if (!query.next())
+        return std::array<BillFigure, N> {};
+    return readFigures<N>(query);
+}
+
 // The day's lines of the terminal that meet `condition`, summed per product
 // and line name: the product reports join the catalogue to these few rows
 // rather than to every line of the day.
@@ -102,20 +123,7 @@ StoreResult<SummaryFigures> CashCheckStore::summary(SaleTables tables, const QSt
         {sale("CASH < 0"), QStringLiteral("1"), QStringLiteral("CASH")},
         {sale("CREDIT < 0"), QStringLiteral("1"), QStringLiteral("CREDIT")},
     };
-    Transaction tx(m_db);
-    QSqlQuery query(m_db);
-    const QString error = run(query,
-                              QStringLiteral("SELECT %1 FROM %2 WHERE MJDT = :mjdt AND POSNO = :posno")
-                                  .arg(figureSelect(columns), billsTable(tables)),
-                              {{"sale", GetVietnam().V_PANME},
-                               {"cancel", GetVietnam().V_CANCEL},
-                               {"mjdt", date},
-                               {"posno", posNo}});
-    if (!error.isEmpty())
-        return StoreResult<SummaryFigures>::failure(error);
-    if (!query.next())
-        return SummaryFigures {};
-    return readFigures<15>(query);
+    return billFigures<15>(m_db, tables, columns, date, {"POSNO", posNo});
 }
 
 StoreResult<CashierFigures> CashCheckStore::cashierFigures(SaleTables tables, const QString &date,
@@ -142,20 +150,7 @@ StoreResult<CashierFigures> CashCheckStore::cashierFigures(SaleTables tables, co
         {QStringLiteral("PANMEGB = 'BB'"), QStringLiteral("1"), QStringLiteral("TOTALAMT")},
         {QStringLiteral("PANMEGB = :cancel"), QStringLiteral("1"), QStringLiteral("TOTALAMT")},
     };
-    Transaction tx(m_db);
-    QSqlQuery query(m_db);
-    const QString error = run(query,
-                              QStringLiteral("SELECT %1 FROM %2 WHERE MJDT = :mjdt AND INPUTID = :userid")
-                                  .arg(figureSelect(columns), billsTable(tables)),
-                              {{"sale", GetVietnam().V_PANME},
-                               {"cancel", GetVietnam().V_CANCEL},
-                               {"mjdt", date},
-                               {"userid", userID}});
-    if (!error.isEmpty())
-        return StoreResult<CashierFigures>::failure(error);
-    if (!query.next())
-        return CashierFigures {};
-    return readFigures<14>(query);
+    return billFigures<14>(m_db, tables, columns, date, {"INPUTID", userID});
 }
 
 StoreResult<QList<CashEntry>> CashCheckStore::floats(const QString &date, int posNo, const std::optional<QString> &sman)
