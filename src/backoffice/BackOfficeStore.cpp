@@ -1,5 +1,6 @@
 #include "backoffice/BackOfficeStore.h"
 
+#include "backoffice/SaleHistory.h"
 #include "core/SqlFailure.h"
 #include "core/Transaction.h"
 
@@ -7,23 +8,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-// Columns of a sale line, in table order; the archive copy puts the line's
-// ISEQ in the place of ASEQ.
-const QString SaleLineColumns = QStringLiteral(
-    "ISEQ, POSNO, PNDT, PSEQ, MJDT, PNTM, STOCKCODE, QTY, DANGA, AMOUNT, SVCGB, DCGB, DCAMT, VAT,"
-    " PANMEGB, GJGB, JRAMT, JRUSEAMT, SMAN, TABLENO, CHECKIN, NAM, YU, GRSNO, SNO, SENDGB,"
-    " STOCKNAME, OTIME, UNIT");
-
-// Columns of a bill up to DSEQ, in table order; then come ASEQ and DIVSEQ, and
-// the archive copy puts the bill's PSEQ in the place of ASEQ.
-const QString BillColumns = QStringLiteral(
-    "POSNO, PNDT, PSEQ, MJDT, TOTALAMT, CASH, CREDIT, ADVAMT, GIFTAMT, POINTAMT, DIVAMT, SALEAMT,"
-    " ACCEPTAMT, RECVAMT, SENDAMT, VATGB, VAT, SVCAMT, PANMEGB, GJGB, GAKCH, GAKSU, CHECKIN,"
-    " CHECKOUT, CARDNO, REGNO, REGSEQ, POINTCARD, PREGNO, PREGSEQ, ADVCARD, AREGNO, AREGSEQ,"
-    " GIFTCARD, GREGNO, GREGSEQ, INPUTID, INPUTDT, UPDATEID, UPDATEDT, CANGB, CANDT, CANMAN,"
-    " SALEAMT2, GAKSUSEQ, TABLENO, TABLENM, SENDGB, ORDPOS, ORDNO, SMAN, DTIME, ITIME, OTIME,"
-    " DLNAME, DLTELNO, DLHPNO, DLADDR, DLCARDNO, DSEQ");
 
 const QString NotCancelled = QStringLiteral("(CANGB IS NULL OR CANGB <> '1')");
 
@@ -312,40 +296,16 @@ StoreResult<> BackOfficeStore::moveOlderSales(const QString &saleDate, std::opti
                                               const QString &stampDate, const QString &stampTime,
                                               const std::function<void(int)> &step)
 {
-    const QString where = QStringLiteral(" WHERE MJDT < :mjdt") + terminalCondition(posNo);
-    const QString statements[] = {
-        QStringLiteral("INSERT INTO WHSALE (INPUTDT, INPUTTM, %1, ASEQ)"
-                       " SELECT CAST(:stampdt AS VARCHAR(8)), CAST(:stamptm AS VARCHAR(6)), %1, ISEQ"
-                       " FROM HSALE")
-                .arg(SaleLineColumns) + where,
-        QStringLiteral("INSERT INTO WHSALETOTAL (SALEDT, SALETM, %1, ASEQ, DIVSEQ)"
-                       " SELECT CAST(:stampdt AS VARCHAR(8)), CAST(:stamptm AS VARCHAR(6)), %1, PSEQ,"
-                       " DIVSEQ FROM HSALETOTAL")
-                .arg(BillColumns) + where,
-        QStringLiteral("DELETE FROM HSALE") + where,
-        QStringLiteral("DELETE FROM HSALETOTAL") + where,
-    };
-
+    QVariantMap values {{QStringLiteral("mjdt"), saleDate}};
+    if (posNo)
+        values.insert(QStringLiteral("posno"), *posNo);
     Transaction tx(m_db);
     if (!tx.isActive())
         return failed(m_db);
-    int done = 0;
-    for (const QString &sql : statements) {
-        QSqlQuery query(m_db);
-        if (!query.prepare(sql))
-            return failed(query);
-        if (sql.contains(QLatin1String(":stampdt"))) {
-            query.bindValue(QStringLiteral(":stampdt"), stampDate);
-            query.bindValue(QStringLiteral(":stamptm"), stampTime);
-        }
-        query.bindValue(QStringLiteral(":mjdt"), saleDate);
-        bindTerminal(query, posNo);
-        if (!query.exec())
-            return failed(query);
-        query.clear();
-        if (step)
-            step(++done);
-    }
+    if (const StoreResult<> moved = moveSalesToHistory(m_db, QStringLiteral(" WHERE MJDT < :mjdt") + terminalCondition(posNo),
+                                                       values, stampDate, stampTime, step);
+        !moved)
+        return moved;
     if (!tx.commit())
         return failed(m_db);
     return StoreResult<>::success();

@@ -1,5 +1,6 @@
 #include "backoffice/DayCloseStore.h"
 
+#include "backoffice/SaleHistory.h"
 #include "core/SqlFailure.h"
 #include "core/Transaction.h"
 #include "core/VietnameseWords.h"
@@ -9,21 +10,6 @@
 #include <QVariantMap>
 
 namespace {
-
-// Columns of a sale line up to UNIT, in table order; ASEQ follows.
-const QString LineColumns = QStringLiteral(
-    "ISEQ, POSNO, PNDT, PSEQ, MJDT, PNTM, STOCKCODE, QTY, DANGA, AMOUNT, SVCGB, DCGB, DCAMT, VAT,"
-    " PANMEGB, GJGB, JRAMT, JRUSEAMT, SMAN, TABLENO, CHECKIN, NAM, YU, GRSNO, SNO, SENDGB,"
-    " STOCKNAME, OTIME, UNIT");
-
-// Columns of a bill up to DSEQ, in table order; ASEQ and DIVSEQ follow.
-const QString BillColumns = QStringLiteral(
-    "POSNO, PNDT, PSEQ, MJDT, TOTALAMT, CASH, CREDIT, ADVAMT, GIFTAMT, POINTAMT, DIVAMT, SALEAMT,"
-    " ACCEPTAMT, RECVAMT, SENDAMT, VATGB, VAT, SVCAMT, PANMEGB, GJGB, GAKCH, GAKSU, CHECKIN,"
-    " CHECKOUT, CARDNO, REGNO, REGSEQ, POINTCARD, PREGNO, PREGSEQ, ADVCARD, AREGNO, AREGSEQ,"
-    " GIFTCARD, GREGNO, GREGSEQ, INPUTID, INPUTDT, UPDATEID, UPDATEDT, CANGB, CANDT, CANMAN,"
-    " SALEAMT2, GAKSUSEQ, TABLENO, TABLENM, SENDGB, ORDPOS, ORDNO, SMAN, DTIME, ITIME, OTIME,"
-    " DLNAME, DLTELNO, DLHPNO, DLADDR, DLCARDNO, DSEQ");
 
 // A text column the reports read as a whole number; empty counts as 0.
 QString asNumber(const char *column)
@@ -232,32 +218,18 @@ StoreResult<> DayCloseStore::closeDay(const CloseRecord &record, const SalesScop
 
     // Only the sales of the settled date go into the batch, so the history
     // batch holds exactly what the settlement counted.
-    const QString where = QStringLiteral(" WHERE MJDT = :mjdt") + terminalCondition(sales.posNo);
-    const QVariantMap stamp {{QStringLiteral("stampdt"), batchDate},
-                             {QStringLiteral("stamptm"), record.iTime},
-                             {QStringLiteral("mjdt"), sales.saleDate}};
-    const QVariantMap dateOnly {{QStringLiteral("mjdt"), sales.saleDate}};
-    QSqlQuery query(m_db);
-    if (!run(query,
-             QStringLiteral("INSERT INTO WHSALE (INPUTDT, INPUTTM, %1, ASEQ) SELECT CAST(:stampdt AS VARCHAR(8)),"
-                            " CAST(:stamptm AS VARCHAR(6)), %1, ISEQ FROM HSALE")
-                     .arg(LineColumns)
-                 + where,
-             stamp, sales.posNo)
-        || !run(query,
-                QStringLiteral("INSERT INTO WHSALETOTAL (SALEDT, SALETM, %1, ASEQ, DIVSEQ) SELECT"
-                               " CAST(:stampdt AS VARCHAR(8)), CAST(:stamptm AS VARCHAR(6)), %1, PSEQ, DIVSEQ"
-                               " FROM HSALETOTAL")
-                        .arg(BillColumns)
-                    + where,
-                stamp, sales.posNo)
-        || !run(query, QStringLiteral("DELETE FROM HSALE") + where, dateOnly, sales.posNo)
-        || !run(query, QStringLiteral("DELETE FROM HSALETOTAL") + where, dateOnly, sales.posNo))
-        return failed(query);
+    QVariantMap values {{QStringLiteral("mjdt"), sales.saleDate}};
+    if (sales.posNo)
+        values.insert(QStringLiteral("posno"), *sales.posNo);
+    if (const StoreResult<> moved = moveSalesToHistory(m_db, QStringLiteral(" WHERE MJDT = :mjdt") + terminalCondition(sales.posNo),
+                                                       values, batchDate, record.iTime);
+        !moved)
+        return moved;
 
     if (const StoreResult<> row = ensureTimeOriginRow(record.PosNo); !row)
         return row;
     const std::optional<int> terminal = sales.posNo;
+    QSqlQuery query(m_db);
     if (!run(query,
              QStringLiteral("UPDATE TIMEORIGIN SET CLOSEDAY = :closeday")
                  + (closesBusinessDay ? QStringLiteral(", GMZ = '0'") : QString())
@@ -373,11 +345,11 @@ StoreResult<CloseCancelOutcome> DayCloseStore::cancelLastClose(std::optional<int
             // The open day's tables carry ASEQ 0 (the payment writes it so);
             // the history's ASEQ is its own copy of the key and stays there.
             if (!run(query,
-                     QStringLiteral("INSERT INTO HSALE (%1, ASEQ) SELECT %1, 0 FROM WHSALE").arg(LineColumns) + lines,
+                     QStringLiteral("INSERT INTO HSALE (%1, ASEQ) SELECT %1, 0 FROM WHSALE").arg(SaleLineColumns) + lines,
                      batch, posNo)
                 || !run(query,
                         QStringLiteral("INSERT INTO HSALETOTAL (%1, ASEQ, DIVSEQ) SELECT %1, 0, DIVSEQ FROM WHSALETOTAL")
-                                .arg(BillColumns)
+                                .arg(SaleBillColumns)
                             + bills,
                         batch, posNo))
                 return failed<CloseCancelOutcome>(query);
