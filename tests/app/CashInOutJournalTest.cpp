@@ -61,9 +61,7 @@ TEST(CashInOutJournalTest, TheDaysActsReachTheJournalThroughTheScreens)
     ASSERT_EQ(status, 0) << output.toStdString();
 
     Database db;
-    DatabaseLocation location;
-    location.filePath = home.path() + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB");
-    const StoreResult<> opened = db.open(location);
+    const StoreResult<> opened = TillProcess::openHomeDatabase(db, home.path());
     ASSERT_TRUE(opened) << opened.error().toStdString();
     EXPECT_EQ(rows(db, QStringLiteral("SELECT KIND || ' ' || USERID || ' ' || AMOUNT FROM JOURNAL ORDER BY ISEQ")),
               (QStringList {QStringLiteral("FREE_LINE 1000 29000"), QStringLiteral("REFUND 1000 25000"),

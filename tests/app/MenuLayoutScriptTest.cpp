@@ -43,9 +43,7 @@ TEST(MenuLayoutScriptTest, LayoutAndCancelReasonsAreReachedAndWritten)
     ASSERT_EQ(status, 0) << output.toStdString();
 
     Database db;
-    DatabaseLocation location;
-    location.filePath = home.path() + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB");
-    const StoreResult<> opened = db.open(location);
+    const StoreResult<> opened = TillProcess::openHomeDatabase(db, home.path());
     ASSERT_TRUE(opened) << opened.error().toStdString();
     QSqlQuery query(db.handle());
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT STOCKCODE FROM HMENU WHERE ISEQ = 4 AND MENUNO = 7")) && query.next());

@@ -52,9 +52,7 @@ TEST(PastSalesScriptTest, ABillIsCancelledAndAnotherReprintedFromTheMenu)
     ASSERT_EQ(status, 0) << output.toStdString();
 
     Database db;
-    DatabaseLocation location;
-    location.filePath = home.path() + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB");
-    const StoreResult<> opened = db.open(location);
+    const StoreResult<> opened = TillProcess::openHomeDatabase(db, home.path());
     ASSERT_TRUE(opened) << opened.error().toStdString();
     EXPECT_EQ(text(db, QStringLiteral("SELECT CANGB FROM HSALETOTAL WHERE PSEQ = 1")), QStringLiteral("1"));
     EXPECT_TRUE(text(db, QStringLiteral("SELECT WHAT FROM JOURNAL WHERE KIND = 'SALE_CANCEL'"))

@@ -38,9 +38,7 @@ TEST(SaleTest, AWholeCashSaleIsRecordedAndPrinted)
     ASSERT_EQ(status, 0) << output.toStdString();
 
     Database db;
-    DatabaseLocation location;
-    location.filePath = home.path() + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB");
-    const StoreResult<> opened = db.open(location);
+    const StoreResult<> opened = TillProcess::openHomeDatabase(db, home.path());
     ASSERT_TRUE(opened) << opened.error().toStdString();
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM HSALETOTAL")).toInt(), 1);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT TOTALAMT FROM HSALETOTAL WHERE PSEQ = 1")).toLongLong(), 83000);

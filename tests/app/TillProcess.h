@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatabaseSetup.h"
+#include "core/Database.h"
 
 #include <QFile>
 #include <QProcess>
@@ -16,6 +17,15 @@ namespace TillProcess {
 inline const QString login = QStringLiteral("click edID\ntype 1000\nkey Enter\ntype 1234\nkey Enter\n");
 // Leaves the till through the exit dialog.
 inline const QString leave = QStringLiteral("click SpeedButton28\nclick SpeedButton4\n");
+
+// Opens the database of `home` (as makeDemoHome lays it out) on `db`, to
+// check what a run wrote.
+inline StoreResult<> openHomeDatabase(Database &db, const QString &home)
+{
+    DatabaseLocation location;
+    location.filePath = home + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB");
+    return db.open(location);
+}
 
 // Creates the demo shop on the embedded engine in `home`; empty on success,
 // else the reason.
