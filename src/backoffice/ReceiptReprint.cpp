@@ -4,6 +4,7 @@
 #include "core/JournalRow.h"
 #include "backoffice/PastSaleStore.h"
 #include "catalog/CatalogLookups.h"
+#include "payment/StoredReceipt.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Messages.h"
@@ -69,35 +70,10 @@ std::optional<TfmReceipt> ReceiptReprint::receipt(int row)
         return std::nullopt;
     }
     const SaleStore::StoredBill &b = **stored;
-    QList<PrintLine> lines;
-    for (const SaleStore::StoredBill::Line &l : b.lines) {
-        PrintLine p;
-        p.caption = l.stockName.trimmed();
-        p.StockCode = l.stockCode.trimmed();
-        p.Qty = QString::number(l.qty);
-        p.Danga = QString::number(l.danga);
-        p.Amount = FormatAmount(l.amount);
-        p.DCAmt = FormatAmount(l.dcAmt);
-        if (!l.svcGB.isEmpty())
-            p.SVCgb = l.svcGB;
-        if (!l.dcGB.isEmpty())
-            p.DCgb = l.dcGB;
-        p.UNIT = QString::number(l.unit);
-        p.VatGB = l.vat;
-        lines << p;
-    }
-    ReceiptPayment payment;
-    payment.lBillNo = b.key.pseq;
-    payment.saleOrigin = b.key.mjdt;
     // The cashier's name from the catalog; without one loaded, the login ID.
-    payment.cashierName = m_terminal.catalog ? GetUserNM(m_terminal, b.cashier) : b.cashier;
-    payment.lAccept = FormatAmount(b.accept);
-    payment.lRecvAmt = FormatAmount(b.received);
-    payment.lSendAmt = FormatAmount(b.change);
-    payment.lCash = b.cash;
-    payment.lCredit = b.credit;
-    payment.lSaleAmt = b.discount;
-    TfmReceipt form = QRreceiptForm(m_terminal, lines, payment);
+    const ReceiptPayment payment =
+        receiptPaymentOf(b, m_terminal.catalog ? GetUserNM(m_terminal, b.cashier) : b.cashier);
+    TfmReceipt form = QRreceiptForm(m_terminal, receiptLinesOf(b), payment);
     // The number of the terminal that sold it, which need not be this one.
     form.BillNO = TfmReceipt::billNumber(b.key.mjdt, QString::number(b.key.posNo), b.key.pseq);
     form.copyMark = TfmReceipt::copyCaption();

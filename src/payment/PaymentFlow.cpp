@@ -16,6 +16,7 @@
 #include "order/OrderLines.h"
 #include "payment/PaymentHooks.h"
 #include "payment/SaleRecorder.h"
+#include "payment/StoredReceipt.h"
 #include "printing/OrderBill.h"
 
 #include <algorithm>
@@ -439,35 +440,9 @@ void PaymentFlow::offerUnprintedReceipts()
             const QString number = TfmReceipt::billNumber(b.key.mjdt, s.CurPosNo, b.key.pseq);
             errorLog(QStringLiteral("Bill stored without its receipt: ") + number);
             if (PcmsMsg(m_terminal, msgUnprintedReceipt(number, b.accept), MsgKind::OkCancel) == ModalResult::mrOK) {
-                QList<PrintLine> lines;
-                for (const SaleStore::StoredBill::Line &l : b.lines) {
-                    PrintLine p;
-                    p.caption = l.stockName;
-                    p.StockCode = l.stockCode;
-                    p.Qty = QString::number(l.qty);
-                    p.Danga = QString::number(l.danga);
-                    p.Amount = PaymentPanel::text(l.amount);
-                    p.DCAmt = PaymentPanel::text(l.dcAmt);
-                    if (!l.svcGB.isEmpty())
-                        p.SVCgb = l.svcGB;
-                    if (!l.dcGB.isEmpty())
-                        p.DCgb = l.dcGB;
-                    p.UNIT = QString::number(l.unit);
-                    p.VatGB = l.vat;
-                    lines << p;
-                }
-                ReceiptPayment payment;
-                payment.lBillNo = b.key.pseq;
-                payment.saleOrigin = b.key.mjdt;
-                payment.cashierName = GetUserNM(m_terminal, b.cashier);
-                payment.lAccept = PaymentPanel::text(b.accept);
-                payment.lRecvAmt = PaymentPanel::text(b.received);
-                payment.lSendAmt = PaymentPanel::text(b.change);
-                payment.lCash = b.cash;
-                payment.lCredit = b.credit;
-                payment.lSaleAmt = b.discount;
                 QString error;
-                if (!m_hooks.printReceipt(lines, payment, &error)) {
+                if (!m_hooks.printReceipt(receiptLinesOf(b), receiptPaymentOf(b, GetUserNM(m_terminal, b.cashier)),
+                                          &error)) {
                     errorLog(QStringLiteral("Receipt Print Error.") + error);
                     PcmsMsg(m_terminal, msgReceiptError() + error, MsgKind::Ok);
                 }

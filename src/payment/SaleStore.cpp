@@ -327,8 +327,8 @@ StoreResult<std::optional<SaleStore::StoredBill>> SaleStore::storedBill(const Bi
             return Result::failure(rows.lastError().text());
         while (rows.next()) {
             StoredBill::Line line;
-            line.stockCode = rows.value(0).toString();
-            line.stockName = rows.value(1).toString();
+            line.stockCode = rows.value(0).toString().trimmed();
+            line.stockName = rows.value(1).toString().trimmed();
             line.danga = rows.value(2).toLongLong();
             line.svcGB = rows.value(3).toString();
             line.dcGB = rows.value(4).toString();
