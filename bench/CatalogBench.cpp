@@ -5,8 +5,6 @@
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
-
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -18,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -180,6 +179,7 @@ BENCHMARK(BM_CatalogLoad)->Iterations(3)->Unit(benchmark::kMillisecond)->UseReal
 // The catalog load as a till makes it at start: a fresh process (this
 // program again) opens the shop's database, loads the catalog once and
 // reports its load time, its resident memory after the load and its peak.
+// Seven processes run; the best and the median load time are reported.
 // This is what a till holds, without the pages the benchmark process keeps
 // cached from building the shop.
 void BM_CatalogLoadFreshProcess(benchmark::State &state)
@@ -192,6 +192,7 @@ void BM_CatalogLoadFreshProcess(benchmark::State &state)
     // The embedded engine lets one process hold the file at a time.
     shop->db().close();
     QList<double> figures;
+    QList<double> loadTimes;
     for (auto _ : state) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -205,18 +206,24 @@ void BM_CatalogLoadFreshProcess(benchmark::State &state)
         figures.clear();
         for (const QByteArray &part : child.readAllStandardOutput().trimmed().split(' '))
             figures << part.toDouble();
+        if (!figures.isEmpty())
+            loadTimes << figures[0];
     }
     DatabaseLocation location;
     location.filePath = shop->filePath();
     (void)shop->db().open(location);
-    if (figures.size() == 4) {
-        state.counters["load_ms"] = figures[0];
+    if (figures.size() == 4 && !loadTimes.isEmpty()) {
+        // A shared machine slows single runs down at random: the best run
+        // shows what the load itself costs, the median what a till meets.
+        std::sort(loadTimes.begin(), loadTimes.end());
+        state.counters["load_ms_best"] = loadTimes.first();
+        state.counters["load_ms_median"] = loadTimes[loadTimes.size() / 2];
         state.counters["rss_before_load_MB"] = figures[1] / 1024.0;
         state.counters["rss_after_load_MB"] = figures[2] / 1024.0;
         state.counters["rss_peak_MB"] = figures[3] / 1024.0;
     }
 }
-BENCHMARK(BM_CatalogLoadFreshProcess)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CatalogLoadFreshProcess)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Code entry against the full catalog: the hash index beside the scan from
 // position 1 that compares every product's code and second name in upper case.

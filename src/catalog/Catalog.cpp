@@ -2,7 +2,7 @@
 
 int Catalog::findStock(const QString &code) const
 {
-    return m_stockByCode.value(code, 0);
+    return m_stockByCode.find(code, codeOf());
 }
 
 int Catalog::findStockByKey(const QString &key) const
@@ -10,13 +10,14 @@ int Catalog::findStockByKey(const QString &key) const
     // An empty key would match the first product without a second name.
     if (key.isEmpty())
         return 0;
-    return m_stockByKey.value(key.toUpper(), 0);
+    return m_stockByKey.find(key.toUpper(), keyOf()) / 2;
 }
 
 template <typename Visit>
 void Catalog::walkButtons(const QString &code, Visit visit) const
 {
-    for (int slot = m_firstButton.value(code, 0); slot != 0; slot = m_nextButton[size_t(slot)]) {
+    const int first = m_firstButton.find(code, buttonCodeOf());
+    for (int slot = first; slot != 0; slot = m_nextButton[size_t(slot)]) {
         const int group = (slot - 1) / ButtonBound + 1;
         const int button = (slot - 1) % ButtonBound + 1;
         if (visit(group, button))
@@ -52,13 +53,17 @@ QList<QPair<int, int>> Catalog::buttonsOf(const QString &code) const
 
 bool Catalog::hasSpecButton(const QString &code) const
 {
-    bool found = false;
-    walkButtons(code, [&](int g, int j) {
-        const int gaksu = Menus[g][j].MenuGaksu;
-        found = gaksu == 2 || gaksu == 3;
-        return found;
-    });
-    return found;
+    const int position = findStock(code);
+    if (position == 0 || !findButton(code, nullptr, nullptr))
+        return false;
+    const int gaksu = StockInfo[position].MenuGaksu;
+    return gaksu == 2 || gaksu == 3;
+}
+
+const TStock *Catalog::productOf(const TMenus &button) const
+{
+    const int position = button.StockCode.isEmpty() ? 0 : findStock(button.StockCode);
+    return position ? &StockInfo[position] : nullptr;
 }
 
 int Catalog::appendStock(const TStock &stock)
@@ -112,8 +117,8 @@ void Catalog::rebuildStockIndex()
     int count = 0;
     while (count < StockBound && !StockInfo[count + 1].StockCode.isEmpty())
         ++count;
-    m_stockByCode.reserve(count);
-    m_stockByKey.reserve(count * 2);
+    m_stockByCode.reserve(count, codeOf());
+    m_stockByKey.reserve(count * 2, keyOf());
     for (int position = 1; position <= count; ++position)
         indexStock(position);
     StockCount = count;
@@ -122,7 +127,7 @@ void Catalog::rebuildStockIndex()
 void Catalog::rebuildButtonIndex()
 {
     m_firstButton.clear();
-    m_firstButton.reserve(StockCount);
+    m_firstButton.reserve(StockCount, buttonCodeOf());
     m_nextButton.assign(size_t(GroupBound) * ButtonBound + 1, 0);
     // Walking backwards and putting each button in front of its chain leaves
     // every chain in group-major order.
@@ -133,7 +138,7 @@ void Catalog::rebuildButtonIndex()
             if (code.isEmpty())
                 continue;
             const int slot = (g - 1) * ButtonBound + j;
-            int &first = m_firstButton[code];
+            int &first = m_firstButton.claim(code, buttonCodeOf());
             m_nextButton[size_t(slot)] = first;
             first = slot;
         }
@@ -144,13 +149,15 @@ void Catalog::indexStock(int position)
 {
     // The first product holding a key wins, as a scan from position 1 would find.
     const TStock &stock = StockInfo[position];
-    auto keep = [position](QHash<QString, int> &index, const QString &key) {
-        int &held = index[key];
+    int &byCode = m_stockByCode.claim(stock.StockCode, codeOf());
+    if (byCode == 0)
+        byCode = position;
+    auto keep = [&](const QString &text, int entry) {
+        int &held = m_stockByKey.claim(text.toUpper(), keyOf());
         if (held == 0)
-            held = position;
+            held = entry;
     };
-    keep(m_stockByCode, stock.StockCode);
-    keep(m_stockByKey, stock.StockCode.toUpper());
+    keep(stock.StockCode, position * 2);
     if (!stock.StockName2.isEmpty())
-        keep(m_stockByKey, stock.StockName2.toUpper());
+        keep(stock.StockName2, position * 2 + 1);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "catalog/CatalogRecords.h"
+#include "catalog/FlatIndex.h"
 #include "catalog/OneBased.h"
 
-#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -17,7 +17,8 @@
 // coupons sit at their own number from the database; the other lists are filled
 // in row order and end at the first empty entry.
 //
-// CatalogLoader fills it; the order screen reads the arrays directly. Product
+// CatalogLoader fills it; the order screen reads the arrays directly. A
+// button shows and sells its product: productOf() finds it by the code. Product
 // lookups go through hash indexes that the loader builds, so finding a code
 // costs the same in a shop of 50 or 50,000 products. Code that writes a product
 // code into StockInfo must do it through appendStock() (or call
@@ -76,8 +77,11 @@ struct Catalog
     bool findButton(const QString &code, int *group, int *button, int firstButtons = ButtonBound) const;
     // Every (group, button) holding `code`, in group order and then button order.
     QList<QPair<int, int>> buttonsOf(const QString &code) const;
-    // True when some button of any group holds `code` with MenuGaksu 2 or 3.
+    // True when some button of any group holds `code` and its product
+    // counts 2 or 3 guests.
     bool hasSpecButton(const QString &code) const;
+    // The product a button sells; null when its code is not among the products.
+    const TStock *productOf(const TMenus &button) const;
 
     // Puts a product into the first empty StockInfo slot and indexes it.
     // Returns its position, or 0 when all StockBound slots are taken.
@@ -99,12 +103,33 @@ private:
     template <typename Visit>
     void walkButtons(const QString &code, Visit visit) const;
 
-    QHash<QString, int> m_stockByCode;   // exact code -> first position
-    QHash<QString, int> m_stockByKey;    // upper-cased code or second name -> first position
+    // How each index reads back the text of one of its entries.
+    auto codeOf() const
+    {
+        return [this](int position) -> const QString & { return StockInfo[position].StockCode; };
+    }
+    auto keyOf() const
+    {
+        return [this](int entry) {
+            const TStock &stock = StockInfo[entry / 2];
+            return (entry % 2 ? stock.StockName2 : stock.StockCode).toUpper();
+        };
+    }
+    auto buttonCodeOf() const
+    {
+        return [this](int slot) -> const QString & {
+            return Menus[(slot - 1) / ButtonBound + 1][(slot - 1) % ButtonBound + 1].StockCode;
+        };
+    }
+
+    // Exact code -> first position.
+    FlatIndex m_stockByCode;
+    // Upper-cased code or second name -> first position; an entry is the
+    // position times two, plus one for the second name.
+    FlatIndex m_stockByKey;
     // The buttons holding one code form a chain in group-major order: the
     // first button's slot number by code, then each slot's successor (0 ends
-    // it). A slot number is (group - 1) * ButtonBound + button. Two flat
-    // lists cost far less than a list per code.
-    QHash<QString, int> m_firstButton;
+    // it). A slot number is (group - 1) * ButtonBound + button.
+    FlatIndex m_firstButton;
     std::vector<int> m_nextButton;
 };

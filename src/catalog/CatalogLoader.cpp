@@ -3,7 +3,6 @@
 #include "catalog/Catalog.h"
 #include "catalog/CatalogStore.h"
 #include "core/Clock.h"
-#include "core/CodePage.h"
 #include "core/Database.h"
 #include "core/DayLog.h"
 #include "core/Settings.h"
@@ -20,22 +19,10 @@
 
 namespace {
 
-// The printable name: code page 1252 with best-fit letters. Plain ASCII names,
-// the usual case, are the same bytes and skip the converter.
-QByteArray printableName(const QString &name)
-{
-    bool ascii = true;
-    for (QChar c : name) {
-        if (c.unicode() >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    return (ascii ? name.toLatin1() : UnicodeToAnsi(name, 1252)).trimmed();
-}
-
-// Gives equal short texts (colours, tax words, class and set codes) one shared
-// copy, so 45,000 buttons do not each hold their own "12632256".
+// Gives equal short texts of one column (colours, tax words, class and set
+// codes) one shared copy, so 45,000 buttons do not each hold their own
+// "12632256". One pool a column, so that runs of equal values in that
+// column are found without a hash lookup.
 class TextPool
 {
 public:
@@ -100,7 +87,7 @@ CatalogLoadResult CatalogLoader::load(Catalog &c)
     Transaction tx(m_db);
     CatalogStore store(m_db);
     int skipped = 0;
-    TextPool pool;
+    TextPool backColours, fontColours;
 
     // Runs one step; on failure records it and tells the caller to stop.
     auto step = [&](const char *table, const StoreResult<> &read) {
@@ -138,24 +125,23 @@ CatalogLoadResult CatalogLoader::load(Catalog &c)
             if (!c.MenuGubun.inBounds(g.iSeq)) {
                 ++skipped;
             } else {
-                pool.share(g.BackColor);
-                pool.share(g.FontColor);
+                backColours.share(g.BackColor);
+                fontColours.share(g.FontColor);
                 c.MenuGubun[g.iSeq] = std::move(g);
             }
             return true;
         })))
         return finish();
 
-    // 2. Buttons: the menuSlots are read here and take their product's fields
-    // once the products are in (step 5). Joining in memory spares the
-    // database a lookup per button and lets a button share its product's
-    // texts instead of holding copies.
+    // 2. Buttons: the slots are read here and checked against the products
+    // once those are in (step 5). Joining in memory spares the database a
+    // lookup per button.
     if (!step("HMENU", store.readMenuSlots([&](TMenus &&m) {
             if (!c.Menus.inBounds(m.iSeq) || !c.Menus[1].inBounds(m.MenuNo)) {
                 ++skipped;
             } else {
-                pool.share(m.FontColor);
-                pool.share(m.BackColor);
+                fontColours.share(m.FontColor);
+                backColours.share(m.BackColor);
                 c.Menus[m.iSeq][m.MenuNo] = std::move(m);
             }
             return true;
@@ -180,14 +166,15 @@ CatalogLoadResult CatalogLoader::load(Catalog &c)
 
     // 5. Products. A row without a code would end the list early, so it is skipped.
     RowOrder products(c.StockInfo);
+    TextPool setCodes, taxWords, classes;
     if (!step("HSTOCK", store.readProducts(stopped, [&](TStock &&p) {
             if (p.StockCode.isEmpty()) {
                 ++skipped;
                 return true;
             }
-            p.V_StockName = printableName(p.StockName);
-            for (QString *text : {&p.SetCode, &p.VatGB, &p.GubunCode})
-                pool.share(*text);
+            setCodes.share(p.SetCode);
+            taxWords.share(p.VatGB);
+            classes.share(p.GubunCode);
             products.add(std::move(p), &skipped);
             return true;
         })))
@@ -205,17 +192,8 @@ CatalogLoadResult CatalogLoader::load(Catalog &c)
                 m = TMenus{};
                 continue;
             }
-            const TStock &p = c.StockInfo[position];
-            m.StockCode = p.StockCode;
-            m.StockName = p.StockName;
-            m.Amount = p.Amount;
-            m.KitPrn = p.KitPrn;
-            m.SetCode = p.SetCode;
-            m.VatGB = p.VatGB;
-            m.SaleRate = p.SaleRate;
-            m.GubunCode = p.GubunCode;
-            m.MenuGaksu = p.MenuGaksu;
-            m.Close = p.Close;
+            // The button shares its product's copy of the code.
+            m.StockCode = c.StockInfo[position].StockCode;
         }
     }
     buttonsJoined = true;

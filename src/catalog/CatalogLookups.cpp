@@ -4,6 +4,7 @@
 
 #include "catalog/Catalog.h"
 #include "catalog/CatalogStore.h"
+#include "core/CodePage.h"
 #include "core/Database.h"
 #include "core/Terminal.h"
 
@@ -48,8 +49,10 @@ QString GetKitPrn(const Terminal &terminal, const QString &stockCode)
         return QStringLiteral("0");
     int g = 0;
     int j = 0;
-    if (c.findButton(stockCode, &g, &j, 25))
-        return QString::number(c.Menus[g][j].KitPrn);
+    if (c.findButton(stockCode, &g, &j, 25)) {
+        if (const TStock *product = c.productOf(c.Menus[g][j]))
+            return QString::number(product->KitPrn);
+    }
     if (terminal.settings.useOrdBarCode) {
         if (const int p = c.findStock(stockCode))
             return QString::number(c.StockInfo[p].KitPrn);
@@ -85,7 +88,7 @@ QByteArray GetMenuName_Uni(const Terminal &terminal, const QString &key)
 {
     const Catalog &c = *terminal.catalog;
     const int p = c.findStockByKey(key);
-    return p ? c.StockInfo[p].V_StockName : QByteArray();
+    return p ? UnicodeToAnsi(c.StockInfo[p].StockName, 1252).trimmed() : QByteArray();
 }
 
 QString GetGubunName(const Terminal &terminal, const QString &code)

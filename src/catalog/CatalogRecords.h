@@ -19,43 +19,35 @@ struct TMenuGubun
     QString EngName;       // not filled by the load
 };
 
-// A menu button of a group. Exists when StockCode is not empty.
+// A menu button of a group: its slot, the code of the product it sells and
+// its colours. Name, price, stop mark and the rest are the product's
+// (Catalog::productOf), so a change to the product shows on every button
+// at once, and a full menu of 45,000 buttons holds no copies of them.
+// Exists when StockCode is not empty.
 struct TMenus
 {
     int iSeq = 0;          // group number
     int MenuNo = 0;        // button number
     QString StockCode;
-    QString StockName;
-    QByteArray V_StockName; // not filled for buttons
-    qint64 Amount = 0;     // price
-    int KitPrn = 0;        // kitchen printer number
     QString FontColor;
     QString BackColor;
-    QString SetCode;
-    QString VatGB;         // tax state word
-    QString EngName;       // not filled
-    double SaleRate = 0.0;
-    QString GubunCode;     // product class
-    int MenuGaksu = 0;     // guests the product counts for, 0..9
-    bool Close = false;    // product stopped
 };
 
 // A sellable product. Exists when StockCode is not empty.
+// The small members sit together, so that 50,000 products carry no padding.
 struct TStock
 {
     QString StockCode;
     QString StockName;
-    QByteArray V_StockName; // the name in code page 1252, for printing
-    qint64 Amount = 0;
-    int KitPrn = 0;
+    qint64 Amount = 0;     // price
     QString SetCode;
-    QString VatGB;
-    QString EngName;       // not filled
+    QString VatGB;         // tax state word
     double SaleRate = 0.0;
-    QString GubunCode;
-    int MenuGaksu = 0;
-    bool Close = false;
+    QString GubunCode;     // product class
     QString StockName2;    // second name
+    int KitPrn = 0;        // kitchen printer number
+    int MenuGaksu = 0;     // guests the product counts for, 0..9
+    bool Close = false;    // product stopped
 };
 
 // A product class of HSTOCKGOO.

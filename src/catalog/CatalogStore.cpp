@@ -63,6 +63,14 @@ StoreResult<> runRows(QSqlQuery &q, PerRow perRow)
     return StoreResult<>::success();
 }
 
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
 // Guest count and stop mark packed in a product's quantity: the last digit
 // counts guests, ten or more means the product is stopped.
 void unpackQty(qint64 qty, int *gaksu, bool *stopped)
@@ -91,20 +99,17 @@ StoreResult<> CatalogStore::readGroups(const Rows<TMenuGubun> &row)
 
 StoreResult<> CatalogStore::readMenuSlots(const Rows<TMenus> &row)
 {
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT ISEQ, MENUNO, STOCKCODE, BACKCOLOR, FONTCOLOR FROM HMENU"
-                                  " ORDER BY ISEQ, MENUNO")))
-        return failed(q);
-    return runRows(q, [&] {
-        TMenus m;
-        m.iSeq = integer(q, 0);
-        m.MenuNo = integer(q, 1);
-        m.StockCode = trimmed(q, 2);
-        m.BackColor = text(q, 3);
-        m.FontColor = text(q, 4);
-        return row(std::move(m));
-    });
+    // Slots go to their own numbers, so the rows need no order.
+    return m_bulk.select(QStringLiteral("SELECT ISEQ, MENUNO, STOCKCODE, BACKCOLOR, FONTCOLOR FROM HMENU"),
+                         [&](const BulkRow &r) {
+                             TMenus m;
+                             m.iSeq = int(r.whole(0));
+                             m.MenuNo = int(r.whole(1));
+                             m.StockCode = r.text(2).trimmed();
+                             m.BackColor = r.text(3);
+                             m.FontColor = r.text(4);
+                             return row(std::move(m));
+                         });
 }
 
 StoreResult<> CatalogStore::readGubunCodes(const Rows<TGubunCode> &row)
@@ -144,27 +149,30 @@ StoreResult<> CatalogStore::readSets(const Rows<TSet> &row)
 
 StoreResult<> CatalogStore::readProducts(const QString &stoppedWord, const Rows<TStock> &row)
 {
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral(
-            "SELECT STOCKCODE, STOCKNAME, SALEAMT, KITPRN, SETCODE, VAT, NOWMAEIP, GUBUNCODE, QTY,"
-            " STOCKNAME2 FROM HSTOCK WHERE COALESCE(VAT, '') <> :stopped")))
-        return failed(q);
-    q.bindValue(QStringLiteral(":stopped"), stoppedWord);
-    return runRows(q, [&] {
-        TStock s;
-        s.StockCode = trimmed(q, 0);
-        s.StockName = trimmed(q, 1);
-        s.Amount = whole(q, 2);
-        s.KitPrn = integer(q, 3);
-        s.SetCode = text(q, 4);
-        s.VatGB = trimmed(q, 5);
-        s.SaleRate = double(whole(q, 6));
-        s.GubunCode = text(q, 7);
-        unpackQty(whole(q, 8), &s.MenuGaksu, &s.Close);
-        s.StockName2 = trimmed(q, 9);
-        return row(std::move(s));
-    });
+    // The stop word is compared here rather than bound into the statement,
+    // which the bulk reader does not take parameters for. Trailing blanks do
+    // not count, as in the database's own comparison of texts.
+    const QString stopped = withoutTrailingBlanks(stoppedWord);
+    return m_bulk.select(
+        QStringLiteral("SELECT STOCKCODE, STOCKNAME, SALEAMT, KITPRN, SETCODE, VAT, NOWMAEIP, GUBUNCODE, QTY,"
+                       " STOCKNAME2 FROM HSTOCK"),
+        [&](const BulkRow &r) {
+            const QString vat = r.text(5);
+            if (withoutTrailingBlanks(vat) == stopped)
+                return true;
+            TStock s;
+            s.StockCode = r.text(0).trimmed();
+            s.StockName = r.text(1).trimmed();
+            s.Amount = r.whole(2);
+            s.KitPrn = int(r.whole(3));
+            s.SetCode = r.text(4);
+            s.VatGB = vat.trimmed();
+            s.SaleRate = double(r.whole(6));
+            s.GubunCode = r.text(7);
+            unpackQty(r.whole(8), &s.MenuGaksu, &s.Close);
+            s.StockName2 = r.text(9).trimmed();
+            return row(std::move(s));
+        });
 }
 
 StoreResult<> CatalogStore::readSetComponents(const Rows<TSetMenu> &row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalog/CatalogRecords.h"
+#include "core/BulkReader.h"
 #include "core/StoreResult.h"
 
 #include <QSqlDatabase>
@@ -13,18 +14,20 @@
 // as a catalog record with its columns converted (codes and names trimmed
 // where the catalog keeps them trimmed, numbers defaulting to 0). The callback
 // returns false to stop reading. Every read fails with the database's error
-// text. Reads run in the caller's transaction.
+// text. Reads run in the caller's transaction, except the two large ones
+// (menu slots and products): they go through a bulk reader on a snapshot of
+// their own, shared by both, and see only committed rows.
 class CatalogStore
 {
 public:
     template <typename T>
     using Rows = std::function<bool(T &&)>;
 
-    explicit CatalogStore(QSqlDatabase db) : m_db(std::move(db)) {}
+    explicit CatalogStore(QSqlDatabase db) : m_db(db), m_bulk(std::move(db)) {}
 
     // Menu groups by number.
     StoreResult<> readGroups(const Rows<TMenuGubun> &row);
-    // Menu slots by group and button number: iSeq, MenuNo, StockCode,
+    // Menu slots in no particular order: iSeq, MenuNo, StockCode,
     // BackColor and FontColor only. The loader joins them with the products
     // in memory (a button shows its product's fields).
     StoreResult<> readMenuSlots(const Rows<TMenus> &row);
@@ -61,4 +64,5 @@ public:
 
 private:
     QSqlDatabase m_db;
+    BulkReader m_bulk;
 };

@@ -1,7 +1,6 @@
 #include "masterdata/DirectProductRegistration.h"
 
 #include "catalog/Catalog.h"
-#include "core/CodePage.h"
 #include "core/Database.h"
 #include "core/DayLog.h"
 #include "core/Messages.h"
@@ -108,7 +107,6 @@ bool DirectProductRegistration::confirm()
     TStock stock;
     stock.StockCode = code;
     stock.StockName = m_name.trimmed();
-    stock.V_StockName = UnicodeToAnsi(stock.StockName, 1252).trimmed();
     stock.Amount = price;
     stock.VatGB = m_taxWord;
     m_position = m_terminal.catalog ? m_terminal.catalog->appendStock(stock) : 0;

@@ -260,8 +260,6 @@ void Discounts::storeProductPrice(const QString &code, qint64 price)
         return;
     if (const int position = catalog->findStock(code))
         catalog->StockInfo[position].Amount = price;
-    for (const auto &[group, button] : catalog->buttonsOf(code))
-        catalog->Menus[group][button].Amount = price;
     m_hooks->catalogChanged();
 }
 

@@ -55,7 +55,7 @@ const TMenus *MenuPad::slotEntry(int group, int slot) const
     if (!m_catalog || group < 1 || group > Catalog::GroupBound || slot < 1 || slot > Catalog::ButtonBound)
         return nullptr;
     const TMenus &menu = m_catalog->Menus[group][slot];
-    return menu.iSeq > 0 ? &menu : nullptr;
+    return menu.iSeq > 0 && m_catalog->productOf(menu) ? &menu : nullptr;
 }
 
 const TMenus *MenuPad::entryAt(int tag) const
@@ -70,9 +70,9 @@ QString MenuPad::groupCaption(const QString &name)
     return GetMenuGubun(name);
 }
 
-QString MenuPad::itemCaption(const TMenus &menu)
+QString MenuPad::itemCaption(const TStock &product)
 {
-    return GetMeneName(menu.StockName) + FormatAmount(menu.Amount);
+    return GetMeneName(product.StockName) + FormatAmount(product.Amount);
 }
 
 MenuPad::ColourText MenuPad::readColour(const QString &text, const QString &where, int *value)
@@ -217,11 +217,12 @@ void MenuPad::fillItems(bool keepRectOnBadColour)
             continue;
         }
         const QString where = QStringLiteral("group %1 slot %2").arg(m_flag).arg(slot);
-        button.caption = itemCaption(*menu);
-        button.name = menu->StockName;
-        button.priceText = FormatAmount(menu->Amount);
-        button.hint = menu->StockCode;
-        button.stopped = menu->Close;
+        const TStock &product = *m_catalog->productOf(*menu);
+        button.caption = itemCaption(product);
+        button.name = product.StockName;
+        button.priceText = FormatAmount(product.Amount);
+        button.hint = product.StockCode;
+        button.stopped = product.Close;
 
         // Per item (1) or per group (2); an empty or unreadable colour gives black text.
         if (menuColor == 1)

@@ -8,6 +8,7 @@
 struct Catalog;
 struct Settings;
 struct TMenus;
+struct TStock;
 class DayLog;
 
 // What one button of the menu pad shows: its caption, the colours of its text
@@ -93,8 +94,8 @@ public:
 
     // The Menus slot item button `tag` shows on the current item page.
     int slotOf(int tag) const { return tag + (m_itemPage - 1) * ItemButtons; }
-    // The catalog entry item button `tag` shows; nullptr for an empty slot or
-    // a function button.
+    // The catalog entry item button `tag` shows; nullptr for an empty slot, a
+    // button whose product is not in the catalog, or a function button.
     const TMenus *entryAt(int tag) const;
 
     // MenuLock: whether it restricts the pad, and whether group n is listed.
@@ -104,7 +105,7 @@ public:
     // Captions: the group name broken for the button, and the item's four-line
     // name caption followed by its price.
     static QString groupCaption(const QString &name);
-    static QString itemCaption(const TMenus &menu);
+    static QString itemCaption(const TStock &product);
 
 private:
     enum class ColourText { Empty, NotANumber, Number };

@@ -103,8 +103,6 @@ void OrderFunctions::stopSelectedProduct()
         return;
     // The catalog follows the product table, so the pad and the next touch
     // see the new mark.
-    for (const auto &[group, button] : catalog->buttonsOf(code))
-        catalog->Menus[group][button].Close = *stopped;
     if (const int position = catalog->findStock(code))
         catalog->StockInfo[position].Close = *stopped;
     m_order.setMessage(*stopped ? OrderLines::msgStoppedCodeAsk() : QString());

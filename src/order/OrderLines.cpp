@@ -193,12 +193,12 @@ void OrderLines::sbM01Click(int group, int slot)
     const Catalog *catalog = m_terminal.catalog;
     if (!catalog || !catalog->Menus.inBounds(group) || !catalog->Menus[group].inBounds(slot))
         return;
-    const TMenus &entry = catalog->Menus[group][slot];
-    if (entry.StockCode.isEmpty())
+    const TStock *stock = catalog->productOf(catalog->Menus[group][slot]);
+    if (!stock)
         return;
-    trace(QStringLiteral("Button:"), entry.StockCode, entry.StockName);
+    trace(QStringLiteral("Button:"), stock->StockCode, stock->StockName);
 
-    addTouched(productOf(entry), Entry::MenuButton);
+    addTouched(productOf(*stock), Entry::MenuButton);
 }
 
 void OrderLines::orderbarcode()
@@ -268,8 +268,6 @@ void OrderLines::askStopMark(const Product &product, const QString &question)
         return;
     // Keep the catalog in step with the product table, so the next touch sees
     // the new mark instead of toggling it back.
-    for (const auto &[group, button] : catalog->buttonsOf(product.StockCode))
-        catalog->Menus[group][button].Close = *stopped;
     if (const int position = catalog->findStock(product.StockCode))
         catalog->StockInfo[position].Close = *stopped;
     m_hooks->catalogChanged();
@@ -418,13 +416,15 @@ void OrderLines::addProduct(const Product &touched, Entry entry)
         line.markChanged();
         replaceLine(mergeRow, line);
     } else {
-        // A button entry takes the product from the first button that holds
-        // its code, in group and button order.
+        // A button entry takes the product of the first button that holds
+        // its code, in group and button order, as the catalog has it now.
+        const Catalog *catalog = m_terminal.catalog;
         int group = 0;
         int button = 0;
-        if (entry == Entry::MenuButton && m_terminal.catalog
-            && m_terminal.catalog->findButton(touched.StockCode, &group, &button))
-            product = productOf(m_terminal.catalog->Menus[group][button]);
+        if (entry == Entry::MenuButton && catalog && catalog->findButton(touched.StockCode, &group, &button)) {
+            if (const TStock *stock = catalog->productOf(catalog->Menus[group][button]))
+                product = productOf(*stock);
+        }
 
         OrderLine::Item item;
         item.StockCode = product.StockCode;

@@ -79,28 +79,27 @@ TEST_F(CatalogLoaderTest, GroupsButtonsAndProductsLandWhereTheOrderScreenLooks)
     EXPECT_EQ(m.iSeq, 3);
     EXPECT_EQ(m.MenuNo, 7);
     EXPECT_EQ(m.StockCode, QStringLiteral("C01"));
-    EXPECT_EQ(m.StockName, QStringLiteral("Cà phê sữa đá"));
-    EXPECT_EQ(m.Amount, 25000);
-    EXPECT_EQ(m.KitPrn, 2);
     EXPECT_EQ(m.BackColor, QStringLiteral("255"));
     EXPECT_EQ(m.FontColor, QStringLiteral("abc"));
-    EXPECT_EQ(m.VatGB, QStringLiteral("thuế"));
-    EXPECT_EQ(m.SaleRate, 10.0);
-    EXPECT_EQ(m.GubunCode, QStringLiteral("G1"));
-    EXPECT_EQ(m.MenuGaksu, 2); // Qty 12: two guests, stopped
-    EXPECT_TRUE(m.Close);
-    EXPECT_EQ(catalog.Menus[3][8].MenuGaksu, 0); // Qty empty
-    EXPECT_FALSE(catalog.Menus[3][8].Close);
     EXPECT_EQ(catalog.Menus[3][9].StockCode, QStringLiteral("C03")); // no tax word is not stopped
     EXPECT_TRUE(catalog.Menus[3][10].StockCode.isEmpty());
     EXPECT_TRUE(catalog.Menus[3][11].StockCode.isEmpty());
 
     EXPECT_EQ(catalog.StockCount, 3);
-    const TStock &s = catalog.StockInfo[catalog.findStock(QStringLiteral("C01"))];
+    ASSERT_NE(catalog.productOf(m), nullptr);
+    const TStock &s = *catalog.productOf(m);
     EXPECT_EQ(s.StockName, QStringLiteral("Cà phê sữa đá"));
-    EXPECT_EQ(s.V_StockName, QByteArray("C\xE0 ph\xEA sua d\xE1"));
-    EXPECT_EQ(s.MenuGaksu, 2);
+    EXPECT_EQ(s.Amount, 25000);
+    EXPECT_EQ(s.KitPrn, 2);
+    EXPECT_EQ(s.VatGB, QStringLiteral("thuế"));
+    EXPECT_EQ(s.SaleRate, 10.0);
+    EXPECT_EQ(s.GubunCode, QStringLiteral("G1"));
+    EXPECT_EQ(s.MenuGaksu, 2); // Qty 12: two guests, stopped
     EXPECT_TRUE(s.Close);
+    const TStock *tea = catalog.productOf(catalog.Menus[3][8]);
+    ASSERT_NE(tea, nullptr);
+    EXPECT_EQ(tea->MenuGaksu, 0); // Qty empty
+    EXPECT_FALSE(tea->Close);
     EXPECT_EQ(catalog.StockInfo[catalog.findStock(QStringLiteral("C02"))].StockName2, QStringLiteral("tra2"));
     EXPECT_EQ(catalog.findStock(QStringLiteral("C04")), 0);
     EXPECT_TRUE(catalog.StockInfo[4].StockCode.isEmpty());

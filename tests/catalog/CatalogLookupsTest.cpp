@@ -11,24 +11,21 @@
 
 namespace {
 
-TStock stock(const QString &code, const QString &name2 = {}, const QByteArray &printable = {})
+TStock stock(const QString &code, const QString &name2 = {}, const QString &name = {})
 {
     TStock s;
     s.StockCode = code;
-    s.StockName = code;
+    s.StockName = name.isEmpty() ? code : name;
     s.StockName2 = name2;
-    s.V_StockName = printable;
     return s;
 }
 
-TMenus buttonOf(int g, int j, const QString &code, int kitPrn, int gaksu = 0)
+TMenus buttonOf(int g, int j, const QString &code)
 {
     TMenus m;
     m.iSeq = g;
     m.MenuNo = j;
     m.StockCode = code;
-    m.KitPrn = kitPrn;
-    m.MenuGaksu = gaksu;
     return m;
 }
 
@@ -48,15 +45,17 @@ protected:
 
 TEST_F(CatalogLookupsTest, KitchenPrinterComesFromTheFirstListThatHoldsTheCode)
 {
-    put(buttonOf(1, 1, QStringLiteral("M"), 1));
-    put(buttonOf(2, 26, QStringLiteral("B"), 9)); // beyond the first 25 buttons
-    put(buttonOf(3, 4, QStringLiteral("B"), 3));
+    put(buttonOf(1, 1, QStringLiteral("M")));
+    put(buttonOf(2, 26, QStringLiteral("B"))); // beyond the first 25 buttons
     TStock m = stock(QStringLiteral("M"));
     m.KitPrn = 8;
     catalog.StockInfo[1] = m;
     TStock s = stock(QStringLiteral("S"));
     s.KitPrn = 4;
     catalog.StockInfo[2] = s;
+    TStock b = stock(QStringLiteral("B"));
+    b.KitPrn = 3;
+    catalog.StockInfo[3] = b;
     catalog.SetMenu[1][2].SetCode = QStringLiteral("S");
     catalog.SetMenu[1][2].KitPrn = 5;
     catalog.SetMenu[2][21].SetCode = QStringLiteral("K"); // beyond the first 20 components
@@ -72,8 +71,8 @@ TEST_F(CatalogLookupsTest, KitchenPrinterComesFromTheFirstListThatHoldsTheCode)
         const char *expected;
     };
     const Case cases[] = {
-        {"M", true, "1"}, {"B", true, "3"}, {"S", true, "4"}, {"S", false, "5"},
-        {"K", true, "7"}, {"Z", true, "0"}, {"", true, "0"},
+        {"M", false, "8"}, {"B", false, "0"}, {"B", true, "3"}, {"S", true, "4"},
+        {"S", false, "5"}, {"K", true, "7"}, {"Z", true, "0"}, {"", true, "0"},
     };
     for (const Case &c : cases) {
         terminal.settings.useOrdBarCode = c.useOrdBarCode;
@@ -89,9 +88,9 @@ TEST_F(CatalogLookupsTest, ProductLookupsKeepTheFirstMatch)
     TStock g = stock(QStringLiteral("G"));
     g.MenuGaksu = 3;
     catalog.appendStock(g);
-    put(buttonOf(4, 1, QStringLiteral("G"), 0, 1));
-    put(buttonOf(5, 200, QStringLiteral("G"), 0, 2));
-    put(buttonOf(5, 201, QStringLiteral("H"), 0, 4));
+    put(buttonOf(4, 1, QStringLiteral("G")));
+    put(buttonOf(5, 200, QStringLiteral("G")));
+    put(buttonOf(5, 201, QStringLiteral("H"))); // no such product
     catalog.rebuildIndexes();
 
     EXPECT_EQ(GetMenuName_Uni(terminal, QStringLiteral("ab1")), QByteArray("one"));

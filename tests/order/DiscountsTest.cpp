@@ -296,7 +296,7 @@ TEST_F(DiscountsTest, NewUnitPrice)
     EXPECT_EQ(order->totals().Accept, 84000);
     // The product keeps its price when the switch is off.
     EXPECT_EQ(catalog->StockInfo[catalog->findStock(QStringLiteral("CF01"))].Amount, 25000);
-    EXPECT_EQ(catalog->Menus[1][1].Amount, 25000);
+    EXPECT_EQ(catalog->productOf(catalog->Menus[1][1])->Amount, 25000);
 
     // A weighed item keeps its price.
     OrderLine weighed = at(0);
@@ -321,14 +321,14 @@ TEST_F(DiscountsTest, NewUnitPriceStoredAsTheProductsPrice)
     EXPECT_TRUE(discounts.SpeedButton25Click(true));
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT SALEAMT FROM HSTOCK WHERE STOCKCODE = 'CF01'")).toLongLong(), 27000);
     EXPECT_EQ(catalog->StockInfo[catalog->findStock(QStringLiteral("CF01"))].Amount, 27000);
-    EXPECT_EQ(catalog->Menus[1][1].Amount, 27000);
+    EXPECT_EQ(catalog->productOf(catalog->Menus[1][1])->Amount, 27000);
 
     // A product the table does not hold: the line changes, the catalog does not.
     add(QStringLiteral("TR01"), QStringLiteral("Trà đào"), 1, 30000);
     type(QStringLiteral("31000"));
     EXPECT_TRUE(discounts.SpeedButton25Click(true));
     EXPECT_EQ(at(1).Danga, 31000);
-    EXPECT_EQ(catalog->Menus[1][2].Amount, 30000);
+    EXPECT_EQ(catalog->productOf(catalog->Menus[1][2])->Amount, 30000);
 }
 
 TEST_F(DiscountsTest, VatKinds)

@@ -35,15 +35,25 @@ protected:
         r.BackColor = back;
     }
 
+    // A button and the product it sells.
     TMenus &item(int g, int slot, const QString &code, const QString &name, qint64 amount)
     {
+        TStock stock;
+        stock.StockCode = code;
+        stock.StockName = name;
+        stock.Amount = amount;
+        catalog->appendStock(stock);
         TMenus &r = catalog->Menus[g][slot];
         r.iSeq = g;
         r.MenuNo = slot;
         r.StockCode = code;
-        r.StockName = name;
-        r.Amount = amount;
         return r;
+    }
+
+    // The product a button sells, to change it.
+    TStock &productAt(int g, int slot)
+    {
+        return catalog->StockInfo[catalog->findStock(catalog->Menus[g][slot].StockCode)];
     }
 
     // The demo-like shop: three groups, a few items each.
@@ -111,10 +121,10 @@ TEST_F(MenuPadTest, ItemCaptionPutsThePriceAfterTheNameLines)
         {"Trà Strawberrytea lớn", "Trà\rStrawberrytea\rlớn\r39.000"}, // a long word on its own line
     };
     for (const auto &c : cases) {
-        TMenus menu;
-        menu.StockName = QString::fromUtf8(c.name);
-        menu.Amount = 39000;
-        EXPECT_EQ(MenuPad::itemCaption(menu), QString::fromUtf8(c.caption)) << c.name;
+        TStock product;
+        product.StockName = QString::fromUtf8(c.name);
+        product.Amount = 39000;
+        EXPECT_EQ(MenuPad::itemCaption(product), QString::fromUtf8(c.caption)) << c.name;
     }
 }
 
@@ -378,7 +388,7 @@ TEST_F(MenuPadTest, FunctionSlotsAndTheItemPageLayer)
 TEST_F(MenuPadTest, StoppedProductsAreMarkedAndAReloadLeavesNoStaleButtons)
 {
     smallShop();
-    catalog->Menus[1][2].Close = true;
+    productAt(1, 2).Close = true;
     MenuPad &p = pad();
     EXPECT_TRUE(p.item(2).stopped);
     EXPECT_FALSE(p.item(1).stopped);
@@ -388,6 +398,7 @@ TEST_F(MenuPadTest, StoppedProductsAreMarkedAndAReloadLeavesNoStaleButtons)
     reloaded->MenuGubun[1] = catalog->MenuGubun[1];
     reloaded->MenuGubun[2] = catalog->MenuGubun[2];
     reloaded->Menus[1][1] = catalog->Menus[1][1];
+    reloaded->appendStock(productAt(1, 1));
     ASSERT_TRUE(p.touchGroup(3));
     p.setCatalog(reloaded.get());
     EXPECT_EQ(p.Flag(), 1);
@@ -417,7 +428,7 @@ TEST_F(MenuPadTest, AReloadKeepsThePlaceOfTheCashierWhileItsGroupExists)
     ASSERT_TRUE(p.nextItemPage());
     ASSERT_EQ(p.item(2).hint, QStringLiteral("1127"));
 
-    catalog->Menus[11][27].Amount = 1500;
+    productAt(11, 27).Amount = 1500;
     p.layoutKeepingPlace();
     EXPECT_EQ(p.firstGroupOnPage(), 10);
     EXPECT_EQ(p.Flag(), 11);

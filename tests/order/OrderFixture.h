@@ -111,12 +111,6 @@ inline std::unique_ptr<Catalog> makeCafeCatalog()
         menu.iSeq = 1;
         menu.MenuNo = slot;
         menu.StockCode = stock.StockCode;
-        menu.StockName = stock.StockName;
-        menu.Amount = price;
-        menu.KitPrn = 1;
-        menu.SetCode = stock.SetCode;
-        menu.VatGB = stock.VatGB;
-        menu.Close = closed;
     };
     product(1, "CF01", "Cà phê sữa", 25000);
     product(2, "TR01", "Trà đào", 30000);

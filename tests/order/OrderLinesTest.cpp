@@ -168,7 +168,7 @@ TEST_F(OrderLinesTest, StoppedProductAsksAndTogglesItsMark)
     EXPECT_EQ(hooks.stopToggled, QStringList{QStringLiteral("ST01")});
     EXPECT_EQ(order->count(), 0);
     // The catalog follows the product table, so the next touch sells it.
-    EXPECT_FALSE(catalog->Menus[1][6].Close);
+    EXPECT_FALSE(catalog->productOf(catalog->Menus[1][6])->Close);
     touch(6);
     EXPECT_EQ(order->count(), 1);
 }
@@ -176,8 +176,8 @@ TEST_F(OrderLinesTest, StoppedProductAsksAndTogglesItsMark)
 TEST_F(OrderLinesTest, AutomaticDiscountByProductRate)
 {
     terminal.settings.AutoSaleRate = true;
-    catalog->Menus[1][1].SaleRate = 10;    // percent
-    catalog->Menus[1][2].SaleRate = 1500;  // dong per unit
+    catalog->StockInfo[catalog->findStock(QStringLiteral("CF01"))].SaleRate = 10;   // percent
+    catalog->StockInfo[catalog->findStock(QStringLiteral("TR01"))].SaleRate = 1500; // dong per unit
     touch(1);
     type(QStringLiteral("2"));
     touch(2);

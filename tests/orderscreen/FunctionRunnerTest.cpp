@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{29, "30000", {},
                      [](FunctionRunnerTest &t) {
                          EXPECT_EQ(first(t).Danga, 30000);
-                         EXPECT_EQ(t.catalog->Menus[1][1].Amount, 25000);
+                         EXPECT_EQ(t.catalog->productOf(t.catalog->Menus[1][1])->Amount, 25000);
                      }},
         FunctionCase{34, "", {}, [](FunctionRunnerTest &t) { EXPECT_EQ(t.minimised, 1); }},
         FunctionCase{36, "", {},
@@ -144,7 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{42, "", [](FunctionRunnerTest &t) { t.hooks.stopResult = true; },
                      [](FunctionRunnerTest &t) {
                          EXPECT_EQ(t.hooks.stopToggled, QStringList{QStringLiteral("CF01")});
-                         EXPECT_TRUE(t.catalog->Menus[1][1].Close);
                          EXPECT_TRUE(t.catalog->StockInfo[t.catalog->findStock(QStringLiteral("CF01"))].Close);
                      }},
         FunctionCase{43, "", {},

@@ -363,11 +363,19 @@ TEST_F(TfmMainTest, Screenshot)
         GTEST_SKIP() << "TAV_SCREENSHOT_DIR not set";
     terminal.settings.ordFuncMenu = true;
     terminal.settings.LetsGoordID9 = 17;
-    catalog->Menus[1][4].Close = true;
-    catalog->Menus[1][7] = catalog->Menus[1][6];
-    catalog->Menus[1][7].StockName = QStringLiteral("Caramel macchiato đá xay kem tươi");
-    catalog->Menus[1][8] = catalog->Menus[1][6];
-    catalog->Menus[1][8].StockName = QStringLiteral("Caramelmacchiato");
+    catalog->StockInfo[catalog->findStock(catalog->Menus[1][4].StockCode)].Close = true;
+    // Two long names, to show how they wrap.
+    auto longName = [&](int slot, const QString &code, const QString &name) {
+        TStock product = *catalog->productOf(catalog->Menus[1][6]);
+        product.StockCode = code;
+        product.StockName = name;
+        catalog->appendStock(product);
+        catalog->Menus[1][slot] = catalog->Menus[1][6];
+        catalog->Menus[1][slot].MenuNo = slot;
+        catalog->Menus[1][slot].StockCode = code;
+    };
+    longName(7, QStringLiteral("LONG1"), QStringLiteral("Caramel macchiato đá xay kem tươi"));
+    longName(8, QStringLiteral("LONG2"), QStringLiteral("Caramelmacchiato"));
     FailingKitchen kitchen;
     terminal.kitchen = &kitchen;
     TfmMain &s = screen();

@@ -75,7 +75,7 @@ protected:
         s.PrnTitle3 = QStringLiteral("PHIẾU BẾP");
         s.ordTitle3 = QStringLiteral("HỦY MÓN");
         terminal.day.SaleOrigin = QStringLiteral("20260302");
-        catalog->Menus[1][2].KitPrn = 2;
+        catalog->StockInfo[catalog->findStock(QStringLiteral("TR01"))].KitPrn = 2;
         table = std::make_unique<OpenOrderTable>(terminal, *order);
         ASSERT_TRUE(table->FormShow());
         startDelivery();
