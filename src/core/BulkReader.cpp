@@ -234,8 +234,12 @@ QString BulkRow::text(int column) const
         std::memcpy(&length, data, sizeof length);
         return QString::fromUtf8(reinterpret_cast<const char *>(data) + sizeof length, length);
     }
-    case SQL_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char *>(data), int(c.length));
+    case SQL_TEXT: {
+        int length = int(c.length);
+        while (length > 0 && data[length - 1] == ' ')
+            --length;
+        return QString::fromUtf8(reinterpret_cast<const char *>(data), length);
+    }
     case SQL_FLOAT:
         return QString::number(stored<float>(data));
     case SQL_DOUBLE:

@@ -47,8 +47,9 @@ class BulkRow
 {
 public:
     bool isNull(int column) const;
-    // The column as text (a number as its digits); NULL is empty. CHAR
-    // columns keep their padding, as through the Qt driver.
+    // The column as text (a number as its digits); NULL is empty. A CHAR
+    // column comes without its trailing blanks: in a multi-byte character
+    // set its padding runs to four bytes a character, not to its length.
     QString text(int column) const;
     // The column as a whole number: integers as they are, floating point
     // rounded, text parsed after trimming; NULL or text that is not a

@@ -62,6 +62,9 @@ TEST_F(CatalogLoaderTest, GroupsButtonsAndProductsLandWhereTheOrderScreenLooks)
     product(QStringLiteral("C03"), QStringLiteral("Bánh"), 9000, QStringLiteral("3"), QStringLiteral("NULL"));
     product(QStringLiteral("C04"), QStringLiteral("Stopped"), 1000, QStringLiteral("0"),
             QLatin1Char('\'') + GetVietnam().V_CLOSE + QLatin1Char('\''));
+    // Trailing blanks do not count, as in the database's own comparison.
+    product(QStringLiteral("C05"), QStringLiteral("Stopped too"), 1000, QStringLiteral("0"),
+            QLatin1Char('\'') + GetVietnam().V_CLOSE + QStringLiteral("  '"));
     button(3, 7, QStringLiteral("C01"));
     button(3, 8, QStringLiteral("C02"));
     button(3, 9, QStringLiteral("C03"));
@@ -102,6 +105,7 @@ TEST_F(CatalogLoaderTest, GroupsButtonsAndProductsLandWhereTheOrderScreenLooks)
     EXPECT_FALSE(tea->Close);
     EXPECT_EQ(catalog.StockInfo[catalog.findStock(QStringLiteral("C02"))].StockName2, QStringLiteral("tra2"));
     EXPECT_EQ(catalog.findStock(QStringLiteral("C04")), 0);
+    EXPECT_EQ(catalog.findStock(QStringLiteral("C05")), 0);
     EXPECT_TRUE(catalog.StockInfo[4].StockCode.isEmpty());
 }
 
