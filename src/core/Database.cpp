@@ -165,16 +165,41 @@ StoreResult<> Database::createFile(const QString &path)
         "PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8").arg(quoted).toUtf8();
 
     ISC_STATUS_ARRAY status {};
-    isc_db_handle dbHandle = 0;
-    isc_tr_handle trHandle = 0;
-    if (isc_dsql_execute_immediate(status, &dbHandle, &trHandle, 0, sql.constData(), 3, nullptr)) {
+    auto failure = [&status] {
         QString text;
         const ISC_STATUS *vector = status;
         char buffer[512];
         while (fb_interpret(buffer, sizeof buffer, &vector))
             text += QString::fromLocal8Bit(buffer) + QLatin1Char(' ');
         return StoreResult<>::failure(text.trimmed());
-    }
+    };
+    isc_db_handle dbHandle = 0;
+    isc_tr_handle trHandle = 0;
+    if (isc_dsql_execute_immediate(status, &dbHandle, &trHandle, 0, sql.constData(), 3, nullptr))
+        return failure();
+    isc_detach_database(status, &dbHandle);
+
+    // A page cache of 1,024 pages (16 MB), kept in the file's header. With
+    // the engine's default of 2,048 pages, the pages a day close dirties
+    // all fit in the cache and are written one by one at its commit; with
+    // half of that, the engine writes many of them while the close is still
+    // copying, and the commit has fewer left to wait for.
+    QByteArray dpb;
+    auto add = [&dpb](char tag, const QByteArray &value) {
+        dpb.append(tag);
+        dpb.append(char(value.size()));
+        dpb.append(value);
+    };
+    dpb.append(char(isc_dpb_version1));
+    add(char(isc_dpb_user_name), QByteArrayLiteral("SYSDBA"));
+    add(char(isc_dpb_password), QByteArrayLiteral("plumtoast"));
+    QByteArray pages;
+    for (int shift = 0; shift < 32; shift += 8) // little-endian, as the engine reads numbers
+        pages.append(char((quint32(CachePages) >> shift) & 0xff));
+    add(char(isc_dpb_set_page_buffers), pages);
+    const QByteArray file = path.toLocal8Bit();
+    if (isc_attach_database(status, 0, file.constData(), &dbHandle, short(dpb.size()), dpb.constData()))
+        return failure();
     isc_detach_database(status, &dbHandle);
     return StoreResult<>::success();
 }

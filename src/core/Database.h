@@ -40,9 +40,11 @@ public:
     // failing statement; its error names the statement.
     StoreResult<> runScript(const QString &script);
 
-    // Creates an empty database file with UTF8 as its default character set.
-    // Fails when the file exists already.
+    // Creates an empty database file with UTF8 as its default character set,
+    // 16 KB pages and a page cache of CachePages pages. Fails when the file
+    // exists already.
     static StoreResult<> createFile(const QString &path);
+    static constexpr int CachePages = 1024;
 
     // Splits a script into statements; exposed for tests.
     static QStringList splitStatements(const QString &script);

@@ -31,6 +31,9 @@ TEST(DatabaseTest, CreatesAndOpensAnEmbeddedDatabase)
     TestDatabase t;
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     EXPECT_TRUE(t.db().isOpen());
+    // New files get 16 KB pages and a page cache of their own size.
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT MON$PAGE_SIZE FROM MON$DATABASE")).toInt(), 16384);
+    EXPECT_EQ(t.scalar(QStringLiteral("SELECT MON$PAGE_BUFFERS FROM MON$DATABASE")).toInt(), Database::CachePages);
 }
 
 TEST(DatabaseTest, FailuresCarryTheReason)
