@@ -6380,6 +6380,10 @@ qty</translation>
         <source>Nhãn đã lưu vào %1</source>
         <translation>Label saved to %1</translation>
     </message>
+    <message>
+        <source>자료등록</source>
+        <translation>Register data</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSaleReady</name>

@@ -6347,6 +6347,10 @@ lượng</source>
         <source>Nhãn đã lưu vào %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>자료등록</source>
+        <translation>Đăng ký dữ liệu</translation>
+    </message>
 </context>
 <context>
     <name>TfrmSaleReady</name>

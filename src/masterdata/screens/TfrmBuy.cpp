@@ -626,6 +626,8 @@ void TfrmBuy::BitBtn5Click()
     Edit6->clear();
     Edit16->clear();
     ComboBox6->setCurrentText(QString());
+    // After a first save the button says it registers data.
+    BitBtn5->setText(tr("자료등록"));
     showChoices();
     showMessage();
     showPanel(pnlGoo, false);
