@@ -17,6 +17,7 @@
 #include "printing/devices/TerminalPrinters.h"
 #include "support/FakeClock.h"
 #include "support/FakePrompter.h"
+#include "support/PseudoTerminalPair.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,85 +41,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Two linked pseudo-terminals: the printer output writes to one, the test
-// reads what arrives at the other.
-class PseudoTerminalPair
-{
-public:
-    explicit PseudoTerminalPair(const QString &folder)
-        : printerSide(folder + QStringLiteral("/printer")), readerSide(folder + QStringLiteral("/reader"))
-    {
-        m_socat.start(QStringLiteral("socat"),
-                      {QStringLiteral("pty,raw,echo=0,link=") + printerSide,
-                       QStringLiteral("pty,raw,echo=0,link=") + readerSide});
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 5000 && !(QFile::exists(printerSide) && QFile::exists(readerSide)))
-            QThread::msleep(20);
-        m_reader = ::open(QFile::encodeName(readerSide).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
-        // Held open so that socat keeps the pair up between writers.
-        m_keepOpen = ::open(QFile::encodeName(printerSide).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY);
-    }
-    ~PseudoTerminalPair()
-    {
-        if (m_reader >= 0)
-            ::close(m_reader);
-        if (m_keepOpen >= 0)
-            ::close(m_keepOpen);
-        m_socat.kill();
-        m_socat.waitForFinished(2000);
-    }
-    bool isUp() const { return m_reader >= 0 && m_keepOpen >= 0; }
-
-    // Reads exactly `n` bytes (what the printer was sent), waiting up to 3 s.
-    QByteArray read(int n)
-    {
-        QByteArray data;
-        while (data.size() < n) {
-            pollfd p {m_reader, POLLIN, 0};
-            if (::poll(&p, 1, 3000) <= 0)
-                return data;
-            char b = 0;
-            if (::read(m_reader, &b, 1) == 1)
-                data += b;
-        }
-        return data;
-    }
-    // The printer answers.
-    void answer(const QByteArray &bytes)
-    {
-        const int fd = ::open(QFile::encodeName(readerSide).constData(), O_WRONLY | O_NOCTTY);
-        if (fd >= 0) {
-            [[maybe_unused]] const ssize_t n = ::write(fd, bytes.constData(), size_t(bytes.size()));
-            ::close(fd);
-        }
-    }
-
-    // Everything that arrives until the line stays quiet for a while.
-    QByteArray readAll()
-    {
-        QByteArray data;
-        for (;;) {
-            pollfd p {m_reader, POLLIN, 0};
-            if (::poll(&p, 1, data.isEmpty() ? 3000 : 400) <= 0)
-                return data;
-            char buffer[4096];
-            const ssize_t n = ::read(m_reader, buffer, sizeof buffer);
-            if (n <= 0)
-                return data;
-            data.append(buffer, int(n));
-        }
-    }
-
-    const QString printerSide;
-    const QString readerSide;
-
-private:
-    QProcess m_socat;
-    int m_reader = -1;
-    int m_keepOpen = -1;
-};
 
 // The raster commands of an ESC/POS stream: their width in bytes, rows, and
 // whether any dot is printed.
