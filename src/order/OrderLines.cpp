@@ -170,8 +170,7 @@ bool OrderLines::checkDayOpen()
     return false;
 }
 
-template<typename Source>
-OrderLines::Product OrderLines::productOf(const Source &entry)
+OrderLines::Product OrderLines::productOf(const TStock &entry)
 {
     Product p;
     p.StockCode = entry.StockCode;

@@ -14,7 +14,6 @@ class EntryDialogs;
 class OrderLineHooks;
 class SupervisorCheck;
 struct Terminal;
-struct TMenus;
 struct TStock;
 struct TSetMenu;
 
@@ -199,9 +198,8 @@ private:
     };
     enum class Entry { MenuButton, Code };
 
-    // A menu button (TMenus) or a product (TStock): both carry what a line needs.
-    template<typename Source>
-    static Product productOf(const Source &entry);
+    // What a line needs of a product.
+    static Product productOf(const TStock &entry);
 
     void addTouched(const Product &product, Entry entry);
     void addProduct(const Product &touched, Entry entry);
