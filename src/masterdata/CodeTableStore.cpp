@@ -2,6 +2,7 @@
 
 #include "core/SqlFailure.h"
 #include "core/Transaction.h"
+#include "core/UpdateOrInsert.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -75,20 +76,10 @@ StoreResult<> CodeTableStore::save(const CodeTableRow &row)
     const Statements sql = statementsOf(m_kind);
     Transaction tx(m_db);
     QSqlQuery q(m_db);
-    const QString update = QString::fromLatin1(sql.update);
-    if (!q.prepare(update))
-        return failed(q);
-    bindRow(q, update, row);
-    if (!q.exec())
-        return failed(q);
-    if (q.numRowsAffected() == 0) {
-        const QString insert = QString::fromLatin1(sql.insert);
-        if (!q.prepare(insert))
-            return failed(q);
-        bindRow(q, insert, row);
-        if (!q.exec())
-            return failed(q);
-    }
+    const StoreResult<bool> saved = updateOrInsert(q, QString::fromLatin1(sql.update), QString::fromLatin1(sql.insert),
+                                                   [&](const QString &statement) { bindRow(q, statement, row); });
+    if (!saved)
+        return StoreResult<>::failure(saved.error());
     q.clear();
     if (!tx.commit())
         return failed(m_db);

@@ -2,6 +2,7 @@
 
 #include "core/SqlFailure.h"
 #include "core/Transaction.h"
+#include "core/UpdateOrInsert.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -117,7 +118,7 @@ StoreResult<bool> ProductStore::save(const Product &p, const QString &inputDT)
 {
     Transaction tx(m_db);
     QSqlQuery q(m_db);
-    const auto bindFields = [&] {
+    const auto bindFields = [&](const QString &) {
         q.bindValue(QStringLiteral(":code"), p.StockCode);
         q.bindValue(QStringLiteral(":name"), p.StockName);
         q.bindValue(QStringLiteral(":name2"), p.StockName2);
@@ -134,26 +135,19 @@ StoreResult<bool> ProductStore::save(const Product &p, const QString &inputDT)
     };
     // The stock quantity belongs to stock keeping, not to this screen: an
     // update leaves it as it is.
-    if (!q.prepare(QStringLiteral("UPDATE HSTOCK SET STOCKNAME = :name, STOCKNAME2 = :name2, STANDARD = :standard,"
-                                  " UNIT = :unit, MAEIPAMT = :maeip, SALEAMT = :sale, NOWMAEIP = :nowmaeip,"
-                                  " KITPRN = :kitprn, GUBUNCODE = :gubun, VAT = :vat, SETCODE = :setcode,"
-                                  " INPUTDT = :inputdt WHERE STOCKCODE = :code")))
-        return failed<bool>(q);
-    bindFields();
-    if (!q.exec())
-        return failed<bool>(q);
-    const bool inserted = q.numRowsAffected() == 0;
-    if (inserted) {
-        q.clear();
-        if (!q.prepare(QStringLiteral("INSERT INTO HSTOCK (STOCKCODE, STOCKNAME, STOCKNAME2, STANDARD, UNIT, MAEIPAMT,"
-                                      " SALEAMT, NOWMAEIP, KITPRN, GUBUNCODE, VAT, SETCODE, QTY, INPUTDT)"
-                                      " VALUES (:code, :name, :name2, :standard, :unit, :maeip, :sale, :nowmaeip,"
-                                      " :kitprn, :gubun, :vat, :setcode, 0, :inputdt)")))
-            return failed<bool>(q);
-        bindFields();
-        if (!q.exec())
-            return failed<bool>(q);
-    }
+    const StoreResult<bool> inserted = updateOrInsert(
+        q,
+        QStringLiteral("UPDATE HSTOCK SET STOCKNAME = :name, STOCKNAME2 = :name2, STANDARD = :standard,"
+                       " UNIT = :unit, MAEIPAMT = :maeip, SALEAMT = :sale, NOWMAEIP = :nowmaeip,"
+                       " KITPRN = :kitprn, GUBUNCODE = :gubun, VAT = :vat, SETCODE = :setcode,"
+                       " INPUTDT = :inputdt WHERE STOCKCODE = :code"),
+        QStringLiteral("INSERT INTO HSTOCK (STOCKCODE, STOCKNAME, STOCKNAME2, STANDARD, UNIT, MAEIPAMT,"
+                       " SALEAMT, NOWMAEIP, KITPRN, GUBUNCODE, VAT, SETCODE, QTY, INPUTDT)"
+                       " VALUES (:code, :name, :name2, :standard, :unit, :maeip, :sale, :nowmaeip,"
+                       " :kitprn, :gubun, :vat, :setcode, 0, :inputdt)"),
+        bindFields);
+    if (!inserted)
+        return inserted;
     q.clear();
     if (!tx.commit())
         return failed<bool>(m_db);
@@ -226,29 +220,22 @@ StoreResult<bool> ProductStore::saveCategory(const ProductCategory &c, const QSt
 {
     Transaction tx(m_db);
     QSqlQuery q(m_db);
-    const auto bindFields = [&] {
+    const auto bindFields = [&](const QString &) {
         q.bindValue(QStringLiteral(":code"), c.GubunCode);
         q.bindValue(QStringLiteral(":name"), c.GubunName);
         q.bindValue(QStringLiteral(":name1"), c.GubunName1);
         q.bindValue(QStringLiteral(":name2"), c.GubunName2);
         q.bindValue(QStringLiteral(":inputdt"), inputDT);
     };
-    if (!q.prepare(QStringLiteral("UPDATE HSTOCKGOO SET GUBUNNAME = :name, GUBUNNAME1 = :name1, GUBUNNAME2 = :name2,"
-                                  " INPUTDT = :inputdt WHERE GUBUNCODE = :code")))
-        return failed<bool>(q);
-    bindFields();
-    if (!q.exec())
-        return failed<bool>(q);
-    const bool inserted = q.numRowsAffected() == 0;
-    if (inserted) {
-        q.clear();
-        if (!q.prepare(QStringLiteral("INSERT INTO HSTOCKGOO (GUBUNCODE, GUBUNNAME, GUBUNNAME1, GUBUNNAME2, INPUTDT)"
-                                      " VALUES (:code, :name, :name1, :name2, :inputdt)")))
-            return failed<bool>(q);
-        bindFields();
-        if (!q.exec())
-            return failed<bool>(q);
-    }
+    const StoreResult<bool> inserted = updateOrInsert(
+        q,
+        QStringLiteral("UPDATE HSTOCKGOO SET GUBUNNAME = :name, GUBUNNAME1 = :name1, GUBUNNAME2 = :name2,"
+                       " INPUTDT = :inputdt WHERE GUBUNCODE = :code"),
+        QStringLiteral("INSERT INTO HSTOCKGOO (GUBUNCODE, GUBUNNAME, GUBUNNAME1, GUBUNNAME2, INPUTDT)"
+                       " VALUES (:code, :name, :name1, :name2, :inputdt)"),
+        bindFields);
+    if (!inserted)
+        return inserted;
     q.clear();
     if (!tx.commit())
         return failed<bool>(m_db);
