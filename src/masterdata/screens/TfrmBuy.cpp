@@ -153,20 +153,23 @@ TfrmBuy::TfrmBuy(Terminal &terminal, QWidget *parent)
     Edit1->setFocus();
 }
 
+QLineEdit *TfrmBuy::fieldEdit(QWidget *panel, const char *name, int maxLength)
+{
+    auto *e = new QLineEdit(panel);
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(maxLength);
+    e->setMinimumHeight(46);
+    e->setFont(fieldFont(e->font()));
+    e->installEventFilter(this);
+    return e;
+}
+
 void TfrmBuy::buildProductPanel()
 {
     pnlStock = new QFrame(this);
     pnlStock->setObjectName(QStringLiteral("pnlStock"));
     pnlStock->setStyleSheet(PanelStyle.arg(pnlStock->objectName()));
-    const auto edit = [this](const char *name, int maxLength) {
-        auto *e = new QLineEdit(pnlStock);
-        e->setObjectName(QLatin1String(name));
-        e->setMaxLength(maxLength);
-        e->setMinimumHeight(46);
-        e->setFont(fieldFont(e->font()));
-        e->installEventFilter(this);
-        return e;
-    };
+    const auto edit = [this](const char *name, int maxLength) { return fieldEdit(pnlStock, name, maxLength); };
     const auto combo = [this](const char *name) {
         auto *c = new QComboBox(pnlStock);
         c->setObjectName(QLatin1String(name));
@@ -250,15 +253,7 @@ void TfrmBuy::buildCategoryPanel()
     pnlGoo = new QFrame(this);
     pnlGoo->setObjectName(QStringLiteral("pnlGoo"));
     pnlGoo->setStyleSheet(PanelStyle.arg(pnlGoo->objectName()));
-    const auto edit = [this](const char *name, int maxLength) {
-        auto *e = new QLineEdit(pnlGoo);
-        e->setObjectName(QLatin1String(name));
-        e->setMaxLength(maxLength);
-        e->setMinimumHeight(46);
-        e->setFont(fieldFont(e->font()));
-        e->installEventFilter(this);
-        return e;
-    };
+    const auto edit = [this](const char *name, int maxLength) { return fieldEdit(pnlGoo, name, maxLength); };
     Edit7 = edit("Edit7", ProductMaintenance::MaxCategoryCodeLength);
     Edit6 = edit("Edit6", ProductMaintenance::MaxCategoryNameLength);
     Edit16 = edit("Edit16", ProductMaintenance::MaxCategoryNameLength);

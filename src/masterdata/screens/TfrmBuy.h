@@ -102,6 +102,8 @@ protected:
 private:
     // Shows the products matching the search text.
     void search();
+    // A touch-sized entry field of one of the panels.
+    QLineEdit *fieldEdit(QWidget *panel, const char *name, int maxLength);
     void buildProductPanel();
     void buildCategoryPanel();
     void buildLabelPanel();
