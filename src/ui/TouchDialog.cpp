@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
@@ -33,6 +34,18 @@ QPushButton *TouchDialog::touchButton(const QString &objectName, const QString &
     button->setDefault(false);
     button->setMinimumSize(TouchButtonWidth, TouchButtonHeight);
     return button;
+}
+
+QLineEdit *TouchDialog::touchEdit(const QString &objectName, int maxLength)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(objectName);
+    edit->setMaxLength(maxLength);
+    edit->setMinimumHeight(48);
+    QFont f = edit->font();
+    f.setPointSize(14);
+    edit->setFont(f);
+    return edit;
 }
 
 QGridLayout *TouchDialog::touchKeypad(const std::function<void(const QString &)> &onKey, const QString &prefix)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QGridLayout;
+class QLineEdit;
 class QPushButton;
 
 // Base of the small touch dialogs: a frameless modal window that paints an
@@ -30,6 +31,9 @@ protected:
     // A push button that never takes the keyboard focus and never reacts to
     // Enter as a default button, like a touch area.
     QPushButton *touchButton(const QString &objectName, const QString &caption);
+    // A touch-sized entry field (48 pixels high, 14-point text) taking at
+    // most `maxLength` characters.
+    QLineEdit *touchEdit(const QString &objectName, int maxLength);
 
     // The amount keypad of the back-office dialogs, keys 7 8 9 / 4 5 6 /
     // 1 2 3 / 0 00 CLEAR, each at least KeypadKeySize. The keys are named

@@ -44,15 +44,9 @@ TfmSaleDel::TfmSaleDel(Terminal &terminal, bool cashFilter, QWidget *parent)
     caption->setFont(bold);
 
     auto field = [this](const char *name, int length) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
+        QLineEdit *edit = touchEdit(QLatin1String(name), length);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
-        edit->setMaxLength(length);
-        edit->setMinimumHeight(48);
-        QFont f = edit->font();
-        f.setPointSize(14);
-        edit->setFont(f);
         edit->installEventFilter(this);
         return edit;
     };

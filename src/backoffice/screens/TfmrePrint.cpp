@@ -46,15 +46,9 @@ TfmrePrint::TfmrePrint(Terminal &terminal, QWidget *parent)
     caption->setFont(bold);
 
     auto field = [this](const char *name) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
+        QLineEdit *edit = touchEdit(QLatin1String(name), 8);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
-        edit->setMaxLength(8);
-        edit->setMinimumHeight(48);
-        QFont f = edit->font();
-        f.setPointSize(14);
-        edit->setFont(f);
         edit->installEventFilter(this);
         return edit;
     };

@@ -40,13 +40,7 @@ CodeTableScreen::CodeTableScreen(Terminal &terminal, CodeTableKind kind, const Q
     connect(ListBox3, &QListWidget::currentRowChanged, this, &CodeTableScreen::ListBox3Click);
 
     const auto makeEdit = [this](const char *name, int maxLength) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setMaxLength(maxLength);
-        edit->setMinimumHeight(48);
-        QFont f = edit->font();
-        f.setPointSize(14);
-        edit->setFont(f);
+        QLineEdit *edit = touchEdit(QLatin1String(name), maxLength);
         edit->installEventFilter(this);
         return edit;
     };

@@ -52,16 +52,7 @@ TfmUser::TfmUser(Terminal &terminal, QWidget *parent)
     LV->setStyleSheet(QStringLiteral("QTreeWidget::item { min-height: 40px; }"));
     connect(LV, &QTreeWidget::itemDoubleClicked, this, &TfmUser::LVDblClick);
 
-    const auto makeEdit = [this](const char *name, int maxLength) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QLatin1String(name));
-        edit->setMaxLength(maxLength);
-        edit->setMinimumHeight(48);
-        QFont f = edit->font();
-        f.setPointSize(14);
-        edit->setFont(f);
-        return edit;
-    };
+    const auto makeEdit = [this](const char *name, int maxLength) { return touchEdit(QLatin1String(name), maxLength); };
     edID = makeEdit("edID", StaffMaintenance::MaxIdLength);
     edName = makeEdit("edName", StaffMaintenance::MaxNameLength);
     edPWD = makeEdit("edPWD", StaffMaintenance::MaxPasswordLength);
