@@ -107,7 +107,7 @@ void BM_SettlementsPerSecondOnServer(benchmark::State &state)
         state.PauseTiming();
         QTemporaryDir dir;
         const QString path = dir.path() + QStringLiteral("/POS_STOCK_V3.FDB");
-        const QString error = TerminalRush::createServerDatabase(path);
+        const QString error = FirebirdServer::createDatabase(path);
         if (!error.isEmpty()) {
             state.SkipWithError(qPrintable(error));
             return;
@@ -117,7 +117,7 @@ void BM_SettlementsPerSecondOnServer(benchmark::State &state)
             tills << TerminalRush::Till {k, 1};
         state.ResumeTiming();
         const TerminalRush::Result result =
-            TerminalRush::run(TerminalRush::serverLocation(path), tills, Orders, 10);
+            TerminalRush::run(FirebirdServer::location(path), tills, Orders, 10);
         if (result.failed > 0) {
             state.SkipWithError(qPrintable(result.errors.value(0)));
             return;

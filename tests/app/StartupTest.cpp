@@ -327,11 +327,7 @@ TEST(StartupTest, DatabaseWithoutTheTillsTablesIsRefused)
 
 TEST(StartupTest, DatabaseOpensThroughAServerAddress)
 {
-    if (!FirebirdServer::isListening()) {
-        if (FirebirdServer::required())
-            FAIL() << "no Firebird server on 127.0.0.1:3050";
-        GTEST_SKIP() << "no Firebird server on 127.0.0.1:3050";
-    }
+    TAV_NEED_FIREBIRD_SERVER();
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/POS_STOCK_V3.FDB");
     QString message;
@@ -339,11 +335,7 @@ TEST(StartupTest, DatabaseOpensThroughAServerAddress)
     FirebirdServer::handOverToServer(path);
 
     Database db;
-    DatabaseLocation location;
-    location.address = QStringLiteral("127.0.0.1");
-    location.filePath = path;
-    location.password = FirebirdServer::sysdbaPassword();
-    const StoreResult<> opened = db.open(location);
+    const StoreResult<> opened = db.open(FirebirdServer::location(path));
     ASSERT_TRUE(opened) << opened.error().toStdString();
     QSqlQuery query(db.handle());
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$REMOTE_PROTOCOL IS NOT NULL")));

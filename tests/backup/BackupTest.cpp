@@ -154,11 +154,7 @@ TEST_F(ShopWithSales, EmbeddedBackupWhileTheTillHoldsTheDatabaseRestoresEverySal
 
 TEST_F(ShopWithSales, BackupThroughTheServerIsCheckedAndRestores)
 {
-    if (!FirebirdServer::isListening()) {
-        if (FirebirdServer::required())
-            FAIL() << "no Firebird server on 127.0.0.1:3050";
-        GTEST_SKIP() << "no Firebird server on 127.0.0.1:3050";
-    }
+    TAV_NEED_FIREBIRD_SERVER();
     const TableCounts live = liveCounts();
     // The server's user reaches the database through the test's folder.
     QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFileDevice::ExeOther | QFileDevice::ExeGroup);

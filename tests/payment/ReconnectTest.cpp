@@ -39,17 +39,13 @@ class ReconnectTest : public ::testing::Test, public OrderWorld
 protected:
     void SetUp() override
     {
-        if (!FirebirdServer::isListening()) {
-            if (FirebirdServer::required())
-                FAIL() << "no Firebird server on 127.0.0.1:3050";
-            GTEST_SKIP() << "no Firebird server on 127.0.0.1:3050";
-        }
+        TAV_NEED_FIREBIRD_SERVER();
         ASSERT_NE(relay.port(), 0);
         path = dir.path() + QStringLiteral("/POS_STOCK_V3.FDB");
-        const QString created = TerminalRush::createServerDatabase(path);
+        const QString created = FirebirdServer::createDatabase(path);
         ASSERT_TRUE(created.isEmpty()) << created.toStdString();
         // The till goes through the relay; the test's own look goes straight to the server.
-        DatabaseLocation location = TerminalRush::serverLocation(path);
+        DatabaseLocation location = FirebirdServer::location(path);
         ASSERT_TRUE(admin.open(location));
         location.address = QStringLiteral("127.0.0.1/%1").arg(relay.port());
         ASSERT_TRUE(db.open(location));

@@ -16,16 +16,12 @@ using namespace OpenOrderRows;
 
 TEST(SeveralTerminalsTest, EveryBillAndLineIsStoredOnceWhileTerminalsSettleAtOnce)
 {
-    if (!FirebirdServer::isListening()) {
-        if (FirebirdServer::required())
-            FAIL() << "no Firebird server on 127.0.0.1:3050";
-        GTEST_SKIP() << "no Firebird server on 127.0.0.1:3050";
-    }
+    TAV_NEED_FIREBIRD_SERVER();
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/POS_STOCK_V3.FDB");
-    const QString created = TerminalRush::createServerDatabase(path);
+    const QString created = FirebirdServer::createDatabase(path);
     ASSERT_TRUE(created.isEmpty()) << created.toStdString();
-    const DatabaseLocation location = TerminalRush::serverLocation(path);
+    const DatabaseLocation location = FirebirdServer::location(path);
 
     // Terminals 1 to 3, and two tills that were both given terminal number 4:
     // they settle different tables and must still never share a bill number.

@@ -83,16 +83,12 @@ void runCases(const DatabaseLocation &location)
 
 TEST(TerminalLockTest, OneRunningTillPerNumberThroughTheServer)
 {
-    if (!FirebirdServer::isListening()) {
-        if (FirebirdServer::required())
-            FAIL() << "no Firebird server on 127.0.0.1:3050";
-        GTEST_SKIP() << "no Firebird server on 127.0.0.1:3050";
-    }
+    TAV_NEED_FIREBIRD_SERVER();
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/POS_STOCK_V3.FDB");
-    const QString created = TerminalRush::createServerDatabase(path);
+    const QString created = FirebirdServer::createDatabase(path);
     ASSERT_TRUE(created.isEmpty()) << created.toStdString();
-    runCases(TerminalRush::serverLocation(path));
+    runCases(FirebirdServer::location(path));
 }
 
 // Within one process the embedded engine lets several connections attach;

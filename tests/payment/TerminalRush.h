@@ -4,7 +4,6 @@
 #include "support/FakeClock.h"
 
 #include "core/Database.h"
-#include "core/SchemaFiles.h"
 #include "core/Terminal.h"
 #include "payment/SaleRecorder.h"
 #include "support/FakePrompter.h"
@@ -47,33 +46,6 @@ inline QList<OpenOrderRows::Line> orderOf(const Till &till, int n, int lineCount
                                       QStringLiteral("Món %1").arg(i), 1000 * (1 + (n + i) % 9), 1 + i % 3,
                                       i == 1 ? 500 : 0};
     return lines;
-}
-
-// Creates the shop database for the server at filePath; empty on success, else the error.
-inline QString createServerDatabase(const QString &filePath)
-{
-    if (const StoreResult<> created = Database::createFile(filePath); !created)
-        return created.error();
-    {
-        Database db;
-        DatabaseLocation local;
-        local.filePath = filePath;
-        if (const StoreResult<> opened = db.open(local); !opened)
-            return opened.error();
-        if (const StoreResult<> built = db.runScript(SchemaFiles::schemaScript()); !built)
-            return built.error();
-    }
-    FirebirdServer::handOverToServer(filePath);
-    return {};
-}
-
-inline DatabaseLocation serverLocation(const QString &filePath)
-{
-    DatabaseLocation location;
-    location.address = QStringLiteral("127.0.0.1");
-    location.filePath = filePath;
-    location.password = FirebirdServer::sysdbaPassword();
-    return location;
 }
 
 // Runs the tills at once, each settling `orders` orders of `lineCount` lines.

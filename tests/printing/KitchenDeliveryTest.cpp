@@ -278,11 +278,7 @@ TEST_F(KitchenDeliveryTest, TheKitchenReprintPrintsEveryStoredLineAgainOnce)
 // Firebird server, each on its own connection: every line prints once.
 TEST(KitchenDeliveryServerTest, TwoTerminalsDeliverEachLineOnce)
 {
-    if (!FirebirdServer::isListening()) {
-        if (FirebirdServer::required())
-            FAIL() << "no Firebird server on 127.0.0.1:3050";
-        GTEST_SKIP() << "no Firebird server on 127.0.0.1:3050";
-    }
+    TAV_NEED_FIREBIRD_SERVER();
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/POS_STOCK_V3.FDB");
     ASSERT_TRUE(Database::createFile(path));
@@ -306,10 +302,7 @@ TEST(KitchenDeliveryServerTest, TwoTerminalsDeliverEachLineOnce)
         ASSERT_TRUE(tx.commit());
     }
     FirebirdServer::handOverToServer(path);
-    DatabaseLocation location;
-    location.address = QStringLiteral("127.0.0.1");
-    location.filePath = path;
-    location.password = FirebirdServer::sysdbaPassword();
+    const DatabaseLocation location = FirebirdServer::location(path);
 
     // Each terminal prints on its own "printer 1" (the same kitchen printer
     // as far as the shop is concerned) and delivers over and over.

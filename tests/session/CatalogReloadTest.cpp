@@ -2,7 +2,6 @@
 #include "catalog/CatalogLoader.h"
 #include "catalog/CatalogWatch.h"
 #include "core/Database.h"
-#include "core/SchemaFiles.h"
 #include "core/VietnameseWords.h"
 #include "order/OrderFixture.h"
 #include "support/FirebirdServer.h"
@@ -20,23 +19,6 @@
 // screen keeps its lines through every reload.
 
 namespace {
-
-QString createServerDatabase(const QString &filePath)
-{
-    if (const StoreResult<> created = Database::createFile(filePath); !created)
-        return created.error();
-    {
-        Database db;
-        DatabaseLocation local;
-        local.filePath = filePath;
-        if (const StoreResult<> opened = db.open(local); !opened)
-            return opened.error();
-        if (const StoreResult<> built = db.runScript(SchemaFiles::schemaScript()); !built)
-            return built.error();
-    }
-    FirebirdServer::handOverToServer(filePath);
-    return {};
-}
 
 // Runs one statement on a till's connection in its own transaction.
 void write(Database &db, const QString &sql)
@@ -57,19 +39,12 @@ class CatalogReloadTest : public ::testing::Test, protected OrderWorld
 
 TEST_F(CatalogReloadTest, AProductWrittenOnOneTillSellsOnTheOtherWithinSeconds)
 {
-    if (!FirebirdServer::isListening()) {
-        if (FirebirdServer::required())
-            FAIL() << "no Firebird server on 127.0.0.1:3050";
-        GTEST_SKIP() << "no Firebird server on 127.0.0.1:3050";
-    }
+    TAV_NEED_FIREBIRD_SERVER();
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/POS_STOCK_V3.FDB");
-    const QString created = createServerDatabase(path);
+    const QString created = FirebirdServer::createDatabase(path);
     ASSERT_TRUE(created.isEmpty()) << created.toStdString();
-    DatabaseLocation location;
-    location.address = QStringLiteral("127.0.0.1");
-    location.filePath = path;
-    location.password = FirebirdServer::sysdbaPassword();
+    const DatabaseLocation location = FirebirdServer::location(path);
 
     Database tillA;
     Database tillB;

@@ -1,5 +1,7 @@
 #include "FirebirdServer.h"
 
+#include "core/SchemaFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -40,4 +42,30 @@ void FirebirdServer::handOverToServer(const QString &filePath)
     if (const passwd *user = getpwnam("firebird"))
         [[maybe_unused]] int ignored = chown(filePath.toLocal8Bit().constData(), user->pw_uid, user->pw_gid);
     chmod(filePath.toLocal8Bit().constData(), 0666);
+}
+
+DatabaseLocation FirebirdServer::location(const QString &filePath)
+{
+    DatabaseLocation location;
+    location.address = QStringLiteral("127.0.0.1");
+    location.filePath = filePath;
+    location.password = sysdbaPassword();
+    return location;
+}
+
+QString FirebirdServer::createDatabase(const QString &filePath)
+{
+    if (const StoreResult<> created = Database::createFile(filePath); !created)
+        return created.error();
+    {
+        Database db;
+        DatabaseLocation local;
+        local.filePath = filePath;
+        if (const StoreResult<> opened = db.open(local); !opened)
+            return opened.error();
+        if (const StoreResult<> built = db.runScript(SchemaFiles::schemaScript()); !built)
+            return built.error();
+    }
+    handOverToServer(filePath);
+    return {};
 }
