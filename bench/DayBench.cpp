@@ -6,6 +6,7 @@
 #include "support/FakeClock.h"
 #include "support/SalesDayGenerator.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -132,8 +133,11 @@ QString busyDayFile(QString *error)
 // The till closing the busy day for the whole shop as the close button runs
 // it: the look-up of the figures again, the settlement printout (built, not
 // sent to a printer), the settlement row and the move of both terminals'
-// bills and lines into the history tables. With `cancel`, the figure is instead the
-// close cancel that moves them back. Each must stay within 1 s.
+// bills and lines into the history tables. The moved lines leave the open
+// day's table after the close, on a worker connection, while the cashier
+// reads the close's message: the counter removal_ms is how long that takes
+// after the close returns. With `cancel`, the figure is instead the close
+// cancel that moves them back. Each must stay within 1 s.
 void runDayClose(benchmark::State &state, bool cancel)
 {
     QString error;
@@ -146,6 +150,7 @@ void runDayClose(benchmark::State &state, bool cancel)
     // Each run's copy is closed and removed while the timing is paused (the
     // last one after the loop, when nothing is timed any more).
     std::unique_ptr<DayToClose> day;
+    double removalMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         day.reset();
@@ -175,6 +180,8 @@ void runDayClose(benchmark::State &state, bool cancel)
             state.SkipWithError(qPrintable(close.message()));
             return;
         }
+        // A cancel comes long after its close has removed its lines.
+        day->database.waitForBackgroundWork();
         state.ResumeTiming();
         const bool done = cancel ? close.cancelClose() : close.closeDay();
         state.PauseTiming();
@@ -182,8 +189,14 @@ void runDayClose(benchmark::State &state, bool cancel)
             state.SkipWithError(qPrintable(close.message()));
             return;
         }
+        QElapsedTimer removal;
+        removal.start();
+        day->database.waitForBackgroundWork();
+        removalMs += double(removal.nsecsElapsed()) / 1e6;
         state.ResumeTiming();
     }
+    if (!cancel)
+        state.counters["removal_ms"] = removalMs / double(state.iterations());
 }
 
 void BM_DayClose(benchmark::State &state)

@@ -889,6 +889,16 @@ BEGIN
 END^
 SET TERM ; ^
 
+-- Lines a day close has copied into WHSALE but not yet removed from HSALE:
+-- the close removes them after its commit, away from the cashier's wait.
+-- A row names the closed business date and terminal (0: every terminal);
+-- the lines of that date whose bill is no longer in HSALETOTAL are the ones
+-- left to remove.
+CREATE TABLE CLOSEDLINES (
+    MJDT        VARCHAR(8) NOT NULL,
+    POSNO       INTEGER NOT NULL
+);
+
 ---------------------------------------------------------- schema version ------
 
 -- The one row says which version of this schema the database holds. This
@@ -898,4 +908,4 @@ SET TERM ; ^
 CREATE TABLE SCHEMA_VERSION (
     VERSION     INTEGER NOT NULL
 );
-INSERT INTO SCHEMA_VERSION (VERSION) VALUES (9);
+INSERT INTO SCHEMA_VERSION (VERSION) VALUES (10);

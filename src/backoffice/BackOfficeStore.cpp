@@ -303,7 +303,7 @@ StoreResult<> BackOfficeStore::moveOlderSales(const QString &saleDate, std::opti
     if (!tx.isActive())
         return failed(m_db);
     if (const StoreResult<> moved = moveSalesToHistory(m_db, QStringLiteral(" WHERE MJDT < :mjdt") + terminalCondition(posNo),
-                                                       values, stampDate, stampTime, step);
+                                                       values, stampDate, stampTime, MovedLines::Delete, step);
         !moved)
         return moved;
     if (!tx.commit())

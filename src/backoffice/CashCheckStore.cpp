@@ -92,12 +92,21 @@ StoreResult<std::array<BillFigure, N>> billFigures(const QSqlDatabase &db, SaleT
 
 // The day's lines of the terminal that meet `condition`, summed per product
 // and line name: the product reports join the catalogue to these few rows
-// rather than to every line of the day.
+// rather than to every line of the day. A day close leaves the lines it
+// copied into the history in HSALE for a moment after its commit, without
+// their bills; while the date has such lines, a line of the open day counts
+// only when its bill is there (the first test does not depend on the line,
+// so the engine makes it once).
 QString perProduct(SaleTables tables, const QString &condition)
 {
+    const QString billOpen = tables == SaleTables::OpenDay
+        ? QStringLiteral(" AND (NOT EXISTS (SELECT 1 FROM CLOSEDLINES WHERE MJDT = :mjdt)"
+                         " OR EXISTS (SELECT 1 FROM HSALETOTAL OB WHERE OB.MJDT = L.MJDT AND OB.POSNO = L.POSNO"
+                         " AND OB.PSEQ = L.PSEQ))")
+        : QString();
     return QStringLiteral("SELECT STOCKCODE, STOCKNAME, SUM(QTY) AS QTY, SUM(AMOUNT) AS AMOUNT, SUM(DCAMT) AS DCAMT"
-                          " FROM %1 WHERE MJDT = :mjdt AND POSNO = :posno AND %2 GROUP BY STOCKCODE, STOCKNAME")
-        .arg(linesTable(tables), condition);
+                          " FROM %1 L WHERE MJDT = :mjdt AND POSNO = :posno AND %2%3 GROUP BY STOCKCODE, STOCKNAME")
+        .arg(linesTable(tables), condition, billOpen);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/ActionTable.h"
 #include "core/JournalRow.h"
 #include "backoffice/JournalSummary.h"
+#include "backoffice/SaleHistory.h"
 #include "core/Clock.h"
 #include "core/Database.h"
 #include "core/Messages.h"
@@ -227,12 +228,19 @@ bool DayClose::closeDay()
                                           + QStringLiteral(" / ") + FormatAmount(expectedCash()),
                                       overShort());
     journal.SaleDT = row.InputDT;
+    // A removal of lines an earlier close left behind finishes first: this
+    // close deletes whatever it has not.
+    m_terminal.db->waitForBackgroundWork();
     const StoreResult<> closed = m_store.closeDay(row, salesScope(), now.toString(QStringLiteral("yyyyMMdd")),
                                                   !forgotten, journal);
     if (!closed) {
         failed(QCoreApplication::translate("DayClose", "Có bất kỳ lỗi, thực hiện đã bị hủy. :"), closed.error());
         return false;
     }
+    // The moved lines leave HSALE while the cashier reads the message. When
+    // that fails they stay named, and the next close, cancel or archive
+    // deletes them.
+    m_terminal.db->startBackgroundWork([](const QSqlDatabase &db) { static_cast<void>(removeClosedLines(db)); });
     BusinessDay &day = m_terminal.day;
     if (forgotten) {
         // The business day that is open now stays open.
@@ -323,6 +331,7 @@ bool DayClose::cancelCloseFromMenu()
 bool DayClose::cancel(bool fromMenu)
 {
     const QString closedDate = fromMenu ? QString() : m_picked;
+    m_terminal.db->waitForBackgroundWork();
     const StoreResult<CloseCancelOutcome> done =
         m_store.cancelLastClose(closeTerminal(), closedDate, m_terminal.day.SaleOrigin,
                                 journalRow(m_terminal, JournalKind::CloseCancelled, closedDate));

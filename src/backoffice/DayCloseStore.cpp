@@ -217,14 +217,18 @@ StoreResult<> DayCloseStore::closeDay(const CloseRecord &record, const SalesScop
         return written;
 
     // Only the sales of the settled date go into the batch, so the history
-    // batch holds exactly what the settlement counted.
+    // batch holds exactly what the settlement counted. The copied lines
+    // leave HSALE after the commit (removeClosedLines): the history is
+    // whole at the commit, and the cashier does not wait for the deletion.
     QVariantMap values {{QStringLiteral("mjdt"), sales.saleDate}};
     if (sales.posNo)
         values.insert(QStringLiteral("posno"), *sales.posNo);
     if (const StoreResult<> moved = moveSalesToHistory(m_db, QStringLiteral(" WHERE MJDT = :mjdt") + terminalCondition(sales.posNo),
-                                                       values, batchDate, record.iTime);
+                                                       values, batchDate, record.iTime, MovedLines::LeaveForRemoval);
         !moved)
         return moved;
+    if (const StoreResult<> marked = markClosedLines(m_db, sales.saleDate, sales.posNo); !marked)
+        return marked;
 
     if (const StoreResult<> row = ensureTimeOriginRow(record.PosNo); !row)
         return row;
@@ -287,6 +291,10 @@ StoreResult<CloseCancelOutcome> DayCloseStore::cancelLastClose(std::optional<int
     if (!tx.isActive())
         return failed<CloseCancelOutcome>(m_db);
     CloseCancelOutcome outcome;
+    // Lines a close left in HSALE go first: the bills taken back below
+    // would otherwise own them a second time.
+    if (const StoreResult<> cleared = deleteClosedLines(m_db); !cleared)
+        return Result::failure(cleared.error());
     QSqlQuery query(m_db);
 
     // The latest day close (cashier changes are not taken back).

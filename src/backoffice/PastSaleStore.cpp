@@ -152,10 +152,14 @@ StoreResult<QList<PastBillLine>> PastSaleStore::lines(const BillKey &key)
 {
     Transaction tx(m_db);
     QSqlQuery q(m_db);
-    // A bill's lines are in one of the two tables; both are asked.
+    // A bill's lines are in one of the two tables; both are asked. Lines a
+    // day close copied into the history stay in HSALE for a moment after
+    // it, without their bill: those are not the bill's lines a second time.
     const QString select = QStringLiteral("SELECT STOCKNAME, QTY, AMOUNT, ISEQ, STOCKCODE, NAM FROM ");
     if (!q.prepare(select + QStringLiteral("WHSALE") + KeyCondition + QStringLiteral(" UNION ALL ") + select
-                   + QStringLiteral("HSALE WHERE MJDT = :mjdt2 AND POSNO = :posno2 AND PSEQ = :pseq2 ORDER BY 4")))
+                   + QStringLiteral("HSALE WHERE MJDT = :mjdt2 AND POSNO = :posno2 AND PSEQ = :pseq2"
+                                    " AND EXISTS (SELECT 1 FROM HSALETOTAL B WHERE B.MJDT = HSALE.MJDT"
+                                    " AND B.POSNO = HSALE.POSNO AND B.PSEQ = HSALE.PSEQ) ORDER BY 4")))
         return failed<QList<PastBillLine>>(q);
     bindKey(q, key);
     q.bindValue(QStringLiteral(":mjdt2"), key.mjDT);

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 // Columns of a sale line, in table order; the history copy puts the line's
 // ISEQ in the place of ASEQ.
@@ -15,11 +16,35 @@ extern const QString SaleLineColumns;
 // and the history copy puts the bill's PSEQ in the place of ASEQ.
 extern const QString SaleBillColumns;
 
+// What becomes of the open day's lines once they are copied.
+enum class MovedLines {
+    Delete, // deleted in the same transaction
+    // Left in HSALE without their bills, named in CLOSEDLINES: a day close
+    // removes them after its commit (removeClosedLines), so that the
+    // cashier does not wait for it.
+    LeaveForRemoval,
+};
+
 // Moves the open day's lines and bills that meet `where` (" WHERE ..." with
 // the placeholders `values` fills) into the history tables, stamped with the
 // batch's date and time, inside the caller's transaction: copy the lines,
-// copy the bills, then delete both. `step` hears the number of statements
-// done after each of the four.
+// copy the bills, then delete both. Lines an earlier close left behind are
+// removed first, so that they are never copied twice. `step` hears the
+// number of statements done after each of the four.
 StoreResult<> moveSalesToHistory(const QSqlDatabase &db, const QString &where, const QVariantMap &values,
-                                 const QString &stampDate, const QString &stampTime,
+                                 const QString &stampDate, const QString &stampTime, MovedLines lines,
                                  const std::function<void(int)> &step = {});
+
+// Names the lines of `saleDate` (of one terminal, or of every terminal) that
+// a close left in HSALE, inside the caller's transaction.
+StoreResult<> markClosedLines(const QSqlDatabase &db, const QString &saleDate, std::optional<int> posNo);
+
+// Deletes the lines closes left in HSALE, inside the caller's transaction:
+// of each named date and terminal, the lines whose bill is no longer in
+// HSALETOTAL. A bill sold on that date after the close keeps its lines.
+StoreResult<> deleteClosedLines(const QSqlDatabase &db);
+
+// deleteClosedLines in a transaction of its own; the close runs it on a
+// worker connection once it has committed. When it fails, the names stay and
+// the next close, cancel or archive deletes the lines.
+StoreResult<> removeClosedLines(const QSqlDatabase &db);

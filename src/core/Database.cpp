@@ -9,8 +9,18 @@
 #include <ibase.h>
 
 namespace {
+
 QAtomicInt connectionCounter;
+
+void configure(QSqlDatabase &db, const DatabaseLocation &location)
+{
+    db.setHostName(location.address);
+    db.setDatabaseName(location.filePath);
+    db.setUserName(location.user);
+    db.setPassword(location.password);
 }
+
+} // namespace
 
 QString DatabaseLocation::displayName() const
 {
@@ -37,10 +47,7 @@ StoreResult<> Database::open(const DatabaseLocation &location)
         : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_connectionName);
     if (!db.isValid())
         return StoreResult<>::failure(QStringLiteral("QIBASE driver not available"));
-    db.setHostName(location.address);
-    db.setDatabaseName(location.filePath);
-    db.setUserName(location.user);
-    db.setPassword(location.password);
+    configure(db, location);
     if (!db.open())
         return StoreResult<>::failure(db.lastError().text());
     return StoreResult<>::success();
@@ -48,6 +55,7 @@ StoreResult<> Database::open(const DatabaseLocation &location)
 
 void Database::close()
 {
+    waitForBackgroundWork();
     if (QSqlDatabase::contains(m_connectionName)) {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         if (db.isOpen())
@@ -64,6 +72,29 @@ bool Database::isOpen() const
 QSqlDatabase Database::handle() const
 {
     return QSqlDatabase::database(m_connectionName, false);
+}
+
+void Database::startBackgroundWork(std::function<void(const QSqlDatabase &)> work)
+{
+    waitForBackgroundWork();
+    const QString name = m_connectionName + QStringLiteral("-worker");
+    m_worker = std::thread([location = m_location, name, work = std::move(work)] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+            configure(db, location);
+            if (db.open()) {
+                work(db);
+                db.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+}
+
+void Database::waitForBackgroundWork()
+{
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
 QStringList Database::splitStatements(const QString &script)

@@ -5,6 +5,9 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+#include <thread>
+
 // Where the database is: an empty address opens the file through the embedded
 // engine of this process, any other address goes through that Firebird server.
 struct DatabaseLocation
@@ -34,6 +37,14 @@ public:
 
     QSqlDatabase handle() const;
 
+    // Runs `work` in a worker thread on a connection of its own to the same
+    // database: clean-up that follows a commit and need not keep the cashier
+    // waiting. A job still running is finished first; waitForBackgroundWork()
+    // and close() wait for the job. A job that cannot connect does nothing,
+    // so it must be one that a later step can redo.
+    void startBackgroundWork(std::function<void(const QSqlDatabase &)> work);
+    void waitForBackgroundWork();
+
     // Runs a script of statements separated by ';', or by the terminator a
     // "SET TERM" line sets (comments "--" and "/* */" allowed), each in its
     // own committed transaction. Stops at the first
@@ -52,4 +63,5 @@ public:
 private:
     QString m_connectionName;
     DatabaseLocation m_location;
+    std::thread m_worker;
 };

@@ -16,7 +16,7 @@ struct SchemaStep
 // db/upgrade/N.sql brings an older database up one version.
 namespace SchemaFiles {
 // The version db/schema.sql builds and the upgrades end at.
-constexpr int newestVersion = 9;
+constexpr int newestVersion = 10;
 
 QString schemaScript();
 QString demoScript();

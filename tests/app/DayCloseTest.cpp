@@ -118,6 +118,7 @@ TEST(DayCloseTest, AScriptedDayWhosePrintedFiguresAddUp)
 
     const QString file = home.path() + QStringLiteral("/DATABASE/POS_STOCK_V3.FDB");
     qint64 cash = 0;
+    int lines = 0;
     {
         Database db;
         DatabaseLocation location;
@@ -125,6 +126,12 @@ TEST(DayCloseTest, AScriptedDayWhosePrintedFiguresAddUp)
         ASSERT_TRUE(db.open(location));
         EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM HSALETOTAL")).toInt(), 0);
         EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM WHSALETOTAL")).toInt(), 3);
+        // The closed lines are in the history only; the till removed them
+        // from the open day's table after the close.
+        EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM HSALE")).toInt(), 0);
+        lines = scalar(db, QStringLiteral("SELECT COUNT(*) FROM WHSALE")).toInt();
+        EXPECT_GT(lines, 0);
+        EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLOSEDLINES")).toInt(), 0);
         cash = scalar(db, QStringLiteral("SELECT SUM(CASH) FROM WHSALETOTAL")).toLongLong();
         EXPECT_LT(scalar(db, QStringLiteral("SELECT MIN(CASH) FROM WHSALETOTAL")).toLongLong(), 0); // the refund
         EXPECT_EQ(scalar(db, QStringLiteral("SELECT SUBTOTAL FROM CLOSESALE WHERE SALEGB = '1'")).toLongLong(),
@@ -171,6 +178,7 @@ TEST(DayCloseTest, AScriptedDayWhosePrintedFiguresAddUp)
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM HSALETOTAL")).toInt(), 3);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT SUM(CASH) FROM HSALETOTAL")).toLongLong(), cash);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM WHSALETOTAL")).toInt(), 0);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM HSALE")).toInt(), lines);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM WHSALE")).toInt(), 0);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM CLOSESALE")).toInt(), 0);
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT COUNT(*) FROM JOURNAL WHERE KIND = 'CLOSE_CANCEL'")).toInt(), 1);

@@ -245,7 +245,7 @@ TEST(StartupTest, TillUpgradesAVersion1DatabaseAtStartUp)
                             "DROP TRIGGER PAYGUBUN_CATALOG_CHANGE",
                             "DROP TRIGGER HSTAFF_CATALOG_CHANGE",
                             "DROP PROCEDURE NOTE_CATALOG_CHANGE", "DROP TABLE CATALOG_CHANGE",
-                            "DROP SEQUENCE GEN_CATALOG_CHANGE",
+                            "DROP SEQUENCE GEN_CATALOG_CHANGE", "DROP TABLE CLOSEDLINES",
                             "DROP INDEX UQ_READYAMT_ISEQ",
                             "CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)",
                             "INSERT INTO READYAMT (ISEQ, POSNO, SALEDT, AMOUNT) VALUES (1, 1, '20200101', 100)",

@@ -1,7 +1,11 @@
 #include "BackOfficeFixture.h"
 
+#include "backoffice/CashCheckStore.h"
 #include "backoffice/CashCount.h"
 #include "backoffice/DayClose.h"
+#include "backoffice/PastSaleStore.h"
+#include "backoffice/SaleHistory.h"
+#include "core/JournalRow.h"
 #include "backoffice/LoginLogic.h"
 #include "core/DayLog.h"
 #include "core/VietnameseWords.h"
@@ -239,8 +243,67 @@ TEST_F(DayCloseTest, CloseOnTheSecondTerminal)
         ASSERT_TRUE(close->closeDay());
         EXPECT_EQ(count("SELECT COUNT(*) FROM HSALETOTAL"), c.leftOpen);
         EXPECT_EQ(count("SELECT COUNT(*) FROM HSALETOTAL WHERE POSNO = 2"), 0);
+        // The closed lines leave HSALE after the close, the others stay.
+        t.db().waitForBackgroundWork();
         EXPECT_EQ(count("SELECT COUNT(*) FROM HSALE"), c.leftOpen);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CLOSEDLINES"), 0);
         EXPECT_EQ(count("SELECT COUNT(*) FROM TIMEORIGIN WHERE GMZ = '0'"), c.closedDayRows);
+    }
+}
+
+// Between a close's commit and the removal of its lines from HSALE (or
+// after a crash cut that removal off), those lines are neither shown nor
+// counted again; the removal, a cancel or another close of the date then
+// leaves each line once. A bill sold after the close keeps its line.
+TEST_F(DayCloseTest, LinesACloseLeftBehindCountOnce)
+{
+    terminal.settings.UseSale24 = true;
+    struct Case
+    {
+        const char *next;
+        int openLines;
+        int historyLines;
+    };
+    for (const Case &c : {Case {"removal", 1, 2}, Case {"cancel", 3, 0}, Case {"another close", 0, 3}}) {
+        SCOPED_TRACE(c.next);
+        for (const char *table : {"HSALETOTAL", "HSALE", "WHSALETOTAL", "WHSALE", "CLOSESALE", "CLOSEDLINES"})
+            t.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        bill(1, 1, 100000, 0);
+        bill(1, 2, 20000, 0);
+        // The close as it stands at its commit: the lines are still in HSALE.
+        CloseRecord record;
+        record.InputDT = QStringLiteral("20260302");
+        record.PosNo = 1;
+        record.iTime = QStringLiteral("200000");
+        record.SaleGB = QStringLiteral("1");
+        ASSERT_TRUE(DayCloseStore(t.handle()).closeDay(record, SalesScope {record.InputDT, std::nullopt},
+                                                       record.InputDT, false,
+                                                       journalRow(terminal, JournalKind::DayClosed)));
+        bill(1, 3, 5000, 0); // sold after the close, on the same date
+        ASSERT_EQ(count("SELECT COUNT(*) FROM HSALE"), 3);
+
+        const StoreResult<QList<PastBillLine>> shown = PastSaleStore(t.handle()).lines({record.InputDT, 1, 1});
+        ASSERT_TRUE(shown) << shown.error().toStdString();
+        EXPECT_EQ(shown->size(), 1);
+        const StoreResult<QList<ProductFigure>> products =
+            CashCheckStore(t.handle()).salesByProduct(SaleTables::OpenDay, record.InputDT, 1);
+        ASSERT_TRUE(products) << products.error().toStdString();
+        ASSERT_EQ(products->size(), 1);
+        EXPECT_EQ(products->first().amount, 5000);
+
+        if (c.next == std::string("removal")) {
+            ASSERT_TRUE(removeClosedLines(t.handle()));
+        } else if (c.next == std::string("cancel")) {
+            prompter.answers = {ModalResult::mrOK};
+            ASSERT_TRUE(screen()->cancelCloseFromMenu());
+        } else {
+            ASSERT_TRUE(screen()->closeDay());
+            t.db().waitForBackgroundWork();
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM HSALE"), c.openLines);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM WHSALE"), c.historyLines);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM (SELECT PSEQ FROM HSALE UNION SELECT PSEQ FROM WHSALE)"), 3);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM CLOSEDLINES"), 0);
     }
 }
 

@@ -45,6 +45,12 @@ void dropCatalogChange(TestDatabase &t)
     t.exec(QStringLiteral("DROP SEQUENCE GEN_CATALOG_CHANGE"));
 }
 
+// The object of version 10: the names of lines a day close left to remove.
+void dropClosedLines(TestDatabase &t)
+{
+    t.exec(QStringLiteral("DROP TABLE CLOSEDLINES"));
+}
+
 // A database as the tills before the version table left it: today's tables
 // with READYAMT.ISEQ indexed but not unique, and no SCHEMA_VERSION or
 // TERMINAL_LOCK.
@@ -56,6 +62,7 @@ void makeVersion1(TestDatabase &t)
     dropReceiptsDue(t);
     dropJournal(t);
     dropCatalogChange(t);
+    dropClosedLines(t);
     t.exec(QStringLiteral("DROP INDEX UQ_READYAMT_ISEQ"));
     t.exec(QStringLiteral("CREATE DESCENDING INDEX IX_READYAMT_ISEQ ON READYAMT (ISEQ)"));
 }
@@ -251,6 +258,7 @@ TEST(SchemaUpgradeTest, Version3GetsTheKitchenQueue)
     dropReceiptsDue(t);
     dropJournal(t);
     dropCatalogChange(t);
+    dropClosedLines(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 3"));
     t.exec(QStringLiteral("INSERT INTO HTABLE (ISEQ, TABLENO, POSNO, STOCKCODE, QTY, KITPRN) VALUES (1, 1, 1, 'CF01', 2, '1')"));
     ASSERT_EQ(versionOf(t), 3);
@@ -274,6 +282,7 @@ TEST(SchemaUpgradeTest, Version4GetsTheReceiptsDue)
     dropReceiptsDue(t);
     dropJournal(t);
     dropCatalogChange(t);
+    dropClosedLines(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 4"));
     t.exec(QStringLiteral("INSERT INTO HSALETOTAL (POSNO, MJDT, PSEQ, TOTALAMT) VALUES (1, '20260302', 7, 50000)"));
 
@@ -299,6 +308,7 @@ TEST(SchemaUpgradeTest, Version5GetsTheJournal)
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     dropJournal(t);
     dropCatalogChange(t);
+    dropClosedLines(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 5"));
     t.exec(QStringLiteral("INSERT INTO INOUT (ISEQ, POSNO, AMOUNT, SALEDT) VALUES (1, 1, 70000, '20260302')"));
     ASSERT_EQ(versionOf(t), 5);
@@ -326,6 +336,7 @@ TEST(SchemaUpgradeTest, Version6GetsRoomForPasswordHashes)
     t.exec(QStringLiteral("ALTER TABLE HSTAFF DROP PWD"));
     t.exec(QStringLiteral("ALTER TABLE HSTAFF ADD PWD VARCHAR(40)"));
     dropCatalogChange(t);
+    dropClosedLines(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 6"));
     t.exec(QStringLiteral("INSERT INTO HSTAFF (USERNO, USERID, PWD, LVL) VALUES (1, '1000', '1234', 1)"));
     const QString hash = QStringLiteral("pbkdf2$20000$") + QString(24, QLatin1Char('s')) + QLatin1Char('$')
@@ -353,6 +364,7 @@ TEST(SchemaUpgradeTest, Version7DropsTheHistoryLineStampIndex)
     TestDatabase t;
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     dropCatalogChange(t);
+    dropClosedLines(t);
     t.exec(QStringLiteral("CREATE INDEX IX_WHSALE_BATCH ON WHSALE (INPUTDT, INPUTTM)"));
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 7"));
     t.exec(QStringLiteral("INSERT INTO WHSALE (INPUTDT, INPUTTM, MJDT, POSNO, PSEQ, AMOUNT)"
@@ -374,6 +386,7 @@ TEST(SchemaUpgradeTest, Version8NotesEachCatalogChangeOnce)
     TestDatabase t;
     ASSERT_TRUE(t.ok()) << t.error().toStdString();
     dropCatalogChange(t);
+    dropClosedLines(t);
     t.exec(QStringLiteral("UPDATE SCHEMA_VERSION SET VERSION = 8"));
 
     SchemaStore store(t.handle());
