@@ -228,9 +228,6 @@ bool DayClose::closeDay()
                                           + QStringLiteral(" / ") + FormatAmount(expectedCash()),
                                       overShort());
     journal.SaleDT = row.InputDT;
-    // A removal of lines an earlier close left behind finishes first: this
-    // close deletes whatever it has not.
-    m_terminal.db->waitForBackgroundWork();
     const StoreResult<> closed = m_store.closeDay(row, salesScope(), now.toString(QStringLiteral("yyyyMMdd")),
                                                   !forgotten, journal);
     if (!closed) {
@@ -238,7 +235,7 @@ bool DayClose::closeDay()
         return false;
     }
     // The moved lines leave HSALE while the cashier reads the message. When
-    // that fails they stay named, and the next close, cancel or archive
+    // that fails they stay named, and the next close's removal or a cancel
     // deletes them.
     m_terminal.db->startBackgroundWork([](const QSqlDatabase &db) { static_cast<void>(removeClosedLines(db)); });
     BusinessDay &day = m_terminal.day;
@@ -331,6 +328,8 @@ bool DayClose::cancelCloseFromMenu()
 bool DayClose::cancel(bool fromMenu)
 {
     const QString closedDate = fromMenu ? QString() : m_picked;
+    // The cancel deletes what is left of its close's lines in HSALE: the
+    // close's own removal, when still running, finishes first.
     m_terminal.db->waitForBackgroundWork();
     const StoreResult<CloseCancelOutcome> done =
         m_store.cancelLastClose(closeTerminal(), closedDate, m_terminal.day.SaleOrigin,

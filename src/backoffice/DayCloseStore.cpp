@@ -291,10 +291,6 @@ StoreResult<CloseCancelOutcome> DayCloseStore::cancelLastClose(std::optional<int
     if (!tx.isActive())
         return failed<CloseCancelOutcome>(m_db);
     CloseCancelOutcome outcome;
-    // Lines a close left in HSALE go first: the bills taken back below
-    // would otherwise own them a second time.
-    if (const StoreResult<> cleared = deleteClosedLines(m_db); !cleared)
-        return Result::failure(cleared.error());
     QSqlQuery query(m_db);
 
     // The latest day close (cashier changes are not taken back).
@@ -345,6 +341,10 @@ StoreResult<CloseCancelOutcome> DayCloseStore::cancelLastClose(std::optional<int
             query.finish();
         }
         if (newest) {
+            // Lines the close left in HSALE go first: the bills taken back
+            // below would otherwise own them a second time.
+            if (const StoreResult<> cleared = deleteClosedLines(m_db, outcome.closedDate, posNo); !cleared)
+                return Result::failure(cleared.error());
             const QVariantMap batch {{QStringLiteral("dt"), batchDate},
                                      {QStringLiteral("tm"), closeTime},
                                      {QStringLiteral("closed"), outcome.closedDate}};

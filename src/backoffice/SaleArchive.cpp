@@ -29,8 +29,6 @@ SaleArchive::Outcome SaleArchive::SaleMove(const std::function<void(const QStrin
     const std::optional<int> posNo = settings.optCloseSale ? std::optional<int>(settings.CurPosNo.toInt())
                                                            : std::nullopt;
 
-    // A close's removal of its lines, when still running, ends first.
-    m_terminal.db->waitForBackgroundWork();
     BackOfficeStore store(m_terminal.db->handle());
     const StoreResult<int> older = store.countOlderSales(saleDate, posNo);
     if (!older) {

@@ -36,23 +36,26 @@ StoreResult<> moveSalesToHistory(const QSqlDatabase &db, const QString &where, c
                                  const QString &stampDate, const QString &stampTime, MovedLines lines,
                                  const std::function<void(int)> &step)
 {
-    if (const StoreResult<> cleared = deleteClosedLines(db); !cleared)
-        return cleared;
+    // The first test does not depend on the line, so the engine makes it
+    // once: with nothing named, no line's bill is looked up.
+    const QString openLines = where
+        + QStringLiteral(" AND (NOT EXISTS (SELECT 1 FROM CLOSEDLINES) OR EXISTS (SELECT 1 FROM HSALETOTAL B"
+                         " WHERE B.MJDT = L.MJDT AND B.POSNO = L.POSNO AND B.PSEQ = L.PSEQ))");
     QVariantMap stamped = values;
     stamped.insert(QStringLiteral("stampdt"), stampDate);
     stamped.insert(QStringLiteral("stamptm"), stampTime);
     QStringList statements {
         QStringLiteral("INSERT INTO WHSALE (INPUTDT, INPUTTM, %1, ASEQ)"
                        " SELECT CAST(:stampdt AS VARCHAR(8)), CAST(:stamptm AS VARCHAR(6)), %1, ISEQ"
-                       " FROM HSALE")
-                .arg(SaleLineColumns) + where,
+                       " FROM HSALE L")
+                .arg(SaleLineColumns) + openLines,
         QStringLiteral("INSERT INTO WHSALETOTAL (SALEDT, SALETM, %1, ASEQ, DIVSEQ)"
                        " SELECT CAST(:stampdt AS VARCHAR(8)), CAST(:stamptm AS VARCHAR(6)), %1, PSEQ,"
                        " DIVSEQ FROM HSALETOTAL")
                 .arg(SaleBillColumns) + where,
     };
     if (lines == MovedLines::Delete)
-        statements << QStringLiteral("DELETE FROM HSALE") + where;
+        statements << QStringLiteral("DELETE FROM HSALE L") + openLines;
     statements << QStringLiteral("DELETE FROM HSALETOTAL") + where;
     int done = 0;
     for (const QString &sql : std::as_const(statements)) {
@@ -74,37 +77,53 @@ StoreResult<> markClosedLines(const QSqlDatabase &db, const QString &saleDate, s
     return StoreResult<>::success();
 }
 
-StoreResult<> deleteClosedLines(const QSqlDatabase &db)
+StoreResult<> deleteClosedLines(const QSqlDatabase &db, const QString &saleDate, std::optional<int> posNo)
 {
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT DISTINCT MJDT, POSNO FROM CLOSEDLINES")))
-        return failed(query);
-    QList<std::pair<QString, int>> batches;
-    while (query.next())
-        batches.append({query.value(0).toString(), query.value(1).toInt()});
-    query.finish();
-    for (const auto &[saleDate, posNo] : std::as_const(batches)) {
-        const QVariantMap batch {{QStringLiteral("mjdt"), saleDate}, {QStringLiteral("posno"), posNo}};
-        if (!run(query,
-                 QStringLiteral("DELETE FROM HSALE L WHERE L.MJDT = :mjdt")
-                     + (posNo != 0 ? QStringLiteral(" AND L.POSNO = :posno") : QString())
-                     + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM HSALETOTAL B WHERE B.MJDT = L.MJDT"
-                                      " AND B.POSNO = L.POSNO AND B.PSEQ = L.PSEQ)"),
-                 posNo != 0 ? batch : QVariantMap {{QStringLiteral("mjdt"), saleDate}})
-            || !run(query, QStringLiteral("DELETE FROM CLOSEDLINES WHERE MJDT = :mjdt AND POSNO = :posno"), batch))
-            return failed(query);
+    QVariantMap values {{QStringLiteral("mjdt"), saleDate}};
+    QString terminal;
+    if (posNo) {
+        values.insert(QStringLiteral("posno"), *posNo);
+        terminal = QStringLiteral(" AND POSNO = :posno");
     }
+    QSqlQuery query(db);
+    // Without a name for the date there is nothing to delete, and the
+    // look-up spares walking the date's lines.
+    if (!run(query, QStringLiteral("SELECT FIRST 1 1 FROM CLOSEDLINES WHERE MJDT = :mjdt"), values))
+        return failed(query);
+    if (!query.next())
+        return StoreResult<>::success();
+    query.finish();
+    if (!run(query,
+             QStringLiteral("DELETE FROM HSALE L WHERE MJDT = :mjdt") + terminal
+                 + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM HSALETOTAL B WHERE B.MJDT = L.MJDT"
+                                  " AND B.POSNO = L.POSNO AND B.PSEQ = L.PSEQ)"),
+             values)
+        || !run(query, QStringLiteral("DELETE FROM CLOSEDLINES WHERE MJDT = :mjdt") + terminal, values))
+        return failed(query);
     return StoreResult<>::success();
 }
 
 StoreResult<> removeClosedLines(const QSqlDatabase &db)
 {
-    Transaction tx(db);
-    if (!tx.isActive())
-        return failed(db);
-    if (const StoreResult<> deleted = deleteClosedLines(db); !deleted)
-        return deleted;
-    if (!tx.commit())
-        return failed(db);
-    return StoreResult<>::success();
+    QList<std::pair<QString, int>> batches;
+    {
+        Transaction tx(db);
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT DISTINCT MJDT, POSNO FROM CLOSEDLINES")))
+            return failed(query);
+        while (query.next())
+            batches.append({query.value(0).toString(), query.value(1).toInt()});
+    }
+    StoreResult<> outcome = StoreResult<>::success();
+    for (const auto &[saleDate, posNo] : std::as_const(batches)) {
+        Transaction tx(db);
+        StoreResult<> done = tx.isActive() ? deleteClosedLines(db, saleDate, posNo != 0 ? std::optional<int>(posNo)
+                                                                                         : std::nullopt)
+                                           : failed(db);
+        if (done && !tx.commit())
+            done = failed(db);
+        if (!done && outcome)
+            outcome = done;
+    }
+    return outcome;
 }

@@ -28,9 +28,11 @@ enum class MovedLines {
 // Moves the open day's lines and bills that meet `where` (" WHERE ..." with
 // the placeholders `values` fills) into the history tables, stamped with the
 // batch's date and time, inside the caller's transaction: copy the lines,
-// copy the bills, then delete both. Lines an earlier close left behind are
-// removed first, so that they are never copied twice. `step` hears the
-// number of statements done after each of the four.
+// copy the bills, then delete both. While CLOSEDLINES names lines a close
+// left behind, only lines whose bill is still open are copied or deleted:
+// the others are already in the history, and removing them is left to their
+// own removal, which would otherwise wait for this transaction and fail.
+// `step` hears the number of statements done after each one.
 StoreResult<> moveSalesToHistory(const QSqlDatabase &db, const QString &where, const QVariantMap &values,
                                  const QString &stampDate, const QString &stampTime, MovedLines lines,
                                  const std::function<void(int)> &step = {});
@@ -39,12 +41,14 @@ StoreResult<> moveSalesToHistory(const QSqlDatabase &db, const QString &where, c
 // a close left in HSALE, inside the caller's transaction.
 StoreResult<> markClosedLines(const QSqlDatabase &db, const QString &saleDate, std::optional<int> posNo);
 
-// Deletes the lines closes left in HSALE, inside the caller's transaction:
-// of each named date and terminal, the lines whose bill is no longer in
-// HSALETOTAL. A bill sold on that date after the close keeps its lines.
-StoreResult<> deleteClosedLines(const QSqlDatabase &db);
+// Deletes the lines of `saleDate` (of one terminal, or of every terminal)
+// whose bill is no longer in HSALETOTAL, with their names, inside the
+// caller's transaction; nothing when the date has no name. A bill sold on
+// that date after the close keeps its lines.
+StoreResult<> deleteClosedLines(const QSqlDatabase &db, const QString &saleDate, std::optional<int> posNo);
 
-// deleteClosedLines in a transaction of its own; the close runs it on a
-// worker connection once it has committed. When it fails, the names stay and
-// the next close, cancel or archive deletes the lines.
+// Deletes every named batch of lines closes left behind, each in a
+// transaction of its own; the close runs it on a worker connection once it
+// has committed. A batch that fails (another till removing it at the same
+// moment) stays named for a later removal. The first failure, if any.
 StoreResult<> removeClosedLines(const QSqlDatabase &db);

@@ -307,6 +307,44 @@ TEST_F(DayCloseTest, LinesACloseLeftBehindCountOnce)
     }
 }
 
+// A close never touches the lines another till's close left behind: it goes
+// on while that till's removal holds them, instead of failing on them.
+TEST_F(DayCloseTest, ACloseGoesOnWhileAnotherTillRemovesItsLines)
+{
+    bill(1, 1, 100000, 0);
+    bill(2, 1, 30000, 0);
+    terminal.settings.optCloseSale = true; // terminal 1 closes its own sales
+    ASSERT_TRUE(screen()->closeDay());
+    t.db().waitForBackgroundWork();
+    // Terminal 1's lines back in HSALE and named, as just after its commit,
+    // and another connection in the middle of removing them.
+    t.exec(QStringLiteral("INSERT INTO HSALE (%1, ASEQ) SELECT %1, 0 FROM WHSALE").arg(SaleLineColumns));
+    ASSERT_TRUE(markClosedLines(t.handle(), QStringLiteral("20260302"), 1));
+    Database removal;
+    DatabaseLocation location;
+    location.filePath = t.filePath();
+    ASSERT_TRUE(removal.open(location));
+    ASSERT_TRUE(removal.handle().transaction());
+    QSqlQuery holding(removal.handle());
+    ASSERT_TRUE(holding.exec(QStringLiteral("DELETE FROM HSALE WHERE POSNO = 1")));
+
+    terminal.settings.optCloseSale = false; // terminal 2 closes the rest of the shop
+    terminal.settings.CurPosNo = QStringLiteral("2");
+    terminal.day.OpenStatus = QStringLiteral("1");
+    terminal.day.SaleOrigin = QStringLiteral("20260302");
+    auto close = screen();
+    EXPECT_TRUE(close->closeDay()) << close->message().toStdString();
+    holding.clear();
+    removal.handle().rollback();
+    // A removal that met the held lines left them named for the next one.
+    t.db().waitForBackgroundWork();
+    ASSERT_TRUE(removeClosedLines(t.handle()));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM WHSALE WHERE POSNO = 2"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM WHSALE"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM HSALE"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM CLOSEDLINES"), 0);
+}
+
 // The cashier change: refused for the same user with nothing written; a
 // different user gets the hand-over float, which the day's figures leave out.
 TEST_F(DayCloseTest, CashierChange)
@@ -457,11 +495,14 @@ TEST_F(DayCloseTest, ForgottenDayAtTheNextLogin)
         login.archiveAfterLogin();
         EXPECT_EQ(count("SELECT COUNT(*) FROM CLOSESALE WHERE INPUTDT = '20260302' AND CASH = 100000 AND SALEGB = '1'"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM WHSALETOTAL WHERE MJDT = '20260302' AND SALEDT = '20260303'"), 1);
+        // The archive right after the close leaves the closed lines to the close.
+        EXPECT_EQ(count("SELECT COUNT(*) FROM WHSALE WHERE MJDT = '20260302'"), 1);
         // Today's sale and today's open day are left alone.
         EXPECT_EQ(count("SELECT COUNT(*) FROM HSALETOTAL WHERE MJDT = '20260303'"), 1);
         EXPECT_EQ(count("SELECT COUNT(*) FROM TIMEORIGIN WHERE POSNO = 1 AND GMZ = '1' AND CLOSEDAY = '20260302'"), 1);
         EXPECT_EQ(terminal.day.SaleOrigin, QStringLiteral("20260303"));
         EXPECT_EQ(terminal.day.OpenStatus, QStringLiteral("1"));
+        t.db().waitForBackgroundWork(); // the close's removal, before the test's own deletes
         t.exec(QStringLiteral("DELETE FROM HSALETOTAL"));
         t.exec(QStringLiteral("DELETE FROM HSALE"));
     }
