@@ -4,6 +4,7 @@
 #include "ScriptRunner.h"
 
 #include "backoffice/NoSaleDrawer.h"
+#include "backoffice/SaleHistory.h"
 #include "backup/BackupScheduler.h"
 #include "backoffice/screens/ManagementActions.h"
 #include "backoffice/screens/StartupLogin.h"
@@ -145,6 +146,9 @@ int Startup::run()
     }
     if (!upgradeDatabase())
         return endStatus(1);
+    // Lines a day close left in HSALE because the till stopped before it
+    // removed them go now, away from the start-up's path.
+    m_db.startBackgroundWork([](const QSqlDatabase &db) { static_cast<void>(removeClosedLines(db)); });
     // From here on a dropped connection is opened again.
     m_connection = std::make_unique<ConnectionWatch>(m_terminal);
     m_terminal.connection = m_connection.get();

@@ -268,6 +268,27 @@ TEST(StartupTest, TillUpgradesAVersion1DatabaseAtStartUp)
               QStringLiteral("300"));
 }
 
+// Lines a day close left in HSALE, because the till stopped before it
+// removed them, go at the next start; a line whose bill is open stays.
+TEST(StartupTest, LinesACloseLeftBehindGoAtTheNextStart)
+{
+    QTemporaryDir home;
+    makeDemoHome(home.path());
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    for (const QString &sql :
+         {QStringLiteral("INSERT INTO HSALE (ISEQ, POSNO, MJDT, PSEQ, AMOUNT) VALUES (1, 1, '%1', 1, 300)"),
+          QStringLiteral("INSERT INTO HSALETOTAL (POSNO, MJDT, PSEQ, TOTALAMT) VALUES (1, '%1', 2, 500)"),
+          QStringLiteral("INSERT INTO HSALE (ISEQ, POSNO, MJDT, PSEQ, AMOUNT) VALUES (1, 1, '%1', 2, 500)"),
+          QStringLiteral("INSERT INTO CLOSEDLINES (MJDT, POSNO) VALUES ('%1', 0)")})
+        execOn(home.path(), sql.arg(today));
+
+    QString output;
+    const int status = runTill(home.path(), TillProcess::leave, &output);
+    EXPECT_EQ(status, 0) << output.toStdString();
+    EXPECT_EQ(readFrom(home.path(), QStringLiteral("SELECT AMOUNT FROM HSALE")), QStringLiteral("500"));
+    EXPECT_EQ(readFrom(home.path(), QStringLiteral("SELECT COUNT(*) FROM CLOSEDLINES")), QStringLiteral("0"));
+}
+
 // A database written by a newer till stops the start with a message and is
 // left as it is.
 TEST(StartupTest, DatabaseNewerThanTheProgramIsRefused)
