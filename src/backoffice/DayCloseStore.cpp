@@ -1,6 +1,7 @@
 #include "backoffice/DayCloseStore.h"
 
 #include "backoffice/SaleHistory.h"
+#include "core/BoundStatement.h"
 #include "core/SqlFailure.h"
 #include "core/Transaction.h"
 #include "core/VietnameseWords.h"
@@ -24,16 +25,13 @@ QString terminalCondition(const std::optional<int> &posNo, const QString &word =
     return posNo ? word + QStringLiteral(" POSNO = :posno") : QString();
 }
 
-// Prepares, binds and runs one statement; false with the query's error set.
-bool run(QSqlQuery &query, const QString &sql, const QVariantMap &values, const std::optional<int> &posNo = {})
+// Runs one statement with `values` and, for one terminal, its :posno;
+// false with the query's error set.
+bool run(QSqlQuery &query, const QString &sql, QVariantMap values, const std::optional<int> &posNo = {})
 {
-    if (!query.prepare(sql))
-        return false;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        query.bindValue(QLatin1Char(':') + it.key(), it.value());
     if (posNo)
-        query.bindValue(QStringLiteral(":posno"), *posNo);
-    return query.exec();
+        values.insert(QStringLiteral("posno"), *posNo);
+    return execBound(query, sql, values);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "backoffice/SaleHistory.h"
 
+#include "core/BoundStatement.h"
 #include "core/SqlFailure.h"
 #include "core/Transaction.h"
 
@@ -17,20 +18,6 @@ const QString SaleBillColumns = QStringLiteral(
     " GIFTCARD, GREGNO, GREGSEQ, INPUTID, INPUTDT, UPDATEID, UPDATEDT, CANGB, CANDT, CANMAN,"
     " SALEAMT2, GAKSUSEQ, TABLENO, TABLENM, SENDGB, ORDPOS, ORDNO, SMAN, DTIME, ITIME, OTIME,"
     " DLNAME, DLTELNO, DLHPNO, DLADDR, DLCARDNO, DSEQ");
-
-namespace {
-
-// Prepares, binds and runs one statement; false with the query's error set.
-bool run(QSqlQuery &query, const QString &sql, const QVariantMap &values)
-{
-    if (!query.prepare(sql))
-        return false;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        query.bindValue(QLatin1Char(':') + it.key(), it.value());
-    return query.exec();
-}
-
-} // namespace
 
 StoreResult<> moveSalesToHistory(const QSqlDatabase &db, const QString &where, const QVariantMap &values,
                                  const QString &stampDate, const QString &stampTime, MovedLines lines,
@@ -60,7 +47,7 @@ StoreResult<> moveSalesToHistory(const QSqlDatabase &db, const QString &where, c
     int done = 0;
     for (const QString &sql : std::as_const(statements)) {
         QSqlQuery query(db);
-        if (!run(query, sql, sql.contains(QLatin1String(":stampdt")) ? stamped : values))
+        if (!execBound(query, sql, sql.contains(QLatin1String(":stampdt")) ? stamped : values))
             return failed(query);
         if (step)
             step(++done);
@@ -71,7 +58,7 @@ StoreResult<> moveSalesToHistory(const QSqlDatabase &db, const QString &where, c
 StoreResult<> markClosedLines(const QSqlDatabase &db, const QString &saleDate, std::optional<int> posNo)
 {
     QSqlQuery query(db);
-    if (!run(query, QStringLiteral("INSERT INTO CLOSEDLINES (MJDT, POSNO) VALUES (:mjdt, :posno)"),
+    if (!execBound(query, QStringLiteral("INSERT INTO CLOSEDLINES (MJDT, POSNO) VALUES (:mjdt, :posno)"),
              {{QStringLiteral("mjdt"), saleDate}, {QStringLiteral("posno"), posNo.value_or(0)}}))
         return failed(query);
     return StoreResult<>::success();
@@ -88,17 +75,17 @@ StoreResult<> deleteClosedLines(const QSqlDatabase &db, const QString &saleDate,
     QSqlQuery query(db);
     // Without a name for the date there is nothing to delete, and the
     // look-up spares walking the date's lines.
-    if (!run(query, QStringLiteral("SELECT FIRST 1 1 FROM CLOSEDLINES WHERE MJDT = :mjdt"), values))
+    if (!execBound(query, QStringLiteral("SELECT FIRST 1 1 FROM CLOSEDLINES WHERE MJDT = :mjdt"), values))
         return failed(query);
     if (!query.next())
         return StoreResult<>::success();
     query.finish();
-    if (!run(query,
+    if (!execBound(query,
              QStringLiteral("DELETE FROM HSALE L WHERE MJDT = :mjdt") + terminal
                  + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM HSALETOTAL B WHERE B.MJDT = L.MJDT"
                                   " AND B.POSNO = L.POSNO AND B.PSEQ = L.PSEQ)"),
              values)
-        || !run(query, QStringLiteral("DELETE FROM CLOSEDLINES WHERE MJDT = :mjdt") + terminal, values))
+        || !execBound(query, QStringLiteral("DELETE FROM CLOSEDLINES WHERE MJDT = :mjdt") + terminal, values))
         return failed(query);
     return StoreResult<>::success();
 }
